@@ -1,0 +1,6 @@
+#include "app/app_state.h"
+
+AppState app;
+LibraryState& libraryState = app;
+ProcessState& processState = app;
+DrawingState& drawState = app;

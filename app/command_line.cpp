@@ -1,0 +1,119 @@
+#include "app/command_line.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "library/decimal_text.h"
+#include "process/process_state.h"
+
+namespace {
+
+enum class OptionKind { Integer, Path, Flag, FakeProcessCount };
+
+struct OptionSpec {
+  const wchar_t* name;
+  OptionKind kind;
+  int StartupOptions::*integer;
+  std::wstring StartupOptions::*path;
+  bool StartupOptions::*flag;
+};
+
+constexpr OptionSpec integerOption(const wchar_t* name, int StartupOptions::*field) {
+  return {name, OptionKind::Integer, field, nullptr, nullptr};
+}
+constexpr OptionSpec pathOption(const wchar_t* name, std::wstring StartupOptions::*field) {
+  return {name, OptionKind::Path, nullptr, field, nullptr};
+}
+constexpr OptionSpec flagOption(const wchar_t* name, bool StartupOptions::*field) {
+  return {name, OptionKind::Flag, nullptr, nullptr, field};
+}
+
+const OptionSpec optionTable[] = {
+    pathOption(L"--capture", &StartupOptions::capturePath),
+    integerOption(L"--phase", &StartupOptions::phase),
+    integerOption(L"--page", &StartupOptions::page),
+    integerOption(L"--about", &StartupOptions::about),
+    integerOption(L"--lang", &StartupOptions::language),
+    integerOption(L"--modal", &StartupOptions::modal),
+    integerOption(L"--demo", &StartupOptions::demo),
+    integerOption(L"--defidx", &StartupOptions::defaultIndex),
+    integerOption(L"--iconhot", &StartupOptions::iconHot),
+    integerOption(L"--scroll", &StartupOptions::scroll),
+    integerOption(L"--detail", &StartupOptions::detailIndex),
+    flagOption(L"--egdel", &StartupOptions::egDel),
+    flagOption(L"--sel", &StartupOptions::sel),
+    integerOption(L"--selcheck", &StartupOptions::selCheck),
+    flagOption(L"--toast", &StartupOptions::toast),
+    flagOption(L"--egsave", &StartupOptions::egSave),
+    {L"--fakeproc", OptionKind::FakeProcessCount, nullptr, nullptr, nullptr},
+    integerOption(L"--crash", &StartupOptions::crash),
+    pathOption(L"--dbg", &StartupOptions::dumpPath),
+    integerOption(L"--cx", &StartupOptions::clickX),
+    integerOption(L"--cy", &StartupOptions::clickY),
+    integerOption(L"--cx2", &StartupOptions::click2X),
+    integerOption(L"--cy2", &StartupOptions::click2Y),
+    pathOption(L"--flowtest", &StartupOptions::flowTestPath),
+    pathOption(L"--iotest", &StartupOptions::ioTestPath),
+};
+
+const OptionSpec* findOption(const std::wstring& argument) {
+  for (const OptionSpec& spec : optionTable)
+    if (argument == spec.name) return &spec;
+  return nullptr;
+}
+
+int readInteger(const std::wstring& text) {
+  const wchar_t* cursor = text.c_str();
+  int value = 0;
+  readDecimal(cursor, value);
+  return value;
+}
+
+}  // namespace
+
+StartupOptions parseArguments(const std::vector<std::wstring>& arguments) {
+  StartupOptions options;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const OptionSpec* spec = findOption(arguments[i]);
+    if (!spec) continue;
+    bool hasNext = i + 1 < arguments.size();
+    switch (spec->kind) {
+      case OptionKind::Flag:
+        options.*spec->flag = true;
+        break;
+      case OptionKind::Integer:
+        if (hasNext) options.*spec->integer = readInteger(arguments[++i]);
+        break;
+      case OptionKind::Path:
+        if (hasNext) options.*spec->path = arguments[++i];
+        break;
+      case OptionKind::FakeProcessCount:
+        // The count is optional: only an argument that starts with a digit is taken as one.
+        options.fakeProcessGiven = true;
+        if (hasNext && arguments[i + 1][0] >= L'0' && arguments[i + 1][0] <= L'9')
+          options.fakeProcessCount = readInteger(arguments[++i]);
+        else
+          options.fakeProcessCount = 2;
+        break;
+    }
+  }
+  return options;
+}
+
+StartupOptions parseCommandLine() {
+  int count = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!argv) return {};
+  std::vector<std::wstring> arguments(argv + (count > 0 ? 1 : 0), argv + count);
+  LocalFree(argv);
+  StartupOptions options = parseArguments(arguments);
+  if (options.fakeProcessGiven) processState.fakeProcessCount = options.fakeProcessCount;
+  return options;
+}
+
+RunMode runModeOf(const StartupOptions& options) {
+  if (!options.ioTestPath.empty()) return RunMode::IoTest;
+  if (!options.capturePath.empty()) return RunMode::Capture;
+  if (!options.flowTestPath.empty()) return RunMode::FlowTest;
+  return RunMode::Normal;
+}

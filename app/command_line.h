@@ -1,0 +1,40 @@
+#pragma once
+// The launcher's command-line options: the mode to run and the state a capture shows.
+#include <string>
+#include <vector>
+
+struct StartupOptions {
+  std::wstring capturePath;     // --capture: capture mode, PNG to write
+  int phase = -1;               // --phase: page transition frozen at phase/1000
+  int page = 0;                 // --page
+  int about = 0;                // --about: show the credits
+  int language = -1;            // --lang
+  int modal = -1;               // --modal: popup to open
+  int demo = 0;                 // --demo: fill the library with the demo games
+  int defaultIndex = -1;        // --defidx
+  int iconHot = 0;              // --iconhot
+  int scroll = 0;               // --scroll
+  int detailIndex = -1;         // --detail
+  bool egDel = false;           // --egdel
+  bool sel = false;             // --sel
+  int selCheck = -1;            // --selcheck
+  bool toast = false;           // --toast
+  bool egSave = false;          // --egsave
+  bool fakeProcessGiven = false;  // --fakeproc was given (its count is fakeProcessCount)
+  int fakeProcessCount = 0;
+  int crash = 0;                // --crash
+  std::wstring dumpPath;        // --dbg
+  int clickX = -1, clickY = -1;      // --cx, --cy
+  int click2X = -1, click2Y = -1;    // --cx2, --cy2
+  std::wstring flowTestPath;    // --flowtest
+  std::wstring ioTestPath;      // --iotest
+};
+
+enum class RunMode { Normal, IoTest, Capture, FlowTest };
+
+// Reads the arguments that follow the program name.
+StartupOptions parseArguments(const std::vector<std::wstring>& arguments);
+// Parses the process's own command line and applies --fakeproc to the process scan.
+StartupOptions parseCommandLine();
+// "--iotest" wins over "--capture", which wins over "--flowtest".
+RunMode runModeOf(const StartupOptions& options);

@@ -1,0 +1,162 @@
+#include "app/io_self_check.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "library/default_file.h"
+#include "library/file_system.h"
+#include "library/game_library.h"
+#include "library/games_file.h"
+#include "library/library_state.h"
+#include "library/stored_files.h"
+#include "library/text_convert.h"
+#include "library/text_format.h"
+
+namespace {
+
+const wchar_t* const notepadPath = L"C:\\Windows\\System32\\notepad.exe";
+const wchar_t* const mspaintPath = L"C:\\Windows\\System32\\mspaint.exe";
+const wchar_t* const cmdPath = L"C:\\Windows\\System32\\cmd.exe";
+
+struct CheckOutput {
+  HANDLE file;
+  void line(const std::wstring& text) const {
+    std::string bytes = wideToUtf8(text);
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  }
+};
+
+void emptyLibrary() {
+  libraryState.games.clear();
+  libraryState.selFlags.clear();
+}
+
+void reloadGames() {
+  emptyLibrary();
+  loadGameList();
+}
+
+// Copies a stored file aside before the check overwrites it. Returns false only when the file exists
+// and the copy failed: the check must not go on then, or the user's file would be lost.
+bool backUp(const std::wstring& path, bool& existed) {
+  existed = !path.empty() && isExistingFile(path);
+  return !existed || CopyFileW(path.c_str(), (path + L".bak").c_str(), FALSE);
+}
+
+// Puts the copy back over the file, or removes the file the check made; true when that worked.
+bool restore(const std::wstring& path, bool existed) {
+  if (existed) return MoveFileExW((path + L".bak").c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+  return DeleteFileW(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+void writeGamesFile(const std::wstring& path, const std::wstring& line) {
+  replaceFileContents(path, utf8ByteOrderMark + wideToUtf8(line));
+}
+
+}  // namespace
+
+void runIoSelfCheck(const std::wstring& outputPath) {
+  HANDLE file = CreateFileW(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  CheckOutput out{file};
+  DWORD written = 0;
+  WriteFile(file, utf8ByteOrderMark, 3, &written, nullptr);
+
+  std::wstring gamesPath = storedFilePath(gamesFileName);
+  std::wstring defaultPath = storedFilePath(defaultFileName);
+  out.line(formatText(L"data_file=%ls\n", gamesPath.c_str()));
+
+  bool hadGames = false, hadDefault = false;
+  if (!backUp(gamesPath, hadGames) || !backUp(defaultPath, hadDefault)) {
+    out.line(L"backup_failed=1\n");
+    CloseHandle(file);
+    return;
+  }
+
+  wchar_t tempFolder[MAX_PATH] = L"";
+  GetTempPathW(MAX_PATH, tempFolder);
+  std::wstring tempA = std::wstring(tempFolder) + L"zgl_test_a.txt";
+  std::wstring tempB = std::wstring(tempFolder) + L"zgl_test_b.txt";
+  replaceFileContents(tempA, "x");
+  replaceFileContents(tempB, "x");
+  std::vector<GameEntry>& games = libraryState.games;
+
+  writeGamesFile(gamesPath, L"旧格式条目\t" + tempA + L"\t\n");
+  reloadGames();
+  out.line(formatText(L"old3_count=%d old3_args_empty=%d\n", int(games.size()),
+                      int(!games.empty() && games[0].args.empty())));
+
+  writeGamesFile(gamesPath, L"新格式条目\t" + tempA + L"\t-windowed --fast\t\n");
+  reloadGames();
+  out.line(formatText(L"new4_count=%d new4_args=[%ls]\n", int(games.size()),
+                      games.empty() ? L"" : games[0].args.c_str()));
+
+  emptyLibrary();
+  addGame(L"测试条目甲", tempA, nullptr, L"", L"-arg1");
+  addGame(L"测试条目乙", tempB, nullptr, L"", L"");
+  reloadGames();
+  out.line(formatText(L"reload_after_add=%d\n", int(games.size())));
+  for (size_t i = 0; i < games.size(); ++i)
+    out.line(formatText(L"  item%d name=[%ls] path=[%ls] args=[%ls]\n", int(i), games[i].name.c_str(),
+                        games[i].path.c_str(), games[i].args.c_str()));
+
+  DeleteFileW(tempB.c_str());
+  reloadGames();
+  out.line(formatText(L"reload_after_delete=%d\n", int(games.size())));
+
+  if (std::optional<std::string> bytes = readWholeFile(gamesPath)) {
+    int lineFeeds = static_cast<int>(std::count(bytes->begin(), bytes->end(), '\n'));
+    out.line(formatText(L"lines_in_file=%d bytes=%d\n", lineFeeds, int(bytes->size())));
+  } else {
+    out.line(L"lines_in_file=read_failed\n");
+  }
+
+  libraryState.defaultGame = notepadPath;
+  saveDefaultGame();
+  libraryState.defaultGame.clear();
+  loadDefaultGame();
+  out.line(formatText(L"default_roundtrip=%d default_value=%ls\n", int(libraryState.defaultGame == notepadPath),
+                      libraryState.defaultGame.c_str()));
+
+  libraryState.defaultIsAuto = false;
+  saveDefaultGame();
+  libraryState.defaultGame.clear();
+  libraryState.defaultIsAuto = true;
+  loadDefaultGame();
+  out.line(formatText(L"default_manual_kept=%d auto_flag=%d\n",
+                      int(!libraryState.defaultIsAuto && libraryState.defaultGame == notepadPath),
+                      int(libraryState.defaultIsAuto)));
+
+  emptyLibrary();
+  for (const wchar_t* path : {notepadPath, mspaintPath, cmdPath}) {
+    GameEntry game;
+    game.name = game.path = path;
+    games.push_back(std::move(game));
+  }
+  libraryState.defaultGame = cmdPath;
+  libraryState.defaultIsAuto = true;
+  games.pop_back();
+  ensureDefaultGame();
+  out.line(formatText(L"default_after_delete=%ls second_newest_ok=%d\n", libraryState.defaultGame.c_str(),
+                      int(libraryState.defaultGame == mspaintPath)));
+
+  emptyLibrary();
+  ensureDefaultGame();
+  out.line(formatText(L"default_empty_auto=%d path_empty=%d\n", int(libraryState.defaultIsAuto),
+                      int(libraryState.defaultGame.empty())));
+
+  bool defaultRestored = restore(defaultPath, hadDefault);
+  out.line(formatText(hadDefault ? L"default_old_restored=%d\n" : L"default_test_removed=%d\n", int(defaultRestored)));
+
+  libraryState.defaultGame.clear();
+  libraryState.quietMode = true;
+  DeleteFileW(tempA.c_str());
+  DeleteFileW(tempB.c_str());
+
+  bool gamesRestored = restore(gamesPath, hadGames);
+  out.line(formatText(hadGames ? L"old_data_restored=%d\n" : L"test_data_removed=%d\n", int(gamesRestored)));
+  CloseHandle(file);
+}

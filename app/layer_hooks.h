@@ -1,0 +1,3 @@
+#pragma once
+// Connects the lower layers' hooks to the code above them.
+void installLayerHooks();

@@ -1,0 +1,169 @@
+#include "app/startup.h"
+
+#include <gdiplus.h>
+#include <objbase.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "app/app_state.h"
+#include "app/command_line.h"
+#include "app/io_self_check.h"
+#include "app/layer_hooks.h"
+#include "app/single_instance.h"
+#include "draw/font_families.h"
+#include "draw/pictures.h"
+#include "draw/shapes.h"
+#include "library/default_file.h"
+#include "library/game_library.h"
+#include "library/games_file.h"
+#include "ui/main/main_window.h"
+#include "ui/popup/modal_window.h"
+
+namespace {
+
+const wchar_t* const latinCandidates[] = {L"Comic Sans MS"};
+const wchar_t* const cjkCandidates[] = {
+    L"Microsoft YaHei UI", L"Microsoft YaHei", L"SimHei",           L"SimSun",   L"Noto Sans CJK SC",
+    L"Noto Sans SC",       L"WenQuanYi Micro Hei", L"Microsoft JhengHei", L"Arial Unicode MS", L"MiSans",
+    L"Source Han Sans SC"};
+
+void chooseStartupFonts() {
+  registerEmbeddedFont(201);
+  registerEmbeddedFont(202);
+  app.font_comic = chooseFontFamily(latinCandidates, 1, L"Segoe UI");
+  app.activeFamily = app.font_comic.get();
+  app.font_zh = chooseFontFamily(cjkCandidates, int(std::size(cjkCandidates)), L"Microsoft Sans Serif");
+  std::wstring zhName = fontFamilyName(app.font_zh.get());
+  if (!zhName.empty()) lstrcpynW(app.zhFaceName, zhName.c_str(), int(std::size(app.zhFaceName)));
+}
+
+void loadEmbeddedPictures() {
+  app.sticker = loadResourcePicture(203);
+  app.emptyicon = loadResourcePicture(204);
+  app.creditPicture0 = loadResourcePicture(205);
+  app.creditPicture1 = loadResourcePicture(206);
+}
+
+bool registerWindowClasses() {
+  WNDCLASSEXW mainClass{};
+  mainClass.cbSize = sizeof mainClass;
+  mainClass.style = CS_HREDRAW | CS_VREDRAW | CS_DROPSHADOW;
+  mainClass.lpfnWndProc = mainWindowProc;
+  mainClass.hInstance = app.instance;
+  mainClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  mainClass.hIcon = static_cast<HICON>(LoadImageW(app.instance, MAKEINTRESOURCEW(101), IMAGE_ICON,
+                                                  GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+  mainClass.hIconSm = static_cast<HICON>(LoadImageW(app.instance, MAKEINTRESOURCEW(101), IMAGE_ICON,
+                                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  mainClass.lpszClassName = L"ZanfuGameLauncherW";
+  if (!RegisterClassExW(&mainClass)) return false;
+
+  WNDCLASSEXW popupClass{};
+  popupClass.cbSize = sizeof popupClass;
+  popupClass.style = CS_DROPSHADOW;
+  popupClass.lpfnWndProc = modalWindowProc;
+  popupClass.hInstance = app.instance;
+  popupClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  popupClass.lpszClassName = L"ZanfuGameLauncherModal";
+  return RegisterClassExW(&popupClass) != 0;
+}
+
+void loadStoredLibrary() {
+  loadGameList();
+  loadDefaultGame();
+  ensureDefaultGame();
+}
+
+struct WindowPlacement {
+  int x, y, width, height;
+};
+
+WindowPlacement mainWindowPlacement(RunMode mode) {
+  RECT work{0, 0, 1280, 800};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  HDC screen = GetDC(nullptr);
+  int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+  if (screen) ReleaseDC(nullptr, screen);
+  if (dpi < 1) dpi = 96;
+
+  int width = MulDiv(900, dpi, 96), height = MulDiv(600, dpi, 96);
+  if (mode == RunMode::Capture) {
+    app.presetClientSize[0] = width;
+    app.presetClientSize[1] = height;
+    // Off every screen: a capture never shows.
+    return {-4000, -4000, width, height};
+  }
+  width = std::max(std::min(width, screenWidth - 40), MulDiv(620, dpi, 96));
+  height = std::max(std::min(height, screenHeight - 80), MulDiv(420, dpi, 96));
+  return {int(work.left + (work.right - work.left - width) / 2), int(work.top + (work.bottom - work.top - height) / 2),
+          width, height};
+}
+
+// The pictures, font families and games' pictures are GDI+ objects: they must go before GDI+ shuts down.
+void releaseSharedResources() {
+  app.backBuffer.reset();
+  app.sticker.reset();
+  app.emptyicon.reset();
+  app.creditPicture0.reset();
+  app.creditPicture1.reset();
+  app.activeFamily = nullptr;
+  app.chosenFamily.reset();
+  app.font_comic.reset();
+  app.font_zh.reset();
+  app.embeddedFaces.reset();
+  app.games.clear();
+}
+
+int shutDown() {
+  releaseSharedResources();
+  Gdiplus::GdiplusShutdown(app.gdiplusToken);
+  CoUninitialize();
+  return 0;
+}
+
+void runMessageLoop() {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+}  // namespace
+
+int runLauncher(HINSTANCE instance) {
+  app.instance = instance;
+  app.quietMode = false;
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  Gdiplus::GdiplusStartupInput gdiplusInput;
+  if (Gdiplus::GdiplusStartup(&app.gdiplusToken, &gdiplusInput, nullptr) != Gdiplus::Ok) return 1;
+  installLayerHooks();
+  chooseStartupFonts();
+  loadEmbeddedPictures();
+  if (!registerWindowClasses()) return 1;
+
+  StartupOptions options = parseCommandLine();
+  RunMode mode = runModeOf(options);
+  if (mode == RunMode::Normal && handOverToRunningCopy()) return shutDown();
+  if (mode != RunMode::Capture && mode != RunMode::FlowTest) loadStoredLibrary();
+  if (mode == RunMode::IoTest) {
+    runIoSelfCheck(options.ioTestPath);
+    return shutDown();
+  }
+
+  WindowPlacement place = mainWindowPlacement(mode);
+  DWORD extendedStyle = mode == RunMode::Capture ? 0 : WS_EX_APPWINDOW;
+  HWND window = CreateWindowExW(extendedStyle, L"ZanfuGameLauncherW", L"Zanfu Game Launcher",
+                                WS_POPUP | WS_MINIMIZEBOX, place.x, place.y, place.width, place.height, nullptr,
+                                nullptr, instance, nullptr);
+  if (!window) return 1;
+  app.mainWindow = window;
+  applyWindowRegion(window);
+
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  runMessageLoop();
+  return shutDown();
+}

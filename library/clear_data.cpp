@@ -1,0 +1,33 @@
+#include "library/clear_data.h"
+
+#include <windows.h>
+
+#include "library/file_system.h"
+#include "library/library_state.h"
+#include "library/stored_files.h"
+
+bool clearAllData() {
+  std::wstring folder = dataFolderPath();
+  auto deleteStored = [&folder](const wchar_t* name) {
+    if (!folder.empty()) DeleteFileW((folder + L"\\" + name).c_str());
+  };
+  for (const wchar_t* name : {gamesFileName, defaultFileName, settingsFileName}) deleteStored(name);
+
+  libraryState.games.clear();
+  libraryState.selFlags.clear();
+  libraryState.defaultGame.clear();
+  libraryState.defaultIsAuto = true;
+  libraryHooks.resetInterface();
+  libraryState.language = 0;
+  libraryState.themeColor = defaultThemeColor;
+  // Returning to the built-in font saves the settings, so settings.txt is deleted once more afterwards.
+  libraryHooks.applyFontChoice(true, L"");
+  deleteStored(settingsFileName);
+  libraryHooks.repaint();
+
+  bool nothingLeft = true;
+  for (const wchar_t* name : {gamesFileName, defaultFileName, settingsFileName})
+    if (!folder.empty() && GetFileAttributesW((folder + L"\\" + name).c_str()) != INVALID_FILE_ATTRIBUTES)
+      nothingLeft = false;
+  return nothingLeft;
+}

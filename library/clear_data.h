@@ -1,0 +1,4 @@
+#pragma once
+// Wipes the three stored files and returns the library and settings to their first-start state.
+// Returns false when a stored file could not be deleted.
+bool clearAllData();

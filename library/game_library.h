@@ -1,0 +1,28 @@
+#pragma once
+// Adding, deleting and pruning games, and the rules that keep the default game valid.
+// Operations that save return false when a stored file could not be written.
+#include <string>
+
+#include "library/picture.h"
+
+// Appends a game; in automatic mode it becomes the default. An empty name is made from the path.
+bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, const std::wstring& iconPath,
+             const std::wstring& args);
+// Removes the games listed in delTargets.
+bool deleteGames();
+// Removes games whose executable is gone.
+bool pruneMissingGames();
+// Makes the default name a listed game: the last one, in automatic mode, when it names none.
+bool ensureDefaultGame();
+// Makes the game at index the default in manual mode.
+bool setDefaultGame(int index);
+
+// The default game's index, the first game when the default names none, -1 for an empty library.
+int defaultGameIndex();
+// The first game whose path equals this one ignoring letter case, or -1.
+int findGameByPath(const std::wstring& path);
+// The file name without its extension, or "未命名游戏" when that is empty.
+std::wstring gameNameFromPath(const std::wstring& path);
+
+// A TAB, CR or LF would split the game's line in games.txt; each becomes a space.
+std::wstring withoutLineBreaks(std::wstring text);

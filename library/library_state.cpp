@@ -1,0 +1,3 @@
+#include "library/library_state.h"
+
+LibraryHooks libraryHooks;

@@ -1,0 +1,63 @@
+#pragma once
+// The game library and the settings record: the part of the launcher's one state record that this layer owns.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "library/picture.h"
+
+struct GameEntry {
+  std::wstring name;
+  std::wstring path;
+  std::wstring args;
+  std::wstring iconPath;
+  Picture icon;
+};
+
+struct GameLibrary {
+  std::vector<GameEntry> games;
+  std::wstring defaultGame;
+  bool defaultIsAuto = true;
+};
+
+constexpr uint32_t defaultThemeColor = 0xFF298C4A;
+
+struct AppSettings {
+  uint32_t themeColor = defaultThemeColor;
+  int language = 0;  // 0 Chinese, anything else English
+  std::wstring fontName;
+  bool fontIsAuto = true;
+};
+
+struct LibraryState : GameLibrary, AppSettings {
+  // One selection flag per game for the Manage page; the library keeps it the length of games.
+  std::vector<uint8_t> selFlags;
+  // Games the delete confirmation removes.
+  std::vector<int> delTargets;
+  // Capture and self-check runs: the stored-file writers write nothing, games start without a window,
+  // and crashes are not reported.
+  bool quietMode = false;
+};
+
+// The library's slice of the state record; bound to the record itself by the application.
+extern LibraryState& libraryState;
+
+// What the library asks of the layers above it. Each hook does nothing until start-up installs it,
+// so the library runs on its own in tests.
+struct LibraryHooks {
+  // The 44-pixel picture of a game: its chosen picture file, else its executable's icon.
+  Picture (*makeGameIcon)(const std::wstring& iconPath, const std::wstring& exePath) =
+      [](const std::wstring&, const std::wstring&) { return Picture(); };
+  // Switches the interface font (the built-in face, or the named family) and saves the settings.
+  // Returns false when the named family does not exist; then nothing changed.
+  bool (*applyFontChoice)(bool useBuiltIn, const std::wstring& name) = [](bool, const std::wstring&) {
+    return false;
+  };
+  // The detail editor closes when its game was deleted.
+  void (*closeDetailEditor)() = [] {};
+  // Clearing the data also leaves the editor, selection mode and the toast.
+  void (*resetInterface)() = [] {};
+  void (*repaint)() = [] {};
+};
+
+extern LibraryHooks libraryHooks;

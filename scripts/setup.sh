@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs and are not there yet.
+# Usage: scripts/setup.sh build|test|run|bench. Prints nothing when all is installed.
+set -euo pipefail
+
+build_packages=(cmake make g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64)
+wine_packages=(wine wine64 xvfb)
+case "${1:-build}" in
+  build) wanted=("${build_packages[@]}") ;;
+  test|bench) wanted=("${build_packages[@]}" "${wine_packages[@]}" doctest-dev) ;;
+  run) wanted=("${build_packages[@]}" "${wine_packages[@]}" imagemagick) ;;
+  *) echo "usage: $0 build|test|run|bench" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ $status == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -eq 0 ]]; then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  as_root=(sudo)
+else
+  echo "setup: missing packages (${missing[*]}) and neither root nor sudo to install them" >&2
+  exit 1
+fi
+
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+install=("${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}")
+# A fresh machine may have no package lists yet; refresh them only when the first try fails.
+if ! "${install[@]}" >/tmp/zgl-setup.log 2>&1; then
+  "${as_root[@]}" apt-get update -q >>/tmp/zgl-setup.log 2>&1
+  "${install[@]}" >>/tmp/zgl-setup.log 2>&1 || { tail -n 20 /tmp/zgl-setup.log >&2; exit 1; }
+fi

@@ -1,0 +1,54 @@
+# Shared by the run, test and bench scripts: the build, a private X display and a Wine prefix.
+# Source it; it defines functions and sets no traps of its own.
+
+zgl_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+zgl_build_dir=$zgl_root/build
+
+export WINEDEBUG=-all
+# No desktop menu entries, and no Mono or Gecko download prompts when a prefix is made.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+
+zgl_build() {
+  "$zgl_root/scripts/build.sh"
+}
+
+# Starts Xvfb on a free display number and exports DISPLAY.
+zgl_start_display() {
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  zgl_xvfb_pid=$!
+  for _ in $(seq 100); do
+    [[ -s $number_file ]] && break
+    sleep 0.05
+  done
+  if [[ ! -s $number_file ]]; then
+    echo "could not start Xvfb" >&2
+    rm -f "$number_file"
+    return 1
+  fi
+  export DISPLAY=:$(head -n 1 "$number_file")
+  rm -f "$number_file"
+}
+
+zgl_stop_display() {
+  [[ -n ${zgl_xvfb_pid:-} ]] && kill "$zgl_xvfb_pid" 2>/dev/null && wait "$zgl_xvfb_pid" 2>/dev/null
+  zgl_xvfb_pid=
+}
+
+# Makes the prefix in $WINEPREFIX on first use and keeps one Wine server running in it.
+zgl_start_wine() {
+  if [[ ! -f $WINEPREFIX/system.reg ]]; then
+    mkdir -p "$WINEPREFIX"
+    wineboot -i >/dev/null 2>&1
+    wineserver -w
+  fi
+  wineserver -p
+  # The first program of a Wine session starts the session's background processes, which keep that
+  # program's standard handles open. Start them here, so they hold no pipe that ctest waits on.
+  wine rundll32.exe </dev/null >/dev/null 2>&1 || true
+}
+
+zgl_stop_wine() {
+  wineserver -k 2>/dev/null || true
+}

@@ -1,0 +1,140 @@
+// The launcher's own executable, run as a child process in the test prefix: the I/O self-check end to end,
+// a first start on an empty profile, and a second start handing over to the first.
+#include <doctest/doctest.h>
+
+#include "support/wide_strings.h"
+
+#include <windows.h>
+
+#include "library/stored_files.h"
+#include "library/text_convert.h"
+#include "support/child_process.h"
+#include "support/test_files.h"
+
+namespace {
+
+const std::string bom = "\xEF\xBB\xBF";
+
+std::wstring tempFolder() {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  return temp;
+}
+
+// Runs "--iotest" and returns its output lines (the file must start with a byte order mark).
+std::vector<std::wstring> runIoCheck() {
+  std::wstring output = tempFolder() + L"zgl_iotest_out.txt";
+  DeleteFileW(output.c_str());
+  REQUIRE(runProgram(launcherPath(), L"--iotest \"" + output + L"\"") == 0);
+  std::string bytes = readBytes(output);
+  REQUIRE(bytes.compare(0, 3, bom) == 0);
+  std::vector<std::wstring> lines = splitLines(utf8ToWide(bytes.substr(3)));
+  REQUIRE(lines.back().empty());  // every line ends in LF
+  lines.pop_back();
+  return lines;
+}
+
+std::vector<std::wstring> expectedIoCheckLines(bool hadGames, bool hadDefault) {
+  std::wstring a = tempFolder() + L"zgl_test_a.txt", b = tempFolder() + L"zgl_test_b.txt";
+  size_t gamesBytes = 3 + utf8(L"测试条目甲\t" + a + L"\t-arg1\t\n").size();
+  return {
+      L"data_file=" + dataFile(gamesFileName),
+      L"old3_count=1 old3_args_empty=1",
+      L"new4_count=1 new4_args=[-windowed --fast]",
+      L"reload_after_add=2",
+      L"  item0 name=[测试条目甲] path=[" + a + L"] args=[-arg1]",
+      L"  item1 name=[测试条目乙] path=[" + b + L"] args=[]",
+      L"reload_after_delete=1",
+      L"lines_in_file=1 bytes=" + std::to_wstring(gamesBytes),
+      L"default_roundtrip=1 default_value=C:\\Windows\\System32\\notepad.exe",
+      L"default_manual_kept=1 auto_flag=0",
+      L"default_after_delete=C:\\Windows\\System32\\mspaint.exe second_newest_ok=1",
+      L"default_empty_auto=1 path_empty=1",
+      hadDefault ? L"default_old_restored=1" : L"default_test_removed=1",
+      hadGames ? L"old_data_restored=1" : L"test_data_removed=1",
+  };
+}
+
+void checkLines(const std::vector<std::wstring>& actual, const std::vector<std::wstring>& expected) {
+  REQUIRE(actual.size() == expected.size());
+  for (size_t i = 0; i < actual.size(); ++i) CHECK(actual[i] == expected[i]);
+}
+
+}  // namespace
+
+TEST_CASE("the I/O self-check on an empty profile") {
+  clearDataFolder();
+  // Start-up writes default.txt before the check runs, so the check finds one and puts it back.
+  checkLines(runIoCheck(), expectedIoCheckLines(false, true));
+  CHECK(dataFolderListing() == std::vector<std::wstring>{L"default.txt"});
+  CHECK(readBytes(dataFile(defaultFileName)) == bom + "auto\n\n");
+  CHECK_FALSE(fileExists(tempFolder() + L"zgl_test_a.txt"));
+  CHECK_FALSE(fileExists(tempFolder() + L"zgl_test_b.txt"));
+}
+
+TEST_CASE("the I/O self-check puts existing files back byte for byte") {
+  std::wstring exe = scratchFile(L"zgl_game.exe");
+  for (const char* mode : {"manual", "auto"}) {
+    CAPTURE(mode);
+    clearDataFolder();
+    std::string games = bom + utf8(L"我的游戏\t" + exe + L"\t-x\t\nSecond\t" + exe + L"\t\tC:\\p.png\n");
+    std::string defaults = bom + mode + "\n" + utf8(exe) + "\n";
+    writeBytes(dataFile(gamesFileName), games);
+    writeBytes(dataFile(defaultFileName), defaults);
+    checkLines(runIoCheck(), expectedIoCheckLines(true, true));
+    CHECK(readBytes(dataFile(gamesFileName)) == games);
+    CHECK(readBytes(dataFile(defaultFileName)) == defaults);
+    CHECK(dataFolderListing() == std::vector<std::wstring>{L"default.txt", L"games.txt"});
+  }
+}
+
+TEST_CASE("a first start on an empty profile") {
+  clearDataFolder();
+  ChildProcess launcher = startProgram(launcherPath(), L"");
+  HWND window = waitForWindow(launcher.pid, L"ZanfuGameLauncherW");
+  REQUIRE(window);
+
+  SUBCASE("writes only default.txt, in automatic mode with no game") {
+    CHECK(dataFolderListing() == std::vector<std::wstring>{L"default.txt"});
+    CHECK(readBytes(dataFile(defaultFileName)) == bom + "auto\n\n");
+  }
+  SUBCASE("shows a 900 x 600 window centred in the work area, with rounded corners") {
+    RECT work, frame, client;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    GetWindowRect(window, &frame);
+    GetClientRect(window, &client);
+    CHECK(client.right == 900);
+    CHECK(client.bottom == 600);
+    CHECK(frame.left == work.left + (work.right - work.left - 900) / 2);
+    CHECK(frame.top == work.top + (work.bottom - work.top - 600) / 2);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    CHECK(GetWindowRgn(window, region) == COMPLEXREGION);
+    CHECK_FALSE(PtInRegion(region, 0, 0));
+    CHECK(PtInRegion(region, 450, 300));
+    DeleteObject(region);
+  }
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  CHECK(waitForExit(launcher, 10000) == 0);
+}
+
+TEST_CASE("a second start hands over to the running copy") {
+  clearDataFolder();
+  ChildProcess first = startProgram(launcherPath(), L"");
+  HWND window = waitForWindow(first.pid, L"ZanfuGameLauncherW");
+  REQUIRE(window);
+  ShowWindow(window, SW_MINIMIZE);
+  REQUIRE(IsIconic(window));
+  // A default that names no game: a copy that loaded the stored files would rewrite it.
+  std::string defaults = bom + "manual\nC:\\no\\such.exe\n";
+  writeBytes(dataFile(defaultFileName), defaults);
+
+  CHECK(runProgram(launcherPath(), L"", 15000) == 0);
+  CHECK_FALSE(IsIconic(window));
+  CHECK(IsWindowVisible(window));
+  CHECK(readBytes(dataFile(defaultFileName)) == defaults);
+  CHECK(dataFolderListing() == std::vector<std::wstring>{L"default.txt"});
+  CHECK(WaitForSingleObject(first.process, 0) == WAIT_TIMEOUT);
+
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  CHECK(waitForExit(first, 10000) == 0);
+}

@@ -1,0 +1,75 @@
+#include "support/test_files.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "library/file_system.h"
+#include "library/library_state.h"
+#include "library/stored_files.h"
+#include "library/text_convert.h"
+
+std::string utf8(const std::wstring& text) {
+  return wideToUtf8(text);
+}
+
+std::vector<std::wstring> dataFolderListing() {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((dataFolderPath() + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names.push_back(name);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void clearDataFolder() {
+  std::wstring folder = dataFolderPath();
+  for (const std::wstring& name : dataFolderListing()) {
+    std::wstring path = folder + L"\\" + name;
+    if (!DeleteFileW(path.c_str())) RemoveDirectoryW(path.c_str());
+  }
+}
+
+std::wstring dataFile(const wchar_t* name) {
+  return storedFilePath(name);
+}
+
+void writeBytes(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+std::string readBytes(const std::wstring& path) {
+  return readWholeFile(path).value_or("<missing>");
+}
+
+bool fileExists(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::wstring scratchFile(const std::wstring& name) {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  std::wstring folder = std::wstring(temp) + L"zgl_tests";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  std::wstring path = folder + L"\\" + name;
+  if (!fileExists(path)) writeBytes(path, "x");
+  return path;
+}
+
+void resetState() {
+  libraryState.games.clear();
+  libraryState.selFlags.clear();
+  libraryState.delTargets.clear();
+  libraryState.defaultGame.clear();
+  libraryState.defaultIsAuto = true;
+  static_cast<AppSettings&>(libraryState) = AppSettings();
+  libraryState.quietMode = false;
+}

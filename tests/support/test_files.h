@@ -1,0 +1,24 @@
+#pragma once
+// Real files for the tests: the launcher's data folder in the test prefix, and scratch files.
+#include <string>
+#include <vector>
+
+// UTF-8 bytes of a wide text (test expectations are written as wide literals).
+std::string utf8(const std::wstring& text);
+
+// Deletes every file in the data folder, so a test starts from a first-start profile.
+void clearDataFolder();
+// Names of the files now in the data folder, sorted.
+std::vector<std::wstring> dataFolderListing();
+std::wstring dataFile(const wchar_t* name);
+
+void writeBytes(const std::wstring& path, const std::string& bytes);
+// The file's bytes; "<missing>" when it cannot be read.
+std::string readBytes(const std::wstring& path);
+bool fileExists(const std::wstring& path);
+
+// A file of one byte in a scratch folder under the temporary folder, made on first use.
+std::wstring scratchFile(const std::wstring& name);
+
+// Empties the library and settings in memory, as at program start.
+void resetState();

@@ -1,0 +1,10 @@
+#pragma once
+// The main window, class "ZanfuGameLauncherW": it owns all interaction and paints itself.
+#include <windows.h>
+
+constexpr int processWatchTimer = 4;
+
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Asks for a repaint of the whole main window, without erasing, when it exists.
+void repaintMainWindow();
