@@ -13,5 +13,8 @@ run:
 test:
 	@scripts/test.sh
 
+bench:
+	@scripts/bench.sh
+
 clean:
 	rm -rf build

@@ -1,9 +1,60 @@
 #pragma once
-// The game-process part of the launcher's state record.
+// The game-process part of the launcher's state record: launched games, the process panel's rows,
+// processor samples and the last crash report.
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A game the launcher started whose end has not been seen yet. Owns its process handle.
+struct TrackedProcess {
+  DWORD pid = 0;
+  HANDLE process = nullptr;
+  int gameIndex = -1;        // position in the library at launch time, not updated later
+  std::wstring gameName;     // display name at launch time
+  bool killedByLauncher = false;  // ended by the stop button: never reported as a crash
+};
+
+// One running process of a listed game, as the process panel shows it.
+struct ProcessRow {
+  DWORD pid = 0;
+  int gameIndex = -1;
+  std::wstring gameName;
+  std::wstring imagePath;
+  uint32_t memoryKiB = 0;
+  double processor = 0;  // percent of one processor, 0 to 100
+};
+
+// The processor time a process had used at its last computed reading.
+struct CpuSample {
+  DWORD pid = 0;
+  uint64_t lastTotal = 0;  // kernel plus user time, 100-ns units
+  DWORD lastTick = 0;      // GetTickCount at that reading
+  double lastPercent = 0;
+};
 
 struct ProcessState {
+  std::vector<TrackedProcess> trackedProcesses;
+  std::vector<ProcessRow> processRows;
+  std::vector<CpuSample> cpuSamples;
   // When 1 or more, the process scan shows this many invented rows instead of reading the system.
   int fakeProcessCount = 0;
+  // The abnormal end being reported; the reason is kept in Chinese and shown through the text table.
+  std::wstring crashGameName;
+  std::wstring crashReason;
 };
 
 extern ProcessState& processState;
+
+// What the process layer asks of the window above it; each hook does nothing until start-up installs it.
+struct ProcessHooks {
+  // While a popup is open, ended games wait in trackedProcesses.
+  bool (*popupOpen)() = [] { return false; };
+  // Repaints the main window when the Launch page is showing.
+  void (*repaintLaunchPage)() = [] {};
+  // Shows the crash notice for crashGameName and crashReason.
+  void (*openCrashNotice)() = [] {};
+};
+
+extern ProcessHooks processHooks;

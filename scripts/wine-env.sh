@@ -43,10 +43,23 @@ zgl_start_wine() {
     wineboot -i >/dev/null 2>&1
     wineserver -w
   fi
+  zgl_isolate_prefix
   wineserver -p
   # The first program of a Wine session starts the session's background processes, which keep that
   # program's standard handles open. Start them here, so they hold no pipe that ctest waits on.
   wine rundll32.exe </dev/null >/dev/null 2>&1 || true
+}
+
+# A new prefix links Desktop, Documents and the like to the user's home. Crash logs and test files must stay
+# inside the prefix, so each such link becomes a folder of the prefix's own.
+zgl_isolate_prefix() {
+  local link
+  for link in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [[ -L $link ]]; then
+      rm "$link"
+      mkdir -p "$link"
+    fi
+  done
 }
 
 zgl_stop_wine() {

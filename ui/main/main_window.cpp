@@ -6,6 +6,8 @@
 #include "draw/scale.h"
 #include "draw/shapes.h"
 #include "library/settings_file.h"
+#include "process/exit_watch.h"
+#include "process/process_scan.h"
 #include "ui/main/frame_painter.h"
 
 namespace {
@@ -40,7 +42,13 @@ LRESULT onCreate(HWND window) {
 
 void onDestroy(HWND window) {
   KillTimer(window, processWatchTimer);
+  for (TrackedProcess& tracked : app.trackedProcesses) CloseHandle(tracked.process);
+  app.trackedProcesses.clear();
   PostQuitMessage(0);
+}
+
+void onTimer(WPARAM id) {
+  if (id == processWatchTimer) processWatchTick();
 }
 
 void onSize(HWND window, LPARAM lParam) {
@@ -86,6 +94,13 @@ void onGetMinMaxInfo(LPARAM lParam) {
 
 }  // namespace
 
+void processWatchTick() {
+  if (app.page != Launch) return;
+  watchExits();
+  scanProcesses();
+  repaintMainWindow();
+}
+
 void repaintMainWindow() {
   if (app.mainWindow) InvalidateRect(app.mainWindow, nullptr, FALSE);
 }
@@ -96,6 +111,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY: onDestroy(window); return 0;
     case WM_SIZE: onSize(window, lParam); return 0;
     case WM_PAINT: onPaint(window); return 0;
+    case WM_TIMER: onTimer(wParam); return 0;
     case WM_PRINTCLIENT: paintInto(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_GETMINMAXINFO: onGetMinMaxInfo(lParam); return 0;

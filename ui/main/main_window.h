@@ -6,5 +6,8 @@ constexpr int processWatchTimer = 4;
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Timer 4: on the Launch page, notice ended games, rescan the processes and repaint; elsewhere nothing.
+void processWatchTick();
+
 // Asks for a repaint of the whole main window, without erasing, when it exists.
 void repaintMainWindow();

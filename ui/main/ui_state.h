@@ -13,4 +13,5 @@ struct UiState {
   Picture backBuffer;  // off-screen copy of the client area, remade when the size changes
   HBRUSH editBrushNormal = nullptr;
   HBRUSH editBrushDimmed = nullptr;
+  bool modal = false;  // a popup is open: the window ignores the pointer and the exit watch waits
 };

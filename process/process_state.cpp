@@ -1,0 +1,3 @@
+#include "process/process_state.h"
+
+ProcessHooks processHooks;

@@ -1,0 +1,303 @@
+// Launching, scanning, sampling and ending real processes of the stand-in game under Wine.
+#include <doctest/doctest.h>
+
+#include "support/wide_strings.h"
+
+#include <windows.h>
+
+#include <map>
+
+#include "library/library_state.h"
+#include "library/stored_files.h"
+#include "library/text_convert.h"
+#include "process/cpu_usage.h"
+#include "process/exit_watch.h"
+#include "process/launch.h"
+#include "process/process_scan.h"
+#include "process/process_state.h"
+#include "process/process_tree.h"
+#include "support/fake_game.h"
+#include "support/test_files.h"
+
+namespace {
+
+void addListed(const std::wstring& name, const std::wstring& path, const std::wstring& args = L"") {
+  GameEntry game;
+  game.name = name;
+  game.path = path;
+  game.args = args;
+  libraryState.games.push_back(std::move(game));
+}
+
+void resetProcesses() {
+  resetState();
+  libraryState.quietMode = true;  // nothing in these tests is saved
+  for (TrackedProcess& tracked : processState.trackedProcesses) {
+    TerminateProcess(tracked.process, 0);
+    CloseHandle(tracked.process);
+  }
+  processState.trackedProcesses.clear();
+  processState.processRows.clear();
+  processState.fakeProcessCount = 0;
+}
+
+std::vector<std::wstring> recordedLines(const std::wstring& record) {
+  std::vector<std::wstring> lines = splitLines(utf8ToWide(readBytes(record)));
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+const ProcessRow* rowOf(DWORD pid) {
+  for (const ProcessRow& row : processState.processRows)
+    if (row.pid == pid) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_CASE("launching builds the command line and working folder from the stored game") {
+  resetProcesses();
+  std::wstring folder = processScratchFolder();
+  std::wstring record = folder + L"\\record.txt";
+  SetEnvironmentVariableW(L"ZGL_FAKE_RECORD", record.c_str());
+  std::wstring spaced = placeFakeGame(folder + L"\\with space\\fake game.exe");
+  std::wstring slashed = placeFakeGame(folder + L"\\slash\\fake.exe");
+  std::wstring atRoot = placeFakeGame(L"C:\\zgl_fake_root.exe");
+  std::wstring bare = placeFakeGame(folder + L"\\bare\\zgl_bare_game.exe");
+  wchar_t launcherFolder[MAX_PATH];
+  GetCurrentDirectoryW(MAX_PATH, launcherFolder);
+  struct Case {
+    const char* what;
+    std::wstring path, args, commandLine, workingFolder;
+  } cases[] = {
+      {"a path with spaces, quoted", spaced, L"-windowed  --x \"y\"", L"\"" + spaced + L"\" -windowed  --x \"y\"",
+       folder + L"\\with space"},
+      {"empty arguments give no trailing space", spaced, L"", L"\"" + spaced + L"\"", folder + L"\\with space"},
+      {"a forward slash as the last separator", folder + L"\\slash/fake.exe", L"",
+       L"\"" + folder + L"\\slash/fake.exe\"", folder + L"\\slash"},
+      {"a game in the root of a drive works in that root", atRoot, L"-a", L"\"" + atRoot + L"\" -a", L"C:\\"},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    DeleteFileW(record.c_str());
+    libraryState.games.clear();
+    addListed(L"游戏", c.path, c.args);
+    REQUIRE(launchGame(0));
+    REQUIRE(processState.trackedProcesses.size() == 1);
+    TrackedProcess& tracked = processState.trackedProcesses[0];
+    CHECK(tracked.gameIndex == 0);
+    CHECK(tracked.gameName == L"游戏");
+    CHECK_FALSE(tracked.killedByLauncher);
+    waitUntilEnded(tracked.process);
+    CloseHandle(tracked.process);
+    processState.trackedProcesses.clear();
+    std::vector<std::wstring> lines = recordedLines(record);
+    REQUIRE(lines.size() == 2);
+    CHECK(lines[0] == c.commandLine);
+    CHECK(lines[1] == c.workingFolder);
+  }
+
+  SUBCASE("a path without a folder starts in the launcher's own folder") {
+    SetCurrentDirectoryW((folder + L"\\bare").c_str());
+    DeleteFileW(record.c_str());
+    libraryState.games.clear();
+    addListed(L"bare", L"zgl_bare_game.exe");
+    REQUIRE(launchGame(0));
+    waitUntilEnded(processState.trackedProcesses[0].process);
+    std::vector<std::wstring> lines = recordedLines(record);
+    REQUIRE(lines.size() == 2);
+    CHECK(lines[1] == folder + L"\\bare");
+    SetCurrentDirectoryW(launcherFolder);
+  }
+  SetEnvironmentVariableW(L"ZGL_FAKE_RECORD", nullptr);
+  DeleteFileW(atRoot.c_str());
+  resetProcesses();
+}
+
+TEST_CASE("a launch that cannot start tracks nothing") {
+  resetProcesses();
+  addListed(L"folder", processScratchFolder());
+  addListed(L"missing", processScratchFolder() + L"\\gone.exe");
+  addListed(L"empty", L"");
+  for (int index : {0, 1, 2, 3, -1}) {
+    CAPTURE(index);
+    CHECK_FALSE(launchGame(index));
+  }
+  CHECK(processState.trackedProcesses.empty());
+}
+
+TEST_CASE("two launches of one game are tracked apart") {
+  resetProcesses();
+  addListed(L"twice", placeFakeGame(processScratchFolder() + L"\\twice\\fake.exe"), L"--sleep 3000");
+  REQUIRE(launchGame(0));
+  REQUIRE(launchGame(0));
+  REQUIRE(processState.trackedProcesses.size() == 2);
+  CHECK(processState.trackedProcesses[0].pid != processState.trackedProcesses[1].pid);
+  // The launch rescans at once, so both are already in the panel.
+  CHECK(rowOf(processState.trackedProcesses[0].pid));
+  CHECK(rowOf(processState.trackedProcesses[1].pid));
+  resetProcesses();
+}
+
+TEST_CASE("the scan finds listed games' processes by their full path") {
+  resetProcesses();
+  std::wstring folder = processScratchFolder();
+  std::wstring first = placeFakeGame(folder + L"\\scan a\\game.exe");
+  std::wstring second = placeFakeGame(folder + L"\\scan b\\game.exe");
+  ChildProcess a = startProgram(first, L"--sleep 5000");
+  ChildProcess b = startProgram(second, L"--sleep 5000");
+  REQUIRE(a.process);
+  REQUIRE(b.process);
+  Sleep(200);
+
+  SUBCASE("games started outside the launcher, same file name in two folders") {
+    addListed(L"A", first);
+    addListed(L"B", second);
+    scanProcesses();
+    REQUIRE(rowOf(a.pid));
+    REQUIRE(rowOf(b.pid));
+    CHECK(rowOf(a.pid)->gameIndex == 0);
+    CHECK(rowOf(a.pid)->gameName == L"A");
+    CHECK(_wcsicmp(rowOf(a.pid)->imagePath.c_str(), first.c_str()) == 0);
+    CHECK(rowOf(a.pid)->memoryKiB > 0);
+    CHECK(rowOf(b.pid)->gameIndex == 1);
+    CHECK(processState.processRows.size() == 2);
+  }
+  SUBCASE("two entries with one path: the earlier one names the row") {
+    addListed(L"unrelated", folder + L"\\elsewhere\\other.exe");
+    addListed(L"earlier", first);
+    addListed(L"later", first);
+    scanProcesses();
+    REQUIRE(rowOf(a.pid));
+    CHECK(rowOf(a.pid)->gameIndex == 1);
+    CHECK(rowOf(a.pid)->gameName == L"earlier");
+    CHECK_FALSE(rowOf(b.pid));
+  }
+  SUBCASE("A to Z are matched without case, other letters exactly") {
+    std::wstring upper = first;
+    for (wchar_t& c : upper) c = towupper(c);
+    addListed(L"upper", upper);
+    scanProcesses();
+    CHECK(rowOf(a.pid));
+  }
+  SUBCASE("an empty library shows nothing") {
+    processState.processRows.push_back(ProcessRow{});
+    scanProcesses();
+    CHECK(processState.processRows.empty());
+  }
+  TerminateProcess(a.process, 0);
+  TerminateProcess(b.process, 0);
+  waitForExit(a, 5000);
+  waitForExit(b, 5000);
+}
+
+TEST_CASE("invented rows of --fakeproc") {
+  resetProcesses();
+  processState.fakeProcessCount = 13;
+  scanProcesses();
+  std::vector<ProcessRow>& rows = processState.processRows;
+  REQUIRE(rows.size() == 13);
+  CHECK(rows[0].pid == 1001);
+  CHECK(rows[12].pid == 1013);
+  CHECK(rows[0].gameIndex == -1);
+  CHECK(rows[0].gameName == L"赞福的冒险");
+  CHECK(rows[0].imagePath == L"C:\\Games\\Zanfu\\Zanfu.exe");
+  CHECK(rows[0].memoryKiB == 421888);
+  CHECK(rows[1].memoryKiB == 384000);
+  CHECK(rows[12].memoryKiB == 421888u - 37888u * 12u);  // wraps as unsigned 32-bit arithmetic
+  CHECK(rows[0].processor == doctest::Approx(17.4));
+  CHECK(rows[2].processor == doctest::Approx(13.2));
+  CHECK(rows[9].processor == 0.5);
+
+  addListed(L"one", L"C:\\g\\one.exe");
+  addListed(L"two", L"C:\\g\\two.exe");
+  scanProcesses();
+  CHECK(rows[2].gameIndex == 0);
+  CHECK(rows[3].gameName == L"two");
+  CHECK(rows[3].imagePath == L"C:\\g\\two.exe");
+  processState.fakeProcessCount = 0;
+}
+
+TEST_CASE("processor use between readings") {
+  resetProcesses();
+  std::wstring game = placeFakeGame(processScratchFolder() + L"\\cpu\\game.exe");
+  ChildProcess busy = startProgram(game, L"--busy 4000");
+  ChildProcess idle = startProgram(game, L"--sleep 4000");
+  Sleep(100);
+  CHECK(sampleProcessorUse(busy.pid) == 0);  // the first reading of a pid
+  CHECK(sampleProcessorUse(idle.pid) == 0);
+  Sleep(600);
+  double busyUse = sampleProcessorUse(busy.pid);
+  CHECK(busyUse > 70);
+  CHECK(busyUse <= 100);
+  CHECK(sampleProcessorUse(idle.pid) < 5);
+  // Within 200 ms of the last computed reading the value is held.
+  CHECK(sampleProcessorUse(busy.pid) == busyUse);
+  CHECK(sampleProcessorUse(GetCurrentProcessId() + 4000000) == 0);  // a pid that cannot be opened
+  TerminateProcess(busy.process, 0);
+  TerminateProcess(idle.process, 0);
+  waitForExit(busy, 5000);
+  waitForExit(idle, 5000);
+}
+
+TEST_CASE("a process tree takes only processes started after their parent") {
+  // Fake start times: 102 claims 100 as its parent but is older, so its parent id was reused.
+  std::map<DWORD, uint64_t> started{{100, 50}, {101, 60}, {102, 40}, {103, 70}, {104, 65}, {105, 80}, {108, 50}};
+  std::vector<ProcessLink> snapshot{{7, 0},     {101, 100}, {102, 100}, {103, 102}, {104, 101},
+                                    {105, 106}, {107, 100}, {108, 100}, {100, 9}};
+  auto startTimeOf = [&started](DWORD pid) -> std::optional<uint64_t> {
+    auto known = started.find(pid);
+    if (known == started.end()) return std::nullopt;  // 107: cannot be opened
+    return known->second;
+  };
+  // 108 started in the same instant as its parent: it counts.
+  CHECK(processTreeOf(100, snapshot, startTimeOf) == std::vector<DWORD>{100, 101, 104, 108});
+  CHECK(processTreeOf(999, snapshot, startTimeOf) == std::vector<DWORD>{999});
+}
+
+TEST_CASE("ending a game ends its children first, all with exit code 1") {
+  resetProcesses();
+  std::wstring folder = processScratchFolder();
+  std::wstring pidFile = folder + L"\\pids.txt";
+  DeleteFileW(pidFile.c_str());
+  addListed(L"tree", placeFakeGame(folder + L"\\tree\\game.exe"),
+            L"--children 2 --pidfile \"" + pidFile + L"\" --sleep 30000");
+  ChildProcess bystander = startProgram(fakeGamePath(), L"--sleep 30000");
+  REQUIRE(launchGame(0));
+  std::vector<std::wstring> pids;
+  for (int wait = 0; wait < 100 && pids.size() < 3; ++wait, Sleep(50)) pids = recordedLines(pidFile);
+  REQUIRE(pids.size() == 3);
+  std::vector<HANDLE> handles;
+  for (const std::wstring& pid : pids)
+    handles.push_back(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, std::stoul(pid)));
+
+  terminateProcessTree(std::stoul(pids[0]));
+  CHECK(processState.trackedProcesses[0].killedByLauncher);
+  FILETIME parentExit{};
+  for (size_t i = 0; i < handles.size(); ++i) {
+    CAPTURE(i);
+    REQUIRE(WaitForSingleObject(handles[i], 5000) == WAIT_OBJECT_0);
+    DWORD code = 0;
+    GetExitCodeProcess(handles[i], &code);
+    CHECK(code == 1);
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(handles[i], &created, &exited, &kernel, &user);
+    if (i == 0) parentExit = exited;
+    else CHECK(CompareFileTime(&exited, &parentExit) <= 0);
+    CloseHandle(handles[i]);
+  }
+  scanProcesses();
+  CHECK(processState.processRows.empty());
+  // Its end is not a crash.
+  static int notices;
+  notices = 0;
+  processHooks.openCrashNotice = [] { ++notices; };
+  watchExits();
+  CHECK(processState.trackedProcesses.empty());
+  CHECK(notices == 0);
+  // A process that is no child of the game is left alone.
+  CHECK(WaitForSingleObject(bystander.process, 0) == WAIT_TIMEOUT);
+  TerminateProcess(bystander.process, 0);
+  waitForExit(bystander, 5000);
+  resetProcesses();
+}
