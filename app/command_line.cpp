@@ -10,7 +10,7 @@ namespace {
 
 enum class OptionKind { Integer, Path, Flag, FakeProcessCount };
 
-struct OptionSpec {
+struct CommandOption {
   const wchar_t* name;
   OptionKind kind;
   int StartupOptions::*integer;
@@ -18,17 +18,17 @@ struct OptionSpec {
   bool StartupOptions::*flag;
 };
 
-constexpr OptionSpec integerOption(const wchar_t* name, int StartupOptions::*field) {
+constexpr CommandOption integerOption(const wchar_t* name, int StartupOptions::*field) {
   return {name, OptionKind::Integer, field, nullptr, nullptr};
 }
-constexpr OptionSpec pathOption(const wchar_t* name, std::wstring StartupOptions::*field) {
+constexpr CommandOption pathOption(const wchar_t* name, std::wstring StartupOptions::*field) {
   return {name, OptionKind::Path, nullptr, field, nullptr};
 }
-constexpr OptionSpec flagOption(const wchar_t* name, bool StartupOptions::*field) {
+constexpr CommandOption flagOption(const wchar_t* name, bool StartupOptions::*field) {
   return {name, OptionKind::Flag, nullptr, nullptr, field};
 }
 
-const OptionSpec optionTable[] = {
+const CommandOption optionTable[] = {
     pathOption(L"--capture", &StartupOptions::capturePath),
     integerOption(L"--phase", &StartupOptions::phase),
     integerOption(L"--page", &StartupOptions::page),
@@ -56,9 +56,9 @@ const OptionSpec optionTable[] = {
     pathOption(L"--iotest", &StartupOptions::ioTestPath),
 };
 
-const OptionSpec* findOption(const std::wstring& argument) {
-  for (const OptionSpec& spec : optionTable)
-    if (argument == spec.name) return &spec;
+const CommandOption* findOption(const std::wstring& argument) {
+  for (const CommandOption& option : optionTable)
+    if (argument == option.name) return &option;
   return nullptr;
 }
 
@@ -74,18 +74,18 @@ int readInteger(const std::wstring& text) {
 StartupOptions parseArguments(const std::vector<std::wstring>& arguments) {
   StartupOptions options;
   for (size_t i = 0; i < arguments.size(); ++i) {
-    const OptionSpec* spec = findOption(arguments[i]);
-    if (!spec) continue;
+    const CommandOption* option = findOption(arguments[i]);
+    if (!option) continue;
     bool hasNext = i + 1 < arguments.size();
-    switch (spec->kind) {
+    switch (option->kind) {
       case OptionKind::Flag:
-        options.*spec->flag = true;
+        options.*option->flag = true;
         break;
       case OptionKind::Integer:
-        if (hasNext) options.*spec->integer = readInteger(arguments[++i]);
+        if (hasNext) options.*option->integer = readInteger(arguments[++i]);
         break;
       case OptionKind::Path:
-        if (hasNext) options.*spec->path = arguments[++i];
+        if (hasNext) options.*option->path = arguments[++i];
         break;
       case OptionKind::FakeProcessCount:
         // The count is optional: only an argument that starts with a digit is taken as one.

@@ -1,14 +1,22 @@
 #include "app/layer_hooks.h"
 
 #include "app/app_state.h"
+#include "draw/draw_hooks.h"
+#include "draw/pictures.h"
+#include "draw/ui_fonts.h"
 #include "library/library_state.h"
 #include "process/process_state.h"
+#include "ui/main/frame_painter.h"
 #include "ui/main/main_window.h"
 
 void installLayerHooks() {
+  libraryHooks.makeGameIcon = gameIconPicture;
+  libraryHooks.applyFontChoice = applyFontChoice;
   libraryHooks.repaint = repaintMainWindow;
   processHooks.popupOpen = [] { return app.modal; };
   processHooks.repaintLaunchPage = [] {
     if (app.page == Launch) repaintMainWindow();
   };
+  drawHooks.paintFrame = paintFrame;
+  drawHooks.repaint = repaintMainWindow;
 }

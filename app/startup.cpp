@@ -22,16 +22,19 @@
 
 namespace {
 
-const wchar_t* const latinCandidates[] = {L"Comic Sans MS"};
+// The built-in face is Comic Neue; a system that has Comic Sans MS itself gets that.
+const wchar_t* const latinCandidates[] = {L"Comic Sans MS", L"Comic Neue"};
 const wchar_t* const cjkCandidates[] = {
     L"Microsoft YaHei UI", L"Microsoft YaHei", L"SimHei",           L"SimSun",   L"Noto Sans CJK SC",
     L"Noto Sans SC",       L"WenQuanYi Micro Hei", L"Microsoft JhengHei", L"Arial Unicode MS", L"MiSans",
     L"Source Han Sans SC"};
 
+}  // namespace
+
 void chooseStartupFonts() {
   registerEmbeddedFont(201);
   registerEmbeddedFont(202);
-  app.font_comic = chooseFontFamily(latinCandidates, 1, L"Segoe UI");
+  app.font_comic = chooseFontFamily(latinCandidates, int(std::size(latinCandidates)), L"Segoe UI");
   app.activeFamily = app.font_comic.get();
   app.font_zh = chooseFontFamily(cjkCandidates, int(std::size(cjkCandidates)), L"Microsoft Sans Serif");
   std::wstring zhName = fontFamilyName(app.font_zh.get());
@@ -44,6 +47,8 @@ void loadEmbeddedPictures() {
   app.creditPicture0 = loadResourcePicture(205);
   app.creditPicture1 = loadResourcePicture(206);
 }
+
+namespace {
 
 bool registerWindowClasses() {
   WNDCLASSEXW mainClass{};

@@ -4,3 +4,8 @@
 #include <windows.h>
 
 int runLauncher(HINSTANCE instance);
+
+// Start-up's drawing resources: the embedded faces registered and the Latin and CJK families chosen, and the
+// four embedded pictures loaded.
+void chooseStartupFonts();
+void loadEmbeddedPictures();

@@ -24,18 +24,18 @@ inline double median(std::vector<double> values) {
 }
 
 // Runs the measured work and its floor alternately, so both see the same machine state, and prints
-// "bench NAME median_us=X floor_us=Y ratio=R".
+// "bench NAME median_us=X floor_us=Y ratio=R". Each sample times `repeat` calls, for work too quick to time once.
 template <typename Work, typename Floor>
-void benchAgainstFloor(const char* name, int runs, Work work, Floor floor) {
+void benchAgainstFloor(const char* name, int runs, Work work, Floor floor, int repeat = 1) {
   std::vector<double> workTimes, floorTimes;
   for (int i = 0; i < runs; ++i) {
     double start = nowMicroseconds();
-    floor();
+    for (int k = 0; k < repeat; ++k) floor();
     double middle = nowMicroseconds();
-    work();
+    for (int k = 0; k < repeat; ++k) work();
     double end = nowMicroseconds();
-    floorTimes.push_back(middle - start);
-    workTimes.push_back(end - middle);
+    floorTimes.push_back((middle - start) / repeat);
+    workTimes.push_back((end - middle) / repeat);
   }
   double workMedian = median(workTimes), floorMedian = median(floorTimes);
   std::printf("bench %s median_us=%.1f floor_us=%.1f ratio=%.2f\n", name, workMedian, floorMedian,

@@ -1,6 +1,10 @@
 #pragma once
 // The drawing toolkit's part of the launcher's state record: density, font families and the embedded pictures.
+#include <windows.h>
+
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "library/picture.h"
 
@@ -27,6 +31,30 @@ struct DrawingState {
   wchar_t zhFaceName[32] = L"Microsoft YaHei";
   // GDI+ cannot see fonts registered with AddFontMemResourceEx, so the embedded faces are kept here too.
   FontCollectionPtr embeddedFaces;
+
+  // The interface fonts, one per text role, made from activeFamily.
+  HFONT fontTitle = nullptr;
+  HFONT fontTab = nullptr;
+  HFONT fontGameTitle = nullptr;
+  HFONT fontPageButton = nullptr;
+  HFONT fontEmpty = nullptr;
+  HFONT fontHeading = nullptr;
+  HFONT fontCardName = nullptr;
+  HFONT fontSmall = nullptr;
+  HFONT fontPopupTitle = nullptr;
+  HFONT fontBody = nullptr;
+  HFONT fontError = nullptr;
+  HFONT fontButton = nullptr;
+  HFONT fontCaption = nullptr;
+  HFONT fontEdit = nullptr;
+  HFONT fontLabel = nullptr;
+  HFONT fontCreditName = nullptr;
+  HFONT fontPanelTitle = nullptr;
+  HFONT fontPanelText = nullptr;
+
+  // Installed font families for the Settings page's list, sorted; filled once, when first needed.
+  std::vector<std::wstring> fonts;
+  bool fontsLoaded = false;
 
   Picture sticker;
   Picture emptyicon;

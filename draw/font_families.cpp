@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "draw/embedded_resource.h"
+
 void FontFamilyDeleter::operator()(Gdiplus::FontFamily* family) const {
   delete family;
 }
@@ -15,17 +17,12 @@ void FontCollectionDeleter::operator()(Gdiplus::PrivateFontCollection* collectio
 }
 
 void registerEmbeddedFont(int resourceId) {
-  HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(resourceId), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
-  if (!resource) return;
-  HGLOBAL loaded = LoadResource(module, resource);
-  void* data = loaded ? LockResource(loaded) : nullptr;
-  DWORD size = SizeofResource(module, resource);
-  if (!data || size == 0) return;
+  ResourceBytes face = embeddedResource(resourceId);
+  if (!face.data) return;
   DWORD installed = 0;
-  AddFontMemResourceEx(data, size, nullptr, &installed);
+  AddFontMemResourceEx(const_cast<void*>(face.data), face.size, nullptr, &installed);
   if (!drawState.embeddedFaces) drawState.embeddedFaces.reset(new Gdiplus::PrivateFontCollection());
-  drawState.embeddedFaces->AddMemoryFont(data, static_cast<INT>(size));
+  drawState.embeddedFaces->AddMemoryFont(face.data, static_cast<INT>(face.size));
 }
 
 std::wstring fontFamilyName(const Gdiplus::FontFamily* family) {
@@ -66,6 +63,12 @@ FontFamilyPtr chooseFontFamily(const wchar_t* const* candidates, int count, cons
   if (!generic) Gdiplus::DllExports::GdipGetGenericFontFamilySansSerif(&generic);
   WCHAR name[LF_FACESIZE] = L"";
   if (generic && Gdiplus::DllExports::GdipGetFamilyName(generic, name, LANG_NEUTRAL) == Gdiplus::Ok)
-    return findFontFamily(name);
+    if (FontFamilyPtr family = findFontFamily(name)) return family;
+  // Without any of those (Wine has no generic family) any readable face beats an interface without text.
+  if (FontFamilyPtr family = findFontFamily(L"Tahoma")) return family;
+  Gdiplus::InstalledFontCollection installed;
+  Gdiplus::FontFamily first;
+  INT found = 0;
+  if (installed.GetFamilies(1, &first, &found) == Gdiplus::Ok && found == 1) return FontFamilyPtr(first.Clone());
   return nullptr;
 }

@@ -9,8 +9,8 @@ void registerEmbeddedFont(int resourceId);
 // The family of that name among the installed fonts or the embedded faces, or null.
 FontFamilyPtr findFontFamily(const wchar_t* name);
 
-// The first candidate that exists, else the fallback, else a copy of the generic sans-serif family
-// (which Wine does not have: the result may then be null).
+// The first candidate that exists, else the fallback, else a copy of the generic sans-serif family. Wine has no
+// generic family: then Tahoma, else the first installed family, so that there is always some face to draw with.
 FontFamilyPtr chooseFontFamily(const wchar_t* const* candidates, int count, const wchar_t* fallbackName);
 
 // The family's language-neutral name, empty for a null family.

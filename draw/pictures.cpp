@@ -1,18 +1,75 @@
 #include "draw/pictures.h"
 
-#include <windows.h>
 #include <gdiplus.h>
+#include <shellapi.h>
 
 #include <cstring>
+#include <vector>
+
+#include "draw/draw_hooks.h"
+#include "draw/embedded_resource.h"
+#include "draw/scale.h"
+#include "library/file_system.h"
+
+namespace {
+
+void useHighQualityScaling(Gdiplus::Graphics& graphics) {
+  graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+  graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
+}
+
+Picture newBitmap(int width, int height, Gdiplus::PixelFormat format) {
+  Picture bitmap(new Gdiplus::Bitmap(width, height, format));
+  if (bitmap && bitmap->GetLastStatus() != Gdiplus::Ok) bitmap.reset();
+  return bitmap;
+}
+
+// The icon's 32-bit colour pixels, top-down, straight into an ARGB picture; null when the colour bitmap is
+// missing or not 32-bit.
+Picture colourBitmapOf(HBITMAP colour) {
+  BITMAP info{};
+  if (!colour || !GetObjectW(colour, sizeof info, &info) || info.bmBitsPixel != 32 || info.bmWidth <= 0 ||
+      info.bmHeight <= 0)
+    return nullptr;
+  int width = info.bmWidth, height = info.bmHeight;
+  BITMAPINFO header{};
+  header.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  header.bmiHeader.biWidth = width;
+  header.bmiHeader.biHeight = -height;
+  header.bmiHeader.biPlanes = 1;
+  header.bmiHeader.biBitCount = 32;
+  header.bmiHeader.biCompression = BI_RGB;
+  std::vector<uint8_t> pixels(size_t(width) * height * 4, 0);
+  HDC screen = GetDC(nullptr);
+  GetDIBits(screen, colour, 0, height, pixels.data(), &header, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+
+  // Old icons leave alpha at zero everywhere and rely on their mask, which is not used here: show them opaque.
+  bool anyAlpha = false;
+  for (size_t i = 3; i < pixels.size() && !anyAlpha; i += 4) anyAlpha = pixels[i] != 0;
+  if (!anyAlpha)
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+
+  Picture picture = newBitmap(width, height, PixelFormat32bppARGB);
+  if (!picture) return nullptr;
+  Gdiplus::Rect all(0, 0, width, height);
+  Gdiplus::BitmapData locked{};
+  if (picture->LockBits(&all, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, &locked) != Gdiplus::Ok)
+    return nullptr;
+  for (int row = 0; row < height; ++row)
+    std::memcpy(static_cast<uint8_t*>(locked.Scan0) + ptrdiff_t(row) * locked.Stride,
+                pixels.data() + size_t(row) * width * 4, size_t(width) * 4);
+  picture->UnlockBits(&locked);
+  return picture;
+}
+
+}  // namespace
 
 Picture loadResourcePicture(int resourceId) {
-  HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(resourceId), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
-  if (!resource) return nullptr;
-  HGLOBAL loaded = LoadResource(module, resource);
-  const void* data = loaded ? LockResource(loaded) : nullptr;
-  DWORD size = SizeofResource(module, resource);
-  if (!data || size == 0) return nullptr;
+  ResourceBytes stored = embeddedResource(resourceId);
+  if (!stored.data) return nullptr;
+  DWORD size = stored.size;
 
   // GDI+ reads pictures from streams; the stream owns this copy and frees it when released.
   HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
@@ -22,7 +79,7 @@ Picture loadResourcePicture(int resourceId) {
     GlobalFree(copy);
     return nullptr;
   }
-  std::memcpy(target, data, size);
+  std::memcpy(target, stored.data, size);
   GlobalUnlock(copy);
   IStream* stream = nullptr;
   if (FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream))) {
@@ -33,4 +90,70 @@ Picture loadResourcePicture(int resourceId) {
   stream->Release();
   if (picture && picture->GetLastStatus() != Gdiplus::Ok) picture.reset();
   return picture;
+}
+
+Picture loadFileIcon(const std::wstring& path, int size) {
+  SHFILEINFOW info{};
+  if (!SHGetFileInfoW(path.c_str(), 0, &info, sizeof info, SHGFI_ICON) || !info.hIcon) return nullptr;
+  Picture picture = iconToBitmap(info.hIcon, size);
+  DestroyIcon(info.hIcon);
+  return picture;
+}
+
+Picture iconToBitmap(HICON icon, int size) {
+  ICONINFO parts{};
+  if (!icon || !GetIconInfo(icon, &parts)) return nullptr;
+  Picture picture = colourBitmapOf(parts.hbmColor);
+  if (parts.hbmColor) DeleteObject(parts.hbmColor);
+  if (parts.hbmMask) DeleteObject(parts.hbmMask);
+  return scaleSquare(std::move(picture), size);
+}
+
+Picture scaleSquare(Picture picture, int size) {
+  if (!picture) return nullptr;
+  if (int(picture->GetWidth()) == size && int(picture->GetHeight()) == size) return picture;
+  Picture square = newBitmap(size, size, PixelFormat32bppARGB);
+  if (!square) return picture;
+  {
+    Gdiplus::Graphics graphics(square.get());
+    graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
+    useHighQualityScaling(graphics);
+    graphics.DrawImage(picture.get(), 0, 0, size, size);
+  }
+  return square;
+}
+
+Picture loadPictureFile(const std::wstring& path, int size) {
+  Picture source(Gdiplus::Bitmap::FromFile(path.c_str()));
+  if (!source || source->GetLastStatus() != Gdiplus::Ok) return nullptr;
+  Picture square = newBitmap(size, size, PixelFormat32bppARGB);
+  float w = float(source->GetWidth()), h = float(source->GetHeight());
+  if (!square || w == 0 || h == 0) return nullptr;
+  // The longer side fills the square; nothing is cropped.
+  float k = w > h ? size / w : size / h;
+  {
+    Gdiplus::Graphics graphics(square.get());
+    graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
+    useHighQualityScaling(graphics);
+    Gdiplus::RectF target((size - w * k) / 2, (size - h * k) / 2, w * k, h * k);
+    graphics.DrawImage(source.get(), target, 0, 0, w, h, Gdiplus::UnitPixel);
+  }
+  return square;
+}
+
+Picture gameIconPicture(const std::wstring& iconPath, const std::wstring& exePath) {
+  int size = dpiScale(44);
+  Picture picture;
+  if (!iconPath.empty() && isExistingFile(iconPath)) picture = loadPictureFile(iconPath, size);
+  if (!picture) picture = loadFileIcon(exePath, size);
+  return picture;
+}
+
+Picture renderOffscreen(int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  Picture snapshot = newBitmap(width, height, PixelFormat32bppRGB);
+  if (!snapshot) return nullptr;
+  Gdiplus::Graphics graphics(snapshot.get());
+  drawHooks.paintFrame(graphics, width, height);
+  return snapshot;
 }

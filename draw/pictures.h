@@ -1,6 +1,23 @@
 #pragma once
-// Pictures as square 32-bit bitmaps, ready to draw.
+// Pictures as square 32-bit bitmaps, ready to draw. Every result is owned by the caller and null on failure.
+#include <windows.h>
+
+#include <string>
+
 #include "library/picture.h"
 
-// A PNG (or any picture GDI+ decodes) stored as an RCDATA resource of the program; null when missing.
+// A PNG (or any picture GDI+ decodes) stored as an RCDATA resource of the program.
 Picture loadResourcePicture(int resourceId);
+// The shell's icon for the file, as a size x size picture (device pixels).
+Picture loadFileIcon(const std::wstring& path, int size);
+// A 32-bit icon as a size x size picture; an icon whose alpha is all zero comes out opaque, and an icon that is
+// not 32-bit gives none.
+Picture iconToBitmap(HICON icon, int size);
+// Any picture file GDI+ decodes, whole, letterboxed and centred on transparency in a size x size square.
+Picture loadPictureFile(const std::wstring& path, int size);
+// The picture stretched to size x size (the same object when it already is); takes ownership.
+Picture scaleSquare(Picture picture, int size);
+// The 44-pixel picture a game shows: its picture file when that loads, else its executable's icon.
+Picture gameIconPicture(const std::wstring& iconPath, const std::wstring& exePath);
+// The main window's whole client area, painted in its current state into a new 32-bit RGB bitmap.
+Picture renderOffscreen(int width, int height);

@@ -1,6 +1,22 @@
 #pragma once
-// Rounded shapes shared by every painter.
+// Rounded shapes shared by every painter. They draw with the smoothing and pixel-offset modes of the graphics
+// object they are given; a GDI+ failure stays as that object's last status.
 #include <windows.h>
+
+#include <cstdint>
+
+namespace Gdiplus {
+class Graphics;
+}
+
+// The box with corners of radius r (clamped to half the width and height, so r >= h / 2 gives a pill);
+// a plain rectangle when the corner diameter is 1 or less.
+void fillRoundRect(Gdiplus::Graphics& graphics, float x, float y, float w, float h, float r, uint32_t colour);
+// The outline of the same shape, the pen centred on it; only the top edge when the corner diameter is 1 or less.
+void strokeRoundRect(Gdiplus::Graphics& graphics, float x, float y, float w, float h, float r, uint32_t colour,
+                     float penWidth);
+// An upward arrow over an open tray, centred on the box: the picture pickers' "upload" sign.
+void drawUploadIcon(Gdiplus::Graphics& graphics, float x, float y, float w, float h, uint32_t colour);
 
 // Gives the window its rounded outline (corner radius 14) over its current client size.
 void applyWindowRegion(HWND window);

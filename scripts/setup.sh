@@ -3,8 +3,10 @@
 # Usage: scripts/setup.sh build|test|run|bench. Prints nothing when all is installed.
 set -euo pipefail
 
-build_packages=(cmake make g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64)
-wine_packages=(wine wine64 xvfb)
+# fontforge and fonts-comic-neue make the built-in face; Wine draws Chinese with fonts-wqy-microhei.
+build_packages=(cmake make g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 fontforge
+  fonts-comic-neue)
+wine_packages=(wine wine64 xvfb fonts-wqy-microhei)
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;
   test|bench) wanted=("${build_packages[@]}" "${wine_packages[@]}" doctest-dev) ;;

@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "draw/scale.h"
 #include "draw/shapes.h"
+#include "draw/ui_fonts.h"
 #include "library/settings_file.h"
 #include "process/exit_watch.h"
 #include "process/process_scan.h"
@@ -24,6 +25,7 @@ int screenDpi() {
 LRESULT onCreate(HWND window) {
   app.mainWindow = window;
   app.dpi = screenDpi();
+  createUiFonts();
   loadSettings();
   int width = app.presetClientSize[0] >= 1 ? app.presetClientSize[0] : dpiScale(900);
   int height = app.presetClientSize[1] >= 1 ? app.presetClientSize[1] : dpiScale(600);
@@ -44,6 +46,7 @@ void onDestroy(HWND window) {
   KillTimer(window, processWatchTimer);
   for (TrackedProcess& tracked : app.trackedProcesses) CloseHandle(tracked.process);
   app.trackedProcesses.clear();
+  deleteUiFonts();
   PostQuitMessage(0);
 }
 

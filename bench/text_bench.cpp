@@ -1,0 +1,78 @@
+// The text engine on a real bitmap with the interface fonts: drawing an all-covered label, a mixed Chinese and
+// Latin label, measuring, and shortening a 200-character path from the front, each beside a bare DrawTextW of
+// the same text on the same device context.
+#include <windows.h>
+#include <gdiplus.h>
+#include <objbase.h>
+
+#include <string>
+
+#include "app/app_state.h"
+#include "app/startup.h"
+#include "bench/bench_timing.h"
+#include "draw/text_engine.h"
+#include "draw/ui_fonts.h"
+
+namespace {
+
+volatile int sink;
+
+struct Surface {
+  Gdiplus::Bitmap bitmap{800, 80, PixelFormat32bppRGB};
+  Gdiplus::Graphics graphics{&bitmap};
+};
+
+// The floor: DrawTextW alone, on the device context the engine borrows from the same graphics.
+void benchText(const char* name, Surface& surface, HFONT font, const std::wstring& label,
+               void (*work)(Surface&, HFONT, const std::wstring&)) {
+  auto floor = [&] {
+    HDC dc = surface.graphics.GetHDC();
+    HGDIOBJ previous = SelectObject(dc, font);
+    RECT box{0, 0, 800, 40};
+    DrawTextW(dc, label.c_str(), -1, &box, 0x25 | DT_NOPREFIX);
+    SelectObject(dc, previous);
+    surface.graphics.ReleaseHDC(dc);
+  };
+  benchAgainstFloor(name, 101, [&] { work(surface, font, label); }, floor, 20);
+}
+
+}  // namespace
+
+int main() {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  Gdiplus::GdiplusStartupInput input;
+  Gdiplus::GdiplusStartup(&app.gdiplusToken, &input, nullptr);
+  app.dpi = 96;
+  chooseStartupFonts();
+  createUiFonts();
+  {
+    Surface surface;
+    auto draw = [](Surface& s, HFONT font, const std::wstring& label) {
+      drawText(s.graphics, label.c_str(), font, 0, 0, 800, 40, 0xFF30363C, 0x25);
+    };
+    benchText("text-draw-covered", surface, app.fontPageButton, L"Launch Game", draw);
+    benchText("text-draw-mixed", surface, app.fontPageButton, L"启动游戏 Launch Game", draw);
+    benchText("text-measure", surface, app.fontPageButton, L"Launch Game",
+              [](Surface& s, HFONT font, const std::wstring& label) {
+                HDC dc = s.graphics.GetHDC();
+                sink = measureText(dc, font, label.c_str());
+                s.graphics.ReleaseHDC(dc);
+              });
+    std::wstring path = L"C:\\Users\\Public\\Documents\\Games";
+    while (path.size() < 190) path += L"\\Folder" + std::to_wstring(path.size());
+    path += L"\\Game.exe";
+    path.resize(200, L'x');
+    benchText("text-ellipsize-front-200", surface, app.fontSmall, path,
+              [](Surface& s, HFONT font, const std::wstring& label) {
+                sink = int(ellipsizeFront(s.graphics, font, label, 300).size());
+              });
+  }
+  deleteUiFonts();
+  app.font_comic.reset();
+  app.font_zh.reset();
+  app.activeFamily = nullptr;
+  app.embeddedFaces.reset();
+  Gdiplus::GdiplusShutdown(app.gdiplusToken);
+  CoUninitialize();
+  return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// All interface text is drawn and measured here, through GDI. Every text is first looked up in the text table
+// (uiText). Characters the font lacks (Chinese in the built-in Latin face) are drawn with a fallback font of the
+// same height and weight in the CJK face chosen at start-up, in runs that share one baseline.
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Gdiplus {
+class Graphics;
+}
+
+// The box is in device pixels; only the red, green and blue of colour are used. flags are DrawTextW's DT_ values:
+// with every character covered DrawTextW lays the text out; otherwise each line (split at LF) is drawn run by run,
+// honouring DT_CENTER, DT_RIGHT, DT_VCENTER, DT_BOTTOM and DT_END_ELLIPSIS, unclipped and unwrapped.
+void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, float x, float y, float w, float h,
+              uint32_t colour, UINT flags);
+// Width in device pixels of the text as one line.
+int measureText(HDC dc, HFONT font, const wchar_t* text);
+// The text, or "…" and its longest tail that fits in maxWidth device pixels (just "…" when no tail fits).
+std::wstring ellipsizeFront(Gdiplus::Graphics& graphics, HFONT font, const std::wstring& text, int maxWidth);
+// The CJK fallback of a primary font, made once per height and weight and kept for the run; may be null.
+HFONT fallbackFontFor(HFONT font);
+
+// One stretch of a line drawn in one font.
+struct FontRun {
+  std::wstring text;
+  HFONT font;
+  int width;
+};
+
+// The line split into runs, the primary font selected in dc: uncovered characters go to the fallback font, and
+// spaces and tabs stay with the run they follow. The widths are measured.
+std::vector<FontRun> splitIntoRuns(HDC dc, HFONT primary, const std::wstring& line);
+// The line cut to its longest head that fits in width together with a trailing "…".
+std::wstring headWithEllipsis(HDC dc, HFONT primary, const std::wstring& line, int width);

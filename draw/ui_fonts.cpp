@@ -1,0 +1,104 @@
+#include "draw/ui_fonts.h"
+
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "draw/draw_hooks.h"
+#include "draw/draw_state.h"
+#include "draw/font_families.h"
+#include "library/library_state.h"
+#include "library/settings_file.h"
+
+namespace {
+
+struct FontSlot {
+  HFONT DrawingState::*slot;
+  float points;
+  bool bold;
+};
+
+// In the order the fonts are made.
+const FontSlot fontSlots[] = {
+    {&DrawingState::fontTitle, 14.5f, true},     {&DrawingState::fontTab, 11, true},
+    {&DrawingState::fontGameTitle, 15, false},   {&DrawingState::fontPageButton, 12.5f, true},
+    {&DrawingState::fontEmpty, 13, false},       {&DrawingState::fontHeading, 15, true},
+    {&DrawingState::fontCardName, 11, false},    {&DrawingState::fontSmall, 9, false},
+    {&DrawingState::fontPopupTitle, 17, true},   {&DrawingState::fontBody, 10.5f, false},
+    {&DrawingState::fontError, 10, false},       {&DrawingState::fontButton, 11, true},
+    {&DrawingState::fontCaption, 10, false},     {&DrawingState::fontEdit, 11, false},
+    {&DrawingState::fontLabel, 10, false},       {&DrawingState::fontCreditName, 16, true},
+    {&DrawingState::fontPanelTitle, 13, true},   {&DrawingState::fontPanelText, 9.5f, false},
+};
+
+int CALLBACK collectFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM seen) {
+  if (font->lfFaceName[0] != L'@') reinterpret_cast<std::set<std::wstring>*>(seen)->insert(font->lfFaceName);
+  return 1;
+}
+
+}  // namespace
+
+float uiFontEmPixels(float points) {
+  return std::max(1.0f, float(drawState.dpi) * points / 72.0f);
+}
+
+HFONT createUiFont(const Gdiplus::FontFamily* family, float points, bool bold) {
+  if (!family || !family->IsAvailable()) return nullptr;
+  Gdiplus::Font font(family, uiFontEmPixels(points), bold ? Gdiplus::FontStyleBold : Gdiplus::FontStyleRegular,
+                     Gdiplus::UnitPixel);
+  if (font.GetLastStatus() != Gdiplus::Ok) return nullptr;
+  int height = std::max(1, int(std::ceil(font.GetHeight(float(drawState.dpi)))));
+  std::wstring face = fontFamilyName(family);
+  return CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, 0, face.c_str());
+}
+
+void createUiFonts() {
+  for (const FontSlot& slot : fontSlots) drawState.*slot.slot = createUiFont(drawState.activeFamily, slot.points, slot.bold);
+}
+
+void deleteUiFonts() {
+  for (const FontSlot& slot : fontSlots) {
+    HFONT& font = drawState.*slot.slot;
+    if (font) DeleteObject(font);
+    font = nullptr;
+  }
+}
+
+bool applyFontChoice(bool useBuiltIn, const std::wstring& name) {
+  if (useBuiltIn) {
+    drawState.activeFamily = drawState.font_comic.get();
+    drawState.chosenFamily.reset();
+    libraryState.fontName.clear();
+    libraryState.fontIsAuto = true;
+  } else {
+    FontFamilyPtr family = findFontFamily(name.c_str());
+    if (!family) return false;
+    drawState.chosenFamily = std::move(family);
+    drawState.activeFamily = drawState.chosenFamily.get();
+    libraryState.fontName = name;
+    libraryState.fontIsAuto = false;
+  }
+  deleteUiFonts();
+  createUiFonts();
+  saveSettings();
+  drawHooks.repaint();
+  return true;
+}
+
+void enumerateSystemFonts() {
+  if (drawState.fontsLoaded) return;
+  drawState.fonts.clear();
+  HDC screen = GetDC(nullptr);
+  if (!screen) return;
+  LOGFONTW every{};
+  every.lfCharSet = DEFAULT_CHARSET;
+  // A set drops the same face reported for several character sets, and keeps ordinal order.
+  std::set<std::wstring> seen;
+  EnumFontFamiliesExW(screen, &every, collectFamily, reinterpret_cast<LPARAM>(&seen), 0);
+  ReleaseDC(nullptr, screen);
+  drawState.fonts.assign(seen.begin(), seen.end());
+  drawState.fontsLoaded = true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The eighteen interface fonts, made from the active family, and the user's choice of family.
+#include <windows.h>
+
+#include <string>
+
+namespace Gdiplus {
+class FontFamily;
+}
+
+// The em size, in pixels at the screen's density, of a font of this many points; at least 1.
+float uiFontEmPixels(float points);
+// A GDI font of the family whose character height is the GDI+ line height of that point size; null for a null
+// family.
+HFONT createUiFont(const Gdiplus::FontFamily* family, float points, bool bold);
+void createUiFonts();
+void deleteUiFonts();
+
+// Switches the interface to the built-in family or to the named installed one, remakes the fonts, saves the
+// settings and repaints. A name that no family has changes nothing: then it returns false.
+bool applyFontChoice(bool useBuiltIn, const std::wstring& name);
+
+// Fills `fonts` with the installed families (no "@" vertical variants, no duplicates, ordinal order), once.
+void enumerateSystemFonts();

@@ -1,0 +1,19 @@
+#pragma once
+// The interface is written in Chinese; in English mode each text that is a key of this table is shown in
+// English. Painters pass the Chinese text, and the text engine looks every text up just before it draws.
+#include <cstddef>
+
+// The English text when the language is English and text is a key of the table, else text itself.
+// A returned English text stays valid for the rest of the run.
+const wchar_t* uiText(const wchar_t* text);
+
+// The table's pairs, Chinese first, in the order they are entered.
+struct UiTextPair {
+  const wchar_t* chinese;
+  const wchar_t* english;
+};
+extern const UiTextPair uiTextPairs[];
+extern const size_t uiTextPairCount;
+
+// Entries in the looked-up table: 0 until the first lookup in English mode builds it.
+size_t uiTextTableSize();

@@ -1,0 +1,155 @@
+// Font families (embedded, installed, fallbacks), the interface fonts and the user's font choice.
+#include <doctest/doctest.h>
+
+#include "support/wide_strings.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/app_state.h"
+#include "app/layer_hooks.h"
+#include "app/startup.h"
+#include "draw/font_families.h"
+#include "draw/ui_fonts.h"
+#include "library/settings_file.h"
+#include "library/stored_files.h"
+#include "support/test_files.h"
+
+namespace {
+
+std::wstring faceOf(HFONT font) {
+  LOGFONTW description{};
+  GetObjectW(font, sizeof description, &description);
+  return description.lfFaceName;
+}
+
+std::vector<std::wstring> embeddedFamilyNames() {
+  std::vector<std::wstring> names;
+  if (!app.embeddedFaces) return names;
+  INT count = app.embeddedFaces->GetFamilyCount();
+  std::vector<Gdiplus::FontFamily> families(size_t(std::max(count, 1)));
+  INT found = 0;
+  if (count > 0) app.embeddedFaces->GetFamilies(count, families.data(), &found);
+  for (INT i = 0; i < found; ++i) names.push_back(fontFamilyName(&families[i]));
+  return names;
+}
+
+}  // namespace
+
+TEST_CASE("choosing a family: the first candidate that exists, then the fallback, never none") {
+  struct Case {
+    std::vector<const wchar_t*> candidates;
+    const wchar_t* fallback;
+    const wchar_t* chosen;  // null: any family at all
+  } cases[] = {
+      {{L"WenQuanYi Micro Hei", L"Tahoma"}, L"Tahoma", L"WenQuanYi Micro Hei"},
+      {{L"No Such Face", L"wenquanyi micro hei"}, nullptr, L"WenQuanYi Micro Hei"},
+      {{L"No Such Face"}, L"WenQuanYi Micro Hei", L"WenQuanYi Micro Hei"},
+      // Wine has no generic sans-serif family: the choice still yields a face to draw with.
+      {{L"No Such Face"}, L"Also Missing", nullptr},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.candidates[0]);
+    FontFamilyPtr family = chooseFontFamily(c.candidates.data(), int(c.candidates.size()), c.fallback);
+    REQUIRE(family);
+    if (c.chosen) CHECK(fontFamilyName(family.get()) == c.chosen);
+  }
+}
+
+TEST_CASE("the embedded faces reach GDI and GDI+") {
+  registerEmbeddedFont(999);  // no such resource: skipped
+  CHECK(embeddedFamilyNames().empty());
+  app.dpi = 96;
+  chooseStartupFonts();
+  CHECK(embeddedFamilyNames() == std::vector<std::wstring>{L"Comic Neue"});
+  CHECK(fontFamilyName(app.font_comic.get()) == L"Comic Neue");
+  CHECK(app.activeFamily == app.font_comic.get());
+  CHECK(fontFamilyName(app.font_zh.get()) == L"WenQuanYi Micro Hei");
+  CHECK(std::wstring(app.zhFaceName) == L"WenQuanYi Micro Hei");
+}
+
+TEST_CASE("the interface fonts are sized from the em size of their points") {
+  struct Case {
+    int dpi;
+    float points, em;
+  } cases[] = {{96, 11, 14.666667f}, {96, 14.5f, 19.333334f}, {144, 10, 20}, {5, 9, 1}};
+  for (const Case& c : cases) {
+    CAPTURE(c.points);
+    app.dpi = c.dpi;
+    CHECK(uiFontEmPixels(c.points) == doctest::Approx(c.em).epsilon(1e-6));
+  }
+  app.dpi = 96;
+  createUiFonts();
+  REQUIRE(app.fontTab);
+  Gdiplus::Font tab(app.activeFamily, 14.666667f, Gdiplus::FontStyleBold, Gdiplus::UnitPixel);
+  LOGFONTW description{};
+  GetObjectW(app.fontTab, sizeof description, &description);
+  CHECK(description.lfHeight == -int(std::ceil(tab.GetHeight(96.0f))));
+  CHECK(description.lfWeight == FW_BOLD);
+  CHECK(faceOf(app.fontTab) == L"Comic Neue");
+  CHECK(createUiFont(nullptr, 11, false) == nullptr);
+  deleteUiFonts();
+  CHECK(app.fontTab == nullptr);
+  CHECK(app.fontPanelText == nullptr);
+}
+
+TEST_CASE("the font choice") {
+  installLayerHooks();
+  resetState();
+  clearDataFolder();
+  app.activeFamily = app.font_comic.get();
+  createUiFonts();
+
+  SUBCASE("a family that is not installed changes nothing and saves nothing") {
+    HFONT before = app.fontTab;
+    CHECK_FALSE(applyFontChoice(false, L"No Such Face"));
+    CHECK(app.fontIsAuto);
+    CHECK(app.fontTab == before);
+    CHECK(dataFolderListing().empty());
+    // Nor does one stored in settings.txt, which stays as it was.
+    std::string stored = "\xEF\xBB\xBFtheme 41 140 74\nlang zh\nfont No Such Face\n";
+    writeBytes(dataFile(settingsFileName), stored);
+    loadSettings();
+    CHECK(app.fontIsAuto);
+    CHECK(app.fontTab == before);
+    CHECK(readBytes(dataFile(settingsFileName)) == stored);
+  }
+  SUBCASE("an installed family, then the built-in one again") {
+    REQUIRE(applyFontChoice(false, L"WenQuanYi Micro Hei"));
+    CHECK_FALSE(app.fontIsAuto);
+    CHECK(app.fontName == L"WenQuanYi Micro Hei");
+    CHECK(faceOf(app.fontTab) == L"WenQuanYi Micro Hei");
+    CHECK(readBytes(dataFile(settingsFileName)) == "\xEF\xBB\xBFtheme 41 140 74\nlang zh\nfont WenQuanYi Micro Hei\n");
+    REQUIRE(applyFontChoice(true, L""));
+    CHECK(app.fontIsAuto);
+    CHECK(app.fontName.empty());
+    CHECK(faceOf(app.fontTab) == L"Comic Neue");
+    CHECK(readBytes(dataFile(settingsFileName)) == "\xEF\xBB\xBFtheme 41 140 74\nlang zh\nfont \n");
+  }
+  SUBCASE("a stored installed family is applied when the settings are read") {
+    writeBytes(dataFile(settingsFileName), "font WenQuanYi Micro Hei\nlang en\n");
+    loadSettings();
+    CHECK(app.fontName == L"WenQuanYi Micro Hei");
+    CHECK(faceOf(app.fontBody) == L"WenQuanYi Micro Hei");
+    CHECK(readBytes(dataFile(settingsFileName)) == "\xEF\xBB\xBFtheme 41 140 74\nlang en\nfont WenQuanYi Micro Hei\n");
+    applyFontChoice(true, L"");
+  }
+  deleteUiFonts();
+}
+
+TEST_CASE("the installed families for the font list") {
+  enumerateSystemFonts();
+  const std::vector<std::wstring>& fonts = app.fonts;
+  CHECK(app.fontsLoaded);
+  CHECK(std::is_sorted(fonts.begin(), fonts.end()));
+  CHECK(std::adjacent_find(fonts.begin(), fonts.end()) == fonts.end());
+  CHECK(std::none_of(fonts.begin(), fonts.end(), [](const std::wstring& name) { return name[0] == L'@'; }));
+  CHECK(std::count(fonts.begin(), fonts.end(), L"Comic Neue") == 1);  // the embedded face and the installed one
+  CHECK(std::count(fonts.begin(), fonts.end(), L"WenQuanYi Micro Hei") == 1);
+  app.fonts.push_back(L"kept");
+  enumerateSystemFonts();  // made once per run
+  CHECK(app.fonts.back() == L"kept");
+}

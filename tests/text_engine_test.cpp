@@ -1,0 +1,233 @@
+// The text engine drawing into real bitmaps with the built-in Latin face and the CJK fallback face.
+#include <doctest/doctest.h>
+
+#include "support/wide_strings.h"
+
+#include "app/app_state.h"
+#include "app/startup.h"
+#include "draw/font_families.h"
+#include "draw/text_engine.h"
+#include "draw/ui_fonts.h"
+#include "support/canvas.h"
+
+namespace {
+
+const uint32_t black = 0xFF000000;
+
+// The interface fonts as the main window makes them: the embedded Comic Neue, with WenQuanYi Micro Hei for CJK.
+void useInterfaceFonts() {
+  static bool made = false;
+  if (made) return;
+  made = true;
+  app.dpi = 96;
+  chooseStartupFonts();
+  createUiFonts();
+}
+
+struct DeviceContext {
+  Canvas canvas{8, 8, PixelFormat32bppRGB};
+  HDC dc = canvas.graphics.GetHDC();
+  ~DeviceContext() { canvas.graphics.ReleaseHDC(dc); }
+};
+
+std::vector<std::wstring> runTexts(const std::vector<FontRun>& runs) {
+  std::vector<std::wstring> texts;
+  for (const FontRun& run : runs) texts.push_back(run.text);
+  return texts;
+}
+
+}  // namespace
+
+TEST_CASE("the interface fonts come from the embedded face, and Chinese from the CJK face") {
+  useInterfaceFonts();
+  CHECK(fontFamilyName(app.font_comic.get()) == L"Comic Neue");
+  CHECK(std::wstring(app.zhFaceName) == L"WenQuanYi Micro Hei");
+  REQUIRE(app.fontTab);
+  LOGFONTW tab{};
+  GetObjectW(app.fontTab, sizeof tab, &tab);
+  CHECK(std::wstring(tab.lfFaceName) == L"Comic Neue");
+  CHECK(tab.lfWeight == FW_BOLD);
+}
+
+TEST_CASE("lines are split into runs by glyph coverage") {
+  useInterfaceFonts();
+  DeviceContext context;
+  HFONT primary = app.fontBody, fallback = fallbackFontFor(primary);
+  REQUIRE(fallback);
+  SelectObject(context.dc, primary);
+  struct Case {
+    std::wstring line;
+    std::vector<std::wstring> runs;
+    std::vector<bool> inFallback;
+  } cases[] = {
+      {L"Launch Game", {L"Launch Game"}, {false}},
+      {L"启动游戏", {L"启动游戏"}, {true}},
+      // A space stays with the run it follows and never starts a fallback run on its own.
+      {L"Play 游戏", {L"Play ", L"游戏"}, {false, true}},
+      {L"游戏 Play", {L"游戏 ", L"Play"}, {true, false}},
+      {L" 游戏 ", {L" ", L"游戏 "}, {false, true}},
+      {L"游\t戏", {L"游\t戏"}, {true}},
+      {L"a&b 内存 12 MB", {L"a&b ", L"内存 ", L"12 MB"}, {false, true, false}},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.line);
+    std::vector<FontRun> runs = splitIntoRuns(context.dc, primary, c.line);
+    CHECK(runTexts(runs) == c.runs);
+    REQUIRE(runs.size() == c.inFallback.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+      CHECK(runs[i].font == (c.inFallback[i] ? fallback : primary));
+      CHECK(runs[i].width > 0);
+    }
+  }
+}
+
+TEST_CASE("measuring a mixed text adds up its runs") {
+  useInterfaceFonts();
+  DeviceContext context;
+  HFONT primary = app.fontBody;
+  for (const wchar_t* text : {L"Play 游戏", L"启动游戏", L"Launch Game"}) {
+    CAPTURE(text);
+    SelectObject(context.dc, primary);
+    int sum = 0;
+    for (const FontRun& run : splitIntoRuns(context.dc, primary, text)) sum += run.width;
+    CHECK(measureText(context.dc, primary, text) == sum);
+  }
+  CHECK(measureText(context.dc, nullptr, L"x") == 0);
+  CHECK(measureText(context.dc, primary, nullptr) == 0);
+}
+
+TEST_CASE("mixed runs share one baseline") {
+  useInterfaceFonts();
+  HFONT primary = app.fontGameTitle, fallback = fallbackFontFor(primary);
+  Canvas drawn(200, 60, PixelFormat32bppRGB), reference(200, 60, PixelFormat32bppRGB);
+  drawText(drawn.graphics, L"Hg游戏yH", primary, 10, 10, 180, 40, black, 0);
+
+  // The same runs placed by GDI's own baseline alignment.
+  HDC dc = reference.graphics.GetHDC();
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, 0);
+  SelectObject(dc, primary);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SetTextAlign(dc, TA_LEFT | TA_BASELINE);
+  int x = 10, baseline = 10 + metrics.tmAscent;
+  for (const FontRun& run : splitIntoRuns(dc, primary, L"Hg游戏yH")) {
+    SelectObject(dc, run.font);
+    TextOutW(dc, x, baseline, run.text.c_str(), int(run.text.size()));
+    x += run.width;
+  }
+  reference.graphics.ReleaseHDC(dc);
+  REQUIRE(fallback);
+  int differing = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int px = 0; px < 200; ++px) differing += drawn.pixel(px, y) != reference.pixel(px, y);
+  CHECK(inkBounds(drawn, 0, 0, 200, 60).any());
+  CHECK(differing == 0);
+}
+
+TEST_CASE("vertical centring on the mixed path counts a trailing line feed") {
+  useInterfaceFonts();
+  HFONT font = app.fontGameTitle;
+  Canvas one(200, 120, PixelFormat32bppRGB), two(200, 120, PixelFormat32bppRGB);
+  drawText(one.graphics, L"游戏", font, 0, 0, 200, 120, black, DT_VCENTER | DT_SINGLELINE);
+  drawText(two.graphics, L"游戏\n", font, 0, 0, 200, 120, black, DT_VCENTER | DT_SINGLELINE);
+  InkBounds single = inkBounds(one, 0, 0, 200, 120), withFeed = inkBounds(two, 0, 0, 200, 120);
+  REQUIRE(single.any());
+  REQUIRE(withFeed.any());
+  HDC dc = one.graphics.GetHDC();
+  SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  one.graphics.ReleaseHDC(dc);
+  // The block is one line taller, so its first line sits half a line higher.
+  CHECK(single.top - withFeed.top == (120 - metrics.tmHeight) / 2 - (120 - 2 * metrics.tmHeight) / 2);
+}
+
+TEST_CASE("an ampersand is drawn as itself") {
+  useInterfaceFonts();
+  HFONT font = app.fontBody;
+  for (const wchar_t* text : {L"R&D", L"游&戏"}) {
+    CAPTURE(text);
+    Canvas drawn(200, 40, PixelFormat32bppRGB);
+    drawText(drawn.graphics, text, font, 0, 0, 200, 40, black, 0);
+    HDC dc = drawn.graphics.GetHDC();
+    int width = measureText(dc, font, text);
+    drawn.graphics.ReleaseHDC(dc);
+    InkBounds ink = inkBounds(drawn, 0, 0, 200, 40);
+    // With the ampersand taken as a prefix the text would be narrower by its width.
+    CHECK(ink.right - ink.left + 1 >= width - 4);
+  }
+}
+
+TEST_CASE("shortening: the end ellipsis keeps the longest head, the front ellipsis the longest tail") {
+  useInterfaceFonts();
+  DeviceContext context;
+  HFONT font = app.fontSmall;
+  SelectObject(context.dc, font);
+  auto width = [&](const std::wstring& text) { return measureText(context.dc, font, text.c_str()); };
+
+  std::wstring line = L"一个名字特别特别长的游戏 with a Latin tail";
+  for (int box : {40, 90, 150}) {
+    CAPTURE(box);
+    std::wstring head = headWithEllipsis(context.dc, font, line, box);
+    REQUIRE(head.back() == L'\u2026');
+    size_t kept = head.size() - 1;
+    CHECK(line.compare(0, kept, head, 0, kept) == 0);
+    CHECK(width(head) <= box);
+    CHECK(width(line.substr(0, kept + 1) + L"\u2026") > box);
+  }
+  CHECK(headWithEllipsis(context.dc, font, line, 1) == L"\u2026");  // narrower than the ellipsis itself
+
+  Canvas canvas(8, 8, PixelFormat32bppRGB);
+  std::wstring path = L"C:\\Users\\Public\\Games\\Some Long Folder\\游戏目录\\TheGame.exe";
+  int full = width(path);
+  CHECK(ellipsizeFront(canvas.graphics, font, path, full) == path);  // an exact fit is unchanged
+  for (int box : {full - 1, full / 2, 60}) {
+    CAPTURE(box);
+    std::wstring tail = ellipsizeFront(canvas.graphics, font, path, box);
+    REQUIRE(tail.front() == L'\u2026');
+    size_t kept = tail.size() - 1;
+    CHECK(path.compare(path.size() - kept, kept, tail, 1, kept) == 0);
+    CHECK(width(tail) <= box);
+    CHECK(width(L"\u2026" + path.substr(path.size() - kept - 1)) > box);
+  }
+  CHECK(ellipsizeFront(canvas.graphics, font, path, 1) == L"\u2026");
+  CHECK(ellipsizeFront(canvas.graphics, font, path, 0).empty());
+  CHECK(ellipsizeFront(canvas.graphics, nullptr, path, 100).empty());
+}
+
+TEST_CASE("one fallback font per height and weight") {
+  useInterfaceFonts();
+  HFONT a = CreateFontW(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Comic Neue");
+  HFONT b = CreateFontW(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
+  HFONT bold = CreateFontW(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Comic Neue");
+  HFONT taller = CreateFontW(-21, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Comic Neue");
+  HFONT fallback = fallbackFontFor(a);
+  REQUIRE(fallback);
+  CHECK(fallbackFontFor(a) == fallback);
+  CHECK(fallbackFontFor(b) == fallback);
+  CHECK(fallbackFontFor(bold) != fallback);
+  CHECK(fallbackFontFor(taller) != fallback);
+  LOGFONTW made{};
+  GetObjectW(fallback, sizeof made, &made);
+  CHECK(std::wstring(made.lfFaceName) == L"WenQuanYi Micro Hei");
+  CHECK(made.lfHeight == -20);
+  CHECK(fallbackFontFor(nullptr) == nullptr);
+  for (HFONT font : {a, b, bold, taller}) DeleteObject(font);
+}
+
+TEST_CASE("every drawn text goes through the text table") {
+  useInterfaceFonts();
+  HFONT font = app.fontBody;
+  auto inkWidth = [font](const wchar_t* text) {
+    Canvas canvas(300, 40, PixelFormat32bppRGB);
+    drawText(canvas.graphics, text, font, 0, 0, 300, 40, black, DT_SINGLELINE);
+    InkBounds ink = inkBounds(canvas, 0, 0, 300, 40);
+    return ink.any() ? ink.right - ink.left : 0;
+  };
+  app.language = 1;
+  CHECK(inkWidth(L"设置") == inkWidth(L"Settings"));  // a game named like a tab is shown in English
+  app.language = 0;
+  CHECK(inkWidth(L"设置") != inkWidth(L"Settings"));
+  CHECK(inkWidth(L"") == 0);
+}
