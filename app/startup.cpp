@@ -13,6 +13,7 @@
 #include "app/single_instance.h"
 #include "draw/font_families.h"
 #include "draw/pictures.h"
+#include "draw/scale.h"
 #include "draw/shapes.h"
 #include "library/default_file.h"
 #include "library/game_library.h"
@@ -88,10 +89,7 @@ WindowPlacement mainWindowPlacement(RunMode mode) {
   RECT work{0, 0, 1280, 800};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
-  HDC screen = GetDC(nullptr);
-  int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-  if (screen) ReleaseDC(nullptr, screen);
-  if (dpi < 1) dpi = 96;
+  int dpi = screenDpi();
 
   int width = MulDiv(900, dpi, 96), height = MulDiv(600, dpi, 96);
   if (mode == RunMode::Capture) {

@@ -1,5 +1,5 @@
 #pragma once
-// Every length is a logical pixel at 96 dots per inch; this turns one into device pixels.
+// Every length is a logical pixel at 96 dots per inch; dpiScale turns one into device pixels.
 #include <windows.h>
 
 #include "draw/draw_state.h"
@@ -7,3 +7,6 @@
 inline int dpiScale(int logicalPixels) {
   return MulDiv(logicalPixels, drawState.dpi, 96);
 }
+
+// The screen's horizontal density (LOGPIXELSX); 96 when the system reports less than 1.
+int screenDpi();

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "library/file_system.h"
 #include "library/library_state.h"
 #include "library/stored_files.h"
 

@@ -15,13 +15,6 @@ namespace {
 
 constexpr UINT processWatchPeriodMs = 800;
 
-int screenDpi() {
-  HDC screen = GetDC(nullptr);
-  int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-  if (screen) ReleaseDC(nullptr, screen);
-  return dpi < 1 ? 96 : dpi;
-}
-
 LRESULT onCreate(HWND window) {
   app.mainWindow = window;
   app.dpi = screenDpi();
