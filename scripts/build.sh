@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the launcher and its tests into build/.
+# Configures and builds the launcher, its tests and benchmarks into build/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [[ ! -f $root/build/CMakeCache.txt ]]; then
+# A configure that failed half way leaves a cache but no Makefile: configure again until there is one.
+if [[ ! -f $root/build/Makefile ]]; then
   cmake -S "$root" -B "$root/build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi

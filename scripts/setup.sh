@@ -3,14 +3,14 @@
 # Usage: scripts/setup.sh build|test|run|bench. Prints nothing when all is installed.
 set -euo pipefail
 
-# fontforge and fonts-comic-neue make the built-in face; Wine draws Chinese with fonts-wqy-microhei.
-build_packages=(cmake make g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 fontforge
-  fonts-comic-neue)
+# The build configures the tests too, so doctest is a build package. fonts-comic-neue and the fontforge
+# command make the built-in face; Wine draws Chinese with fonts-wqy-microhei.
+build_packages=(cmake make g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
+  fonts-comic-neue doctest-dev)
 wine_packages=(wine wine64 xvfb fonts-wqy-microhei)
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;
-  test|bench) wanted=("${build_packages[@]}" "${wine_packages[@]}" doctest-dev) ;;
-  run) wanted=("${build_packages[@]}" "${wine_packages[@]}" imagemagick) ;;
+  test|bench|run) wanted=("${build_packages[@]}" "${wine_packages[@]}") ;;
   *) echo "usage: $0 build|test|run|bench" >&2; exit 2 ;;
 esac
 
@@ -19,6 +19,8 @@ for package in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [[ $status == "install ok installed" ]] || missing+=("$package")
 done
+# Either fontforge package provides the command; the one without a GUI needs no GTK.
+command -v fontforge >/dev/null || missing+=(fontforge-nox)
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 if [[ $(id -u) -eq 0 ]]; then
