@@ -9,7 +9,9 @@
 #include "library/picture.h"
 
 namespace Gdiplus {
+class Bitmap;
 class FontFamily;
+class Graphics;
 class PrivateFontCollection;
 }  // namespace Gdiplus
 
@@ -22,8 +24,24 @@ struct FontCollectionDeleter {
 using FontFamilyPtr = std::unique_ptr<Gdiplus::FontFamily, FontFamilyDeleter>;
 using FontCollectionPtr = std::unique_ptr<Gdiplus::PrivateFontCollection, FontCollectionDeleter>;
 
+// A box in device pixels: left and top inside, right and bottom outside.
+struct ClipBox {
+  float left, top, right, bottom;
+};
+
+// A clip a painter narrowed (ClipScope) on one graphics.
+struct PaintClip {
+  Gdiplus::Graphics* graphics;
+  ClipBox box;
+};
+
 struct DrawingState {
   int dpi = 96;
+  // The surface being painted (SurfaceScope) and the clips its painters narrowed, innermost last.
+  Gdiplus::Graphics* paintGraphics = nullptr;
+  Gdiplus::Bitmap* paintBitmap = nullptr;
+  std::vector<PaintClip> paintClips;
+
   FontFamilyPtr font_comic;  // Latin family chosen at start-up, the built-in choice
   FontFamilyPtr font_zh;     // CJK family chosen at start-up; lends its name to the fallback fonts
   FontFamilyPtr chosenFamily;  // family of the user's font choice, while one is active

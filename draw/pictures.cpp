@@ -9,6 +9,7 @@
 #include "draw/draw_hooks.h"
 #include "draw/embedded_resource.h"
 #include "draw/scale.h"
+#include "draw/surface.h"
 #include "library/file_system.h"
 
 namespace {
@@ -149,11 +150,27 @@ Picture gameIconPicture(const std::wstring& iconPath, const std::wstring& exePat
   return picture;
 }
 
+void drawPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, float x, float y, float w, float h) {
+  if (picture) graphics.DrawImage(picture, x, y, w, h);
+}
+
+void blendPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, int sourceX, int sourceY, int w, int h,
+                  int x, int y, float opacity) {
+  if (!picture) return;
+  // The opacity scales the alpha channel; red, green and blue stay as they are.
+  Gdiplus::ColorMatrix matrix = {{{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, opacity, 0},
+                                  {0, 0, 0, 0, 1}}};
+  Gdiplus::ImageAttributes attributes;
+  attributes.SetColorMatrix(&matrix);
+  graphics.DrawImage(picture, Gdiplus::Rect(x, y, w, h), sourceX, sourceY, w, h, Gdiplus::UnitPixel, &attributes);
+}
+
 Picture renderOffscreen(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   Picture snapshot = newBitmap(width, height, PixelFormat32bppRGB);
   if (!snapshot) return nullptr;
   Gdiplus::Graphics graphics(snapshot.get());
+  SurfaceScope surface(graphics, *snapshot);
   drawHooks.paintFrame(graphics, width, height);
   return snapshot;
 }

@@ -6,6 +6,10 @@
 
 #include "library/picture.h"
 
+namespace Gdiplus {
+class Graphics;
+}
+
 // A PNG (or any picture GDI+ decodes) stored as an RCDATA resource of the program.
 Picture loadResourcePicture(int resourceId);
 // The shell's icon for the file, as a size x size picture (device pixels).
@@ -19,5 +23,10 @@ Picture loadPictureFile(const std::wstring& path, int size);
 Picture scaleSquare(Picture picture, int size);
 // The 44-pixel picture a game shows: its picture file when that loads, else its executable's icon.
 Picture gameIconPicture(const std::wstring& iconPath, const std::wstring& exePath);
+// Draws the picture stretched into the box, within the clip of the painter's scopes; nothing for no picture.
+void drawPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, float x, float y, float w, float h);
+// Draws the w x h part of the picture at (sourceX, sourceY) at (x, y), unscaled, at an opacity of 0 to 1.
+void blendPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, int sourceX, int sourceY, int w, int h,
+                  int x, int y, float opacity);
 // The main window's whole client area, painted in its current state into a new 32-bit RGB bitmap.
 Picture renderOffscreen(int width, int height);

@@ -3,6 +3,7 @@
 #include <gdiplus.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "draw/scale.h"
 
@@ -44,18 +45,42 @@ void strokeRoundRect(Gdiplus::Graphics& graphics, float x, float y, float w, flo
   graphics.DrawPath(&pen, &path);
 }
 
+void drawLine(Gdiplus::Graphics& graphics, float x1, float y1, float x2, float y2, uint32_t colour, float penWidth) {
+  Gdiplus::Pen pen(Gdiplus::Color(colour), penWidth);
+  graphics.DrawLine(&pen, x1, y1, x2, y2);
+}
+
+void drawPolyline(Gdiplus::Graphics& graphics, const float* xy, int pointCount, uint32_t colour, float penWidth) {
+  std::vector<Gdiplus::PointF> points;
+  for (int i = 0; i < pointCount; ++i) points.emplace_back(xy[2 * i], xy[2 * i + 1]);
+  Gdiplus::Pen pen(Gdiplus::Color(colour), penWidth);
+  graphics.DrawLines(&pen, points.data(), pointCount);
+}
+
+void drawArc(Gdiplus::Graphics& graphics, float x, float y, float w, float h, float startAngle, float sweepAngle,
+             uint32_t colour, float penWidth) {
+  Gdiplus::Pen pen(Gdiplus::Color(colour), penWidth);
+  graphics.DrawArc(&pen, x, y, w, h, startAngle, sweepAngle);
+}
+
+void fillTriangle(Gdiplus::Graphics& graphics, const float* xy, uint32_t colour) {
+  Gdiplus::PointF corners[3] = {{xy[0], xy[1]}, {xy[2], xy[3]}, {xy[4], xy[5]}};
+  Gdiplus::SolidBrush brush{Gdiplus::Color(colour)};
+  graphics.FillPolygon(&brush, corners, 3);
+}
+
 void drawUploadIcon(Gdiplus::Graphics& graphics, float x, float y, float w, float h, uint32_t colour) {
   float cx = x + w * 0.5f;
   float cy = y + h * 0.5f - dpiScale(6);
   auto at = [](float base, int offset) { return base + float(dpiScale(offset)); };
-  Gdiplus::Pen pen(Gdiplus::Color(colour), float(dpiScale(2)));
-  graphics.DrawLine(&pen, cx, at(cy, 4), cx, at(cy, -16));              // shaft
-  graphics.DrawLine(&pen, at(cx, -9), at(cy, -7), cx, at(cy, -16));     // left barb
-  graphics.DrawLine(&pen, at(cx, 9), at(cy, -7), cx, at(cy, -16));      // right barb
+  float pen = float(dpiScale(2));
+  drawLine(graphics, cx, at(cy, 4), cx, at(cy, -16), colour, pen);              // shaft
+  drawLine(graphics, at(cx, -9), at(cy, -7), cx, at(cy, -16), colour, pen);     // left barb
+  drawLine(graphics, at(cx, 9), at(cy, -7), cx, at(cy, -16), colour, pen);      // right barb
   float tray = at(cy, 12);
-  graphics.DrawLine(&pen, at(cx, -14), tray, at(cx, -14), at(tray, 6));  // left wall
-  graphics.DrawLine(&pen, at(cx, -14), at(tray, 6), at(cx, 14), at(tray, 6));  // floor
-  graphics.DrawLine(&pen, at(cx, 14), at(tray, 6), at(cx, 14), tray);    // right wall
+  drawLine(graphics, at(cx, -14), tray, at(cx, -14), at(tray, 6), colour, pen);  // left wall
+  drawLine(graphics, at(cx, -14), at(tray, 6), at(cx, 14), at(tray, 6), colour, pen);  // floor
+  drawLine(graphics, at(cx, 14), at(tray, 6), at(cx, 14), tray, colour, pen);    // right wall
 }
 
 void applyWindowRegion(HWND window) {

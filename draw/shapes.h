@@ -15,6 +15,14 @@ void fillRoundRect(Gdiplus::Graphics& graphics, float x, float y, float w, float
 // The outline of the same shape, the pen centred on it; only the top edge when the corner diameter is 1 or less.
 void strokeRoundRect(Gdiplus::Graphics& graphics, float x, float y, float w, float h, float r, uint32_t colour,
                      float penWidth);
+// Straight strokes with flat ends, the pen centred on the line; a polyline's corners are joined.
+void drawLine(Gdiplus::Graphics& graphics, float x1, float y1, float x2, float y2, uint32_t colour, float penWidth);
+void drawPolyline(Gdiplus::Graphics& graphics, const float* xy, int pointCount, uint32_t colour, float penWidth);
+// The arc of the ellipse in the box from startAngle sweeping sweepAngle degrees, clockwise from the positive x
+// axis as GDI+ measures them, with flat ends.
+void drawArc(Gdiplus::Graphics& graphics, float x, float y, float w, float h, float startAngle, float sweepAngle,
+             uint32_t colour, float penWidth);
+void fillTriangle(Gdiplus::Graphics& graphics, const float* xy, uint32_t colour);
 // An upward arrow over an open tray, centred on the box: the picture pickers' "upload" sign.
 void drawUploadIcon(Gdiplus::Graphics& graphics, float x, float y, float w, float h, uint32_t colour);
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "draw/draw_state.h"
+#include "draw/surface.h"
 #include "draw/ui_text.h"
 
 namespace {
@@ -157,8 +158,15 @@ void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, floa
   if (!font || !text || !*text) return;
   text = uiText(text);
   RECT box{LONG(std::floor(x)), LONG(std::floor(y)), LONG(x + w), LONG(y + h)};
+  ClipBox clip;
+  bool clipped = currentClip(graphics, clip);
   HDC dc = graphics.GetHDC();
   if (!dc) return;
+  // GDI does not see the clip GDI+ keeps; the painter's clip is given to the device context as well.
+  int saved = clipped ? SaveDC(dc) : 0;
+  if (clipped)
+    IntersectClipRect(dc, int(std::lround(clip.left)), int(std::lround(clip.top)), int(std::lround(clip.right)),
+                      int(std::lround(clip.bottom)));
   HGDIOBJ previous = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
@@ -169,6 +177,7 @@ void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, floa
     DrawTextW(dc, text, -1, &box, flags | DT_NOPREFIX);
   }
   SelectObject(dc, previous);
+  if (saved) RestoreDC(dc, saved);
   graphics.ReleaseHDC(dc);
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// The surface painters draw on. While a frame or a popup is painted, its GDI+ graphics is bound to the 32-bit
+// RGB bitmap it draws into, and the shape primitives write that bitmap's pixels themselves: GDI+ under Wine
+// fills every shape in software at 0.1 to 0.7 ms a call, most of a frame's budget. Painters narrow the clip
+// with ClipScope only, so that the toolkit knows it without asking GDI+ (30 us a question under Wine) and
+// text, drawn through GDI, honours it too.
+#include "draw/draw_state.h"
+
+// Binds the graphics to the bitmap it draws on for the life of the scope. The bitmap must be 32-bit RGB.
+struct SurfaceScope {
+  SurfaceScope(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& bitmap);
+  ~SurfaceScope();
+  SurfaceScope(const SurfaceScope&) = delete;
+  SurfaceScope& operator=(const SurfaceScope&) = delete;
+
+ private:
+  Gdiplus::Graphics* previousGraphics;
+  Gdiplus::Bitmap* previousBitmap;
+};
+
+// Narrows the clip of the graphics to the box, within the clip it had, for the life of the scope; GDI+ gets the
+// same clip, for what it draws itself (pictures).
+struct ClipScope {
+  ClipScope(Gdiplus::Graphics& graphics, float x, float y, float w, float h);
+  ~ClipScope();
+  ClipScope(const ClipScope&) = delete;
+  ClipScope& operator=(const ClipScope&) = delete;
+
+ private:
+  Gdiplus::Graphics& graphics;
+};
+
+// The bitmap bound to the graphics, or null.
+Gdiplus::Bitmap* boundBitmap(Gdiplus::Graphics& graphics);
+// The innermost clip of the graphics; false when it has none.
+bool currentClip(Gdiplus::Graphics& graphics, ClipBox& box);
