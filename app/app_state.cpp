@@ -4,3 +4,4 @@ AppState app;
 LibraryState& libraryState = app;
 ProcessState& processState = app;
 DrawingState& drawState = app;
+UiState& uiState = app;

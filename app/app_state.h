@@ -10,10 +10,7 @@
 
 struct ShellState {
   HINSTANCE instance = nullptr;
-  HWND mainWindow = nullptr;
   ULONG_PTR gdiplusToken = 0;
-  // Client size the main window takes when created; set only in capture mode.
-  int presetClientSize[2] = {0, 0};
 };
 
 struct AppState : ShellState, LibraryState, ProcessState, DrawingState, UiState {};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/report_file.h"
 #include "library/default_file.h"
 #include "library/file_system.h"
 #include "library/game_library.h"
@@ -18,15 +19,6 @@ namespace {
 const wchar_t* const notepadPath = L"C:\\Windows\\System32\\notepad.exe";
 const wchar_t* const mspaintPath = L"C:\\Windows\\System32\\mspaint.exe";
 const wchar_t* const cmdPath = L"C:\\Windows\\System32\\cmd.exe";
-
-struct CheckOutput {
-  HANDLE file;
-  void line(const std::wstring& text) const {
-    std::string bytes = wideToUtf8(text);
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  }
-};
 
 void emptyLibrary() {
   libraryState.games.clear();
@@ -58,12 +50,8 @@ void writeGamesFile(const std::wstring& path, const std::wstring& line) {
 }  // namespace
 
 void runIoSelfCheck(const std::wstring& outputPath) {
-  HANDLE file = CreateFileW(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
-  CheckOutput out{file};
-  DWORD written = 0;
-  WriteFile(file, utf8ByteOrderMark, 3, &written, nullptr);
+  ReportFile out(outputPath);
+  if (!out.open()) return;
 
   std::wstring gamesPath = storedFilePath(gamesFileName);
   std::wstring defaultPath = storedFilePath(defaultFileName);
@@ -72,7 +60,6 @@ void runIoSelfCheck(const std::wstring& outputPath) {
   bool hadGames = false, hadDefault = false;
   if (!backUp(gamesPath, hadGames) || !backUp(defaultPath, hadDefault)) {
     out.line(L"backup_failed=1\n");
-    CloseHandle(file);
     return;
   }
 
@@ -158,5 +145,4 @@ void runIoSelfCheck(const std::wstring& outputPath) {
 
   bool gamesRestored = restore(gamesPath, hadGames);
   out.line(formatText(hadGames ? L"old_data_restored=%d\n" : L"test_data_removed=%d\n", int(gamesRestored)));
-  CloseHandle(file);
 }

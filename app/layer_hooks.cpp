@@ -13,9 +13,9 @@ void installLayerHooks() {
   libraryHooks.makeGameIcon = gameIconPicture;
   libraryHooks.applyFontChoice = applyFontChoice;
   libraryHooks.repaint = repaintMainWindow;
-  processHooks.popupOpen = [] { return app.modal; };
+  processHooks.popupOpen = [] { return uiState.modal; };
   processHooks.repaintLaunchPage = [] {
-    if (app.page == Launch) repaintMainWindow();
+    if (uiState.page == Launch) repaintMainWindow();
   };
   drawHooks.paintFrame = paintFrame;
   drawHooks.repaint = repaintMainWindow;

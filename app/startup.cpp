@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/app_state.h"
+#include "app/capture_mode.h"
 #include "app/command_line.h"
 #include "app/io_self_check.h"
 #include "app/layer_hooks.h"
@@ -18,6 +19,7 @@
 #include "library/default_file.h"
 #include "library/game_library.h"
 #include "library/games_file.h"
+#include "ui/main/animation.h"
 #include "ui/main/main_window.h"
 #include "ui/popup/modal_window.h"
 
@@ -126,6 +128,13 @@ int shutDown() {
   return 0;
 }
 
+// The finished window fades in over the bare theme-coloured bars while it rises into place.
+void playOpeningAnimation() {
+  stopAnimation();
+  startAnimation(renderOffscreen(app.clientWidth, app.clientHeight), 0, 0, app.clientWidth, app.clientHeight, 340,
+                 18);
+}
+
 void runMessageLoop() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -150,11 +159,15 @@ int runLauncher(HINSTANCE instance) {
   StartupOptions options = parseCommandLine();
   RunMode mode = runModeOf(options);
   if (mode == RunMode::Normal && handOverToRunningCopy()) return shutDown();
+  // The games' pictures are made at the screen's density as the list loads.
+  app.dpi = screenDpi();
   if (mode != RunMode::Capture && mode != RunMode::FlowTest) loadStoredLibrary();
   if (mode == RunMode::IoTest) {
     runIoSelfCheck(options.ioTestPath);
     return shutDown();
   }
+  // Captures and the flow check save nothing, not even the font choice applied while the window is created.
+  if (mode == RunMode::Capture || mode == RunMode::FlowTest) app.quietMode = true;
 
   WindowPlacement place = mainWindowPlacement(mode);
   DWORD extendedStyle = mode == RunMode::Capture ? 0 : WS_EX_APPWINDOW;
@@ -164,9 +177,14 @@ int runLauncher(HINSTANCE instance) {
   if (!window) return 1;
   app.mainWindow = window;
   applyWindowRegion(window);
+  if (mode == RunMode::Capture) {
+    runCapture(options);
+    return shutDown();
+  }
 
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
+  playOpeningAnimation();
   runMessageLoop();
   return shutDown();
 }

@@ -165,6 +165,18 @@ void blendPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, int sou
   graphics.DrawImage(picture, Gdiplus::Rect(x, y, w, h), sourceX, sourceY, w, h, Gdiplus::UnitPixel, &attributes);
 }
 
+bool savePicturePng(Gdiplus::Bitmap& picture, const std::wstring& path) {
+  UINT count = 0, bytes = 0;
+  if (Gdiplus::GetImageEncodersSize(&count, &bytes) != Gdiplus::Ok || count == 0) return false;
+  std::vector<uint8_t> buffer(bytes);
+  auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+  if (Gdiplus::GetImageEncoders(count, bytes, encoders) != Gdiplus::Ok) return false;
+  for (UINT i = 0; i < count; ++i)
+    if (std::wstring(encoders[i].MimeType) == L"image/png")
+      return picture.Save(path.c_str(), &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
+  return false;
+}
+
 Picture renderOffscreen(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   Picture snapshot = newBitmap(width, height, PixelFormat32bppRGB);

@@ -28,5 +28,7 @@ void drawPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, float x,
 // Draws the w x h part of the picture at (sourceX, sourceY) at (x, y), unscaled, at an opacity of 0 to 1.
 void blendPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, int sourceX, int sourceY, int w, int h,
                   int x, int y, float opacity);
+// Saves the picture as a PNG file with the first PNG encoder GDI+ has; false when it could not be saved.
+bool savePicturePng(Gdiplus::Bitmap& picture, const std::wstring& path);
 // The main window's whole client area, painted in its current state into a new 32-bit RGB bitmap.
 Picture renderOffscreen(int width, int height);

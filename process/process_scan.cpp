@@ -12,6 +12,7 @@
 #include "process/ascii_case.h"
 #include "process/cpu_usage.h"
 #include "process/process_state.h"
+#include "process/process_tree.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void makeFakeRows() {
   for (int k = 0; k < processState.fakeProcessCount; ++k) {
     ProcessRow row;
     row.pid = DWORD(1001 + k);
+    row.invented = true;
     if (games.empty()) {
       row.gameName = L"赞福的冒险";
       row.imagePath = L"C:\\Games\\Zanfu\\Zanfu.exe";
@@ -61,12 +63,14 @@ void makeFakeRows() {
   }
 }
 
-bool readImagePath(DWORD pid, std::wstring& path) {
+// The image path and creation time of a process, read through one handle.
+bool readImagePath(DWORD pid, std::wstring& path, uint64_t& startTime) {
   HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
   if (!process) return false;
   wchar_t buffer[1024];
   DWORD length = 1024;
   bool ok = QueryFullProcessImageNameW(process, 0, buffer, &length) && length > 0;
+  if (ok) startTime = processStartTime(process).value_or(0);
   CloseHandle(process);
   if (ok) path.assign(buffer, length);
   return ok;
@@ -104,12 +108,14 @@ void scanProcesses() {
     if (index.byFileName.find(entry.szExeFile) == index.byFileName.end()) continue;
 
     std::wstring imagePath;
-    if (!readImagePath(entry.th32ProcessID, imagePath)) continue;
+    uint64_t startTime = 0;
+    if (!readImagePath(entry.th32ProcessID, imagePath, startTime)) continue;
     auto game = index.byPath.find(imagePath);
     if (game == index.byPath.end()) continue;
 
     ProcessRow row;
     row.pid = entry.th32ProcessID;
+    row.startTime = startTime;
     row.gameIndex = game->second;
     row.gameName = libraryState.games[game->second].name;
     row.imagePath = std::move(imagePath);

@@ -19,6 +19,8 @@ struct TrackedProcess {
 // One running process of a listed game, as the process panel shows it.
 struct ProcessRow {
   DWORD pid = 0;
+  uint64_t startTime = 0;  // creation time (FILETIME units), which tells a reused pid from the process seen
+  bool invented = false;   // a made-up row of "--fakeproc": its pid belongs to some unrelated process
   int gameIndex = -1;
   std::wstring gameName;
   std::wstring imagePath;

@@ -31,9 +31,7 @@ class OpenedProcesses {
   }
   std::optional<uint64_t> startTime(DWORD pid) {
     HANDLE process = open(pid);
-    FILETIME created, exited, kernel, user;
-    if (!process || !GetProcessTimes(process, &created, &exited, &kernel, &user)) return std::nullopt;
-    return (uint64_t(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+    return process ? processStartTime(process) : std::nullopt;
   }
   void end(DWORD pid) {
     if (HANDLE process = open(pid)) TerminateProcess(process, 1);
@@ -52,6 +50,12 @@ class OpenedProcesses {
 };
 
 }  // namespace
+
+std::optional<uint64_t> processStartTime(HANDLE process) {
+  FILETIME created, exited, kernel, user;
+  if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return std::nullopt;
+  return (uint64_t(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
 
 std::vector<DWORD> processTreeOf(DWORD root, const std::vector<ProcessLink>& snapshot,
                                  const std::function<std::optional<uint64_t>(DWORD)>& startTimeOf) {
@@ -77,8 +81,9 @@ std::vector<DWORD> processTreeOf(DWORD root, const std::vector<ProcessLink>& sna
   return tree;
 }
 
-void terminateProcessTree(DWORD pid) {
+void terminateProcessTree(DWORD pid, uint64_t expectedStart) {
   OpenedProcesses opened;
+  if (opened.startTime(pid) != expectedStart) return;
   std::vector<DWORD> tree =
       processTreeOf(pid, snapshotLinks(), [&opened](DWORD id) { return opened.startTime(id); });
   for (TrackedProcess& tracked : processState.trackedProcesses)

@@ -19,6 +19,10 @@ struct ProcessLink {
 std::vector<DWORD> processTreeOf(DWORD root, const std::vector<ProcessLink>& snapshot,
                                  const std::function<std::optional<uint64_t>(DWORD)>& startTimeOf);
 
+// The creation time of the process (FILETIME units), or nothing when it cannot be read.
+std::optional<uint64_t> processStartTime(HANDLE process);
+
 // Ends the process and its descendants, descendants first and pid last, each with exit code 1; marks the
-// tracked games among them as ended by the launcher, then rescans.
-void terminateProcessTree(DWORD pid);
+// tracked games among them as ended by the launcher, then rescans. Nothing is ended when the process with
+// that pid did not start at expectedStart (FILETIME units): its pid has been reused since it was seen.
+void terminateProcessTree(DWORD pid, uint64_t expectedStart);

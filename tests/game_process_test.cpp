@@ -271,7 +271,7 @@ TEST_CASE("ending a game ends its children first, all with exit code 1") {
   for (const std::wstring& pid : pids)
     handles.push_back(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, std::stoul(pid)));
 
-  terminateProcessTree(std::stoul(pids[0]));
+  terminateProcessTree(std::stoul(pids[0]), *processStartTime(handles[0]));
   CHECK(processState.trackedProcesses[0].killedByLauncher);
   FILETIME parentExit{};
   for (size_t i = 0; i < handles.size(); ++i) {

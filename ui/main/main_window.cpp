@@ -1,84 +1,73 @@
 #include "ui/main/main_window.h"
 
+#include <windowsx.h>
 #include <gdiplus.h>
 
-#include "app/app_state.h"
 #include "draw/scale.h"
 #include "draw/shapes.h"
+#include "draw/surface.h"
 #include "draw/ui_fonts.h"
 #include "library/settings_file.h"
 #include "process/exit_watch.h"
 #include "process/process_scan.h"
+#include "process/process_state.h"
+#include "ui/main/animation.h"
 #include "ui/main/frame_painter.h"
+#include "ui/main/pointer_input.h"
+#include "ui/main/toast.h"
+#include "ui/main/ui_state.h"
 
 namespace {
 
 constexpr UINT processWatchPeriodMs = 800;
 
 LRESULT onCreate(HWND window) {
-  app.mainWindow = window;
-  app.dpi = screenDpi();
+  uiState.mainWindow = window;
+  drawState.dpi = screenDpi();
   createUiFonts();
   loadSettings();
-  int width = app.presetClientSize[0] >= 1 ? app.presetClientSize[0] : dpiScale(900);
-  int height = app.presetClientSize[1] >= 1 ? app.presetClientSize[1] : dpiScale(600);
-  app.clientWidth = width;
-  app.clientHeight = height;
+  int width = uiState.presetClientSize[0] >= 1 ? uiState.presetClientSize[0] : dpiScale(900);
+  int height = uiState.presetClientSize[1] >= 1 ? uiState.presetClientSize[1] : dpiScale(600);
+  uiState.clientWidth = width;
+  uiState.clientHeight = height;
   RECT frame{0, 0, width, height};
   AdjustWindowRectEx(&frame, GetWindowLongW(window, GWL_STYLE), FALSE, GetWindowLongW(window, GWL_EXSTYLE));
   SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   applyWindowRegion(window);
-  if (!app.editBrushNormal) app.editBrushNormal = CreateSolidBrush(RGB(0xFF, 0xFF, 0xFF));
-  if (!app.editBrushDimmed) app.editBrushDimmed = CreateSolidBrush(RGB(0x80, 0x80, 0x80));
+  if (!uiState.editBrushNormal) uiState.editBrushNormal = CreateSolidBrush(RGB(0xFF, 0xFF, 0xFF));
+  if (!uiState.editBrushDimmed) uiState.editBrushDimmed = CreateSolidBrush(RGB(0x80, 0x80, 0x80));
   SetTimer(window, processWatchTimer, processWatchPeriodMs, nullptr);
   return 0;
 }
 
 void onDestroy(HWND window) {
   KillTimer(window, processWatchTimer);
-  for (TrackedProcess& tracked : app.trackedProcesses) CloseHandle(tracked.process);
-  app.trackedProcesses.clear();
+  KillTimer(window, toastTimer);
+  for (TrackedProcess& tracked : processState.trackedProcesses) CloseHandle(tracked.process);
+  processState.trackedProcesses.clear();
+  stopAnimation();
   deleteUiFonts();
+  uiState.mainWindow = nullptr;
   PostQuitMessage(0);
 }
 
 void onTimer(WPARAM id) {
-  if (id == processWatchTimer) processWatchTick();
+  if (id == animationTimer) animationTick();
+  else if (id == toastTimer) toastTick();
+  else if (id == processWatchTimer) processWatchTick();
 }
 
 void onSize(HWND window, LPARAM lParam) {
-  app.clientWidth = LOWORD(lParam);
-  app.clientHeight = HIWORD(lParam);
-  if (app.clientWidth > 0 && app.clientHeight > 0) applyWindowRegion(window);
-}
-
-// Both WM_PAINT and WM_PRINTCLIENT come here, so a printed window shows exactly what the screen shows.
-void paintInto(HDC dc) {
-  int width = app.clientWidth, height = app.clientHeight;
-  if (width < 1 || height < 1) return;
-  Gdiplus::Bitmap* buffer = app.backBuffer.get();
-  if (!buffer || int(buffer->GetWidth()) != width || int(buffer->GetHeight()) != height) {
-    app.backBuffer.reset(new Gdiplus::Bitmap(width, height, PixelFormat32bppRGB));
-    buffer = app.backBuffer.get();
-    if (!buffer || buffer->GetLastStatus() != Gdiplus::Ok) {
-      app.backBuffer.reset();
-      return;
-    }
-  }
-  {
-    Gdiplus::Graphics surface(buffer);
-    if (surface.GetLastStatus() != Gdiplus::Ok) return;
-    paintFrame(surface, width, height);
-  }
-  Gdiplus::Graphics screen(dc);
-  screen.DrawImage(buffer, 0, 0, width, height);
+  uiState.clientWidth = LOWORD(lParam);
+  uiState.clientHeight = HIWORD(lParam);
+  if (uiState.clientWidth > 0 && uiState.clientHeight > 0) applyWindowRegion(window);
 }
 
 void onPaint(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  if (dc) paintInto(dc);
+  if (dc) paintWindowInto(dc);
   EndPaint(window, &paint);
 }
 
@@ -90,27 +79,65 @@ void onGetMinMaxInfo(LPARAM lParam) {
 
 }  // namespace
 
+// WM_PAINT and the print requests all come here, so a printed window shows exactly what the screen shows.
+void paintWindowInto(HDC target) {
+  int width = uiState.clientWidth, height = uiState.clientHeight;
+  if (width < 1 || height < 1) return;
+  Gdiplus::Bitmap* buffer = uiState.backBuffer.get();
+  if (!buffer || int(buffer->GetWidth()) != width || int(buffer->GetHeight()) != height) {
+    uiState.backBuffer.reset(new Gdiplus::Bitmap(width, height, PixelFormat32bppRGB));
+    buffer = uiState.backBuffer.get();
+    if (!buffer || buffer->GetLastStatus() != Gdiplus::Ok) {
+      uiState.backBuffer.reset();
+      return;
+    }
+  }
+  Gdiplus::Graphics surface(buffer);
+  if (surface.GetLastStatus() != Gdiplus::Ok) return;
+  {
+    SurfaceScope bound(surface, *buffer);
+    paintFrame(surface, width, height);
+  }
+  if (HDC source = surface.GetHDC()) {
+    BitBlt(target, 0, 0, width, height, source, 0, 0, SRCCOPY);
+    surface.ReleaseHDC(source);
+  }
+}
+
 void processWatchTick() {
-  if (app.page != Launch) return;
+  if (uiState.page != Launch) return;
   watchExits();
   scanProcesses();
   repaintMainWindow();
 }
 
 void repaintMainWindow() {
-  if (app.mainWindow) InvalidateRect(app.mainWindow, nullptr, FALSE);
+  if (uiState.mainWindow) InvalidateRect(uiState.mainWindow, nullptr, FALSE);
 }
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
   switch (message) {
     case WM_CREATE: return onCreate(window);
     case WM_DESTROY: onDestroy(window); return 0;
     case WM_SIZE: onSize(window, lParam); return 0;
     case WM_PAINT: onPaint(window); return 0;
-    case WM_TIMER: onTimer(wParam); return 0;
-    case WM_PRINTCLIENT: paintInto(reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_PRINTCLIENT: paintWindowInto(reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_PRINT:
+      if (lParam & PRF_CLIENT) paintWindowInto(reinterpret_cast<HDC>(wParam));
+      return 0;
     case WM_ERASEBKGND: return 1;
     case WM_GETMINMAXINFO: onGetMinMaxInfo(lParam); return 0;
+    case WM_TIMER: onTimer(wParam); return 0;
+    case WM_SETCURSOR:
+      if (onSetCursor(window, lParam)) return TRUE;
+      break;
+    case WM_MOUSEMOVE: onMouseMove(window, x, y, wParam); return 0;
+    case WM_MOUSELEAVE: onMouseLeave(); return 0;
+    case WM_LBUTTONDOWN: onButtonDown(window, x, y); return 0;
+    case WM_LBUTTONUP: onButtonUp(x, y); return 0;
+    case WM_MOUSEWHEEL: onMouseWheel(window, wParam, lParam); return 0;
+    case WM_CAPTURECHANGED: onCaptureLost(window); return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -1,17 +1,93 @@
 #pragma once
-// The main window's part of the launcher's state record.
+// The main window's part of the launcher's state record: page, animation, toast, scroll offsets and the
+// pointer's hover and press state per element group. Element indices and hit codes are -1 for none.
 #include <windows.h>
+
+#include <cstdint>
+#include <string>
 
 #include "library/picture.h"
 
 enum Page { Launch = 0, Manage = 1, Settings = 2 };
 
+// A rectangle in client pixels; a point is inside when x <= px < x + w and y <= py < y + h.
+struct Box {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool contains(float px, float py) const { return x <= px && px < x + w && y <= py && py < y + h; }
+  float right() const { return x + w; }
+  float bottom() const { return y + h; }
+};
+
+// The fade-and-slide animation: the opening of the window, or a page transition over the content area.
+struct Transition {
+  bool active = false;
+  bool pageMode = false;  // a page transition; otherwise the opening animation
+  DWORD startTick = 0;
+  int durationMs = 0;
+  int slidePx = 0;  // device pixels
+  Picture snapshot;
+  int x = 0, y = 0, w = 0, h = 0;  // the part of the client the snapshot covers
+};
+
+struct Toast {
+  bool visible = false;
+  bool isError = false;
+  std::wstring text;
+  DWORD startTick = 0;
+};
+
+// A scroll thumb being dragged.
+struct ScrollDrag {
+  bool active = false;
+  int startY = 0;       // pointer y at the press
+  int startScroll = 0;  // scroll offset at the press
+  int maxScroll = 0;
+  int trackRange = 0;   // track height minus thumb height
+};
+
 struct UiState {
+  HWND mainWindow = nullptr;
+  // Client size the main window takes when created; set only in capture mode.
+  int presetClientSize[2] = {0, 0};
+
   int page = Launch;
   int clientWidth = 0;
   int clientHeight = 0;
   Picture backBuffer;  // off-screen copy of the client area, remade when the size changes
   HBRUSH editBrushNormal = nullptr;
   HBRUSH editBrushDimmed = nullptr;
+  Transition anim;
+  Toast toast;
+
+  bool detailOpen = false;  // the game detail editor replaces the Manage page's list
+  int detailIndex = -1;
+  bool detailFromLaunch = false;
+  bool creditsOpen = false;  // the credits replace the Settings page
+  bool fontDrop = false;     // the Settings page's font list is open
+  int fontScroll = 0;        // its first visible row
+  bool selMode = false;      // the Manage page's selection mode
+  int manageScroll = 0;      // pixels
+  int procScroll = 0;        // pixels
+  Box tabRects[3];           // the tab items, or the selection toolbar's buttons, as last painted
+  int tabDraws = 0;          // paints of the bottom strip
+
+  int hoverTitle = -1, hoverTab = -1, hoverLaunch = -1, hoverProcess = -1, hoverHeader = -1, hoverCard = -1,
+      hoverToolbar = -1, hoverDetail = -1, hoverCredits = -1, hoverSettings = -1, hoverFontRow = -1;
+  int pressTitle = -1, pressLaunch = -1, pressProcess = -1, pressHeader = -1, pressToolbar = -1,
+      pressDetail = -1, pressCredits = -1;
+  // Cards and tab items have no pressed look, but act only on a release over the element the press hit.
+  int pressCard = -1, pressTab = -1;
+  // The process whose stop button was pressed: the rows are rebuilt every 800 ms, so the release must find
+  // the same process again, not just the same row.
+  DWORD pressProcessPid = 0;
+  uint64_t pressProcessStart = 0;
+  bool mouseTracked = false;
+  ScrollDrag manageDrag, procDrag;
+  int wheelRemainder = 0;  // wheel delta below one notch, kept for the next message
+
   bool modal = false;  // a popup is open: the window ignores the pointer and the exit watch waits
+  int modalKind = 0;   // what the open popup is; 0 when none is open
 };
+
+// The interface's slice of the state record; bound to the record itself by the application.
+extern UiState& uiState;

@@ -1,0 +1,170 @@
+#include "app/capture_mode.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <string>
+
+#include "app/app_state.h"
+#include "app/demo_games.h"
+#include "app/report_file.h"
+#include "draw/font_families.h"
+#include "draw/pictures.h"
+#include "library/text_format.h"
+#include "process/process_scan.h"
+#include "ui/main/animation.h"
+#include "ui/main/frame_layout.h"
+#include "ui/main/selection.h"
+#include "ui/main/toast.h"
+
+namespace {
+
+struct RegionProbe {
+  int type = 0;
+  bool topLeft = false, topRight = false, centre = false;
+};
+
+RegionProbe probeRegion(HWND window) {
+  RegionProbe probe;
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  if (!region) return probe;
+  probe.type = GetWindowRgn(window, region);
+  probe.topLeft = PtInRegion(region, 0, 0);
+  probe.topRight = PtInRegion(region, app.clientWidth - 1, 0);
+  probe.centre = PtInRegion(region, app.clientWidth / 2, app.clientHeight / 2);
+  DeleteObject(region);
+  return probe;
+}
+
+void repaintNow(HWND window) {
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+}
+
+// A move, a press and a release at one client point, as the pointer would send them.
+void sendClick(HWND target, int x, int y) {
+  LPARAM at = MAKELPARAM(x, y);
+  SendMessageW(target, WM_MOUSEMOVE, 0, at);
+  SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(target, WM_LBUTTONUP, 0, at);
+}
+
+bool validGameIndex(int index) {
+  return index >= 0 && index < int(app.games.size());
+}
+
+std::wstring firstGameName() {
+  return app.games.empty() ? L"赞福的冒险" : app.games[0].name;
+}
+
+// The window's client area as it prints itself.
+Picture printClient(HWND window, int width, int height) {
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  bool printed = PrintWindow(window, memory, PW_CLIENTONLY);
+  SelectObject(memory, previous);
+  Picture picture;
+  if (printed) picture.reset(Gdiplus::Bitmap::FromHBITMAP(bitmap, nullptr));
+  if (picture && picture->GetLastStatus() != Gdiplus::Ok) picture.reset();
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return picture;
+}
+
+bool takePicture(HWND window, const std::wstring& path) {
+  Picture picture = printClient(window, app.clientWidth, app.clientHeight);
+  return picture && savePicturePng(*picture, path);
+}
+
+void writeDump(const std::wstring& path, const StartupOptions& options, bool saved) {
+  ReportFile dump(path);
+  if (!dump.open()) return;
+  const Box* tabs = app.tabRects;
+  dump.line(formatText(L"selMode=%d\n", int(app.selMode)));
+  dump.line(formatText(L"selCount=%d\n", selCount()));
+  dump.line(formatText(L"tabRects: %.0f,%.0f %.0fx%.0f | %.0f,%.0f %.0fx%.0f\n", tabs[0].x, tabs[0].y, tabs[0].w,
+                       tabs[0].h, tabs[1].x, tabs[1].y, tabs[1].w, tabs[1].h));
+  dump.line(formatText(L"hitTabAtClick=%d\n", hitTab(options.clickX, options.clickY)));
+  dump.line(formatText(L"modal=%d modalKind=%d delTargets=%d\n", int(app.modal), app.modalKind,
+                       int(app.delTargets.size())));
+  dump.line(L"defaultGame=" + app.defaultGame + L"\n");
+  dump.line(formatText(L"page=%d hitSettings=%d fontDrop=%d fonts=%d\n", app.page, -1, int(app.fontDrop),
+                       int(app.fonts.size())));
+  dump.line(formatText(L"tabDraws=%d saved=%d\n", app.tabDraws, int(saved)));
+}
+
+std::wstring familyName(const FontFamilyPtr& family) {
+  return fontFamilyName(family.get()).substr(0, 31);
+}
+
+void writeMetadata(const std::wstring& path, const RegionProbe& probe, bool saved) {
+  ReportFile metadata(path);
+  metadata.line(formatText(L"size=%d,%d dpi=%d saved=%d\n", app.clientWidth, app.clientHeight, app.dpi, int(saved)));
+  metadata.line(formatText(L"rgn_type=%d corner_tl=%d corner_tr=%d center=%d\n", probe.type, int(probe.topLeft),
+                           int(probe.topRight), int(probe.centre)));
+  metadata.line(L"font_comic=" + familyName(app.font_comic) + L" font_zh=" + familyName(app.font_zh) + L"\n");
+  metadata.line(formatText(L"sticker=%d emptyicon=%d\n", int(bool(app.sticker)), int(bool(app.emptyicon))));
+}
+
+void applyPresets(const StartupOptions& options) {
+  app.page = options.page >= Launch && options.page <= Settings ? options.page : Launch;
+  app.creditsOpen = options.about != 0;
+  if (options.language >= 0) app.language = options.language;
+  if (options.demo >= 1) {
+    addDemoGames();
+    app.manageScroll = options.scroll;
+  }
+  if (validGameIndex(options.defaultIndex)) {
+    app.defaultGame = app.games[options.defaultIndex].path;
+    app.defaultIsAuto = false;
+  }
+}
+
+// Freezes a page transition at phase thousandths of its run.
+void freezeTransition(int phase) {
+  beginPageTransition();
+  app.anim.startTick = GetTickCount() - DWORD(260LL * phase / 1000);
+}
+
+}  // namespace
+
+void runCapture(const StartupOptions& options) {
+  HWND window = app.mainWindow;
+  app.quietMode = true;
+  applyPresets(options);
+  RegionProbe probe = probeRegion(window);
+
+  SetWindowPos(window, nullptr, -4000, -4000, app.clientWidth, app.clientHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  UpdateWindow(window);
+  scanProcesses();
+  repaintNow(window);
+
+  if (options.toast) {
+    raiseToast(firstGameName() + L" 修改成功！", false);
+    repaintNow(window);
+  }
+  if (options.clickX >= 0 && options.clickY >= 0) {
+    sendClick(window, options.clickX, options.clickY);
+    repaintNow(window);
+  }
+  if (options.click2X >= 0 && options.click2Y >= 0) {
+    sendClick(window, options.click2X, options.click2Y);
+    repaintNow(window);
+  }
+  if (options.phase >= 0) {
+    freezeTransition(options.phase);
+    repaintNow(window);
+  } else if (app.anim.active) {
+    stopAnimation();
+    repaintNow(window);
+  }
+
+  bool saved = takePicture(window, options.capturePath);
+  if (!options.dumpPath.empty()) writeDump(options.dumpPath, options, saved);
+  writeMetadata(options.capturePath + L".txt", probe, saved);
+  DestroyWindow(window);
+}

@@ -1,0 +1,38 @@
+#include "ui/main/toast.h"
+
+#include <windows.h>
+
+#include "library/library_state.h"
+#include "ui/main/main_window.h"
+#include "ui/main/ui_state.h"
+
+namespace {
+
+constexpr UINT framePeriodMs = 16;
+// Captures and self-checks picture the toast at rest, not sliding in.
+constexpr DWORD quietHeadStartMs = 900;
+
+}  // namespace
+
+void raiseToast(const std::wstring& text, bool isError) {
+  Toast& toast = uiState.toast;
+  toast.text = text;
+  toast.isError = isError;
+  toast.startTick = GetTickCount() - (libraryState.quietMode ? quietHeadStartMs : 0);
+  toast.visible = true;
+  if (uiState.mainWindow) {
+    SetTimer(uiState.mainWindow, toastTimer, framePeriodMs, nullptr);
+    repaintMainWindow();
+  }
+}
+
+void hideToast() {
+  uiState.toast.visible = false;
+  if (uiState.mainWindow) KillTimer(uiState.mainWindow, toastTimer);
+  repaintMainWindow();
+}
+
+void toastTick() {
+  if (GetTickCount() - uiState.toast.startTick > toastLifetimeMs) hideToast();
+  else repaintMainWindow();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The toast: the banner that reports the outcome of an action, sliding in above the tab strip.
+#include <string>
+
+constexpr int toastTimer = 3;
+// A toast lives this long; it slides in during its first 200 ms and out from 2200 ms.
+constexpr unsigned toastLifetimeMs = 2440;
+
+// Replaces the current toast at once and restarts the clock.
+void raiseToast(const std::wstring& text, bool isError);
+void hideToast();
+// Timer 3: hides the toast at the end of its life; every tick draws its next frame.
+void toastTick();

@@ -1,0 +1,81 @@
+#include "ui/pages/launch_page.h"
+
+#include <gdiplus.h>
+
+#include <string>
+
+#include "draw/palette.h"
+#include "draw/pictures.h"
+#include "draw/scale.h"
+#include "draw/shapes.h"
+#include "draw/text_engine.h"
+#include "draw/ui_text.h"
+#include "library/game_library.h"
+#include "library/library_state.h"
+#include "process/launch.h"
+#include "ui/main/page_actions.h"
+#include "ui/main/page_switch.h"
+#include "ui/main/toast.h"
+
+namespace {
+
+constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+
+void paintButton(Gdiplus::Graphics& graphics, const Box& button, int code, const wchar_t* label,
+                 const ButtonColors& colours, uint32_t labelColour) {
+  uint32_t fill = uiState.pressLaunch == code   ? colours.pressed
+                  : uiState.hoverLaunch == code ? colours.hover
+                                                : colours.normal;
+  fillRoundRect(graphics, button.x + 0.5f, button.y + 0.5f, button.w - 1, button.h - 1, float(dpiScale(9)), fill);
+  drawText(graphics, label, drawState.fontPageButton, button.x, button.y, button.w, button.h, labelColour,
+           centredLine);
+}
+
+}  // namespace
+
+void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
+  float column = float(frame.launchColumnWidth);
+  fillRoundRect(graphics, 0, float(frame.contentTop), column, float(frame.contentHeight), 0, launchPanelColor);
+  fillRoundRect(graphics, column - 1, float(frame.contentTop), 1, float(frame.contentHeight), 0, launchDividerColor);
+
+  const Box& picture = frame.launchPicture;
+  const Box& name = frame.launchNameLine;
+  int index = defaultGameIndex();
+  if (index < 0) {
+    float grow = float(dpiScale(9));
+    drawPicture(graphics, drawState.emptyicon.get(), picture.x - grow, picture.y - grow, picture.w + 2 * grow,
+                picture.h + 2 * grow);
+    drawText(graphics, L"暂无游戏", drawState.fontGameTitle, name.x, name.y, name.w, name.h, textColor, centredLine);
+  } else {
+    const GameEntry& game = libraryState.games[index];
+    Gdiplus::Bitmap* shown = game.icon ? game.icon.get() : drawState.sticker.get();
+    drawPicture(graphics, shown, picture.x, picture.y, picture.w, picture.h);
+    drawText(graphics, game.name.c_str(), drawState.fontGameTitle, name.x, name.y, name.w, name.h, textColor,
+             centredLine | DT_END_ELLIPSIS);
+  }
+
+  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
+  paintButton(graphics, frame.launchButton, 0, L"启动游戏", launchButtonColors, 0xFF30363C);
+  paintButton(graphics, frame.manageButton, 1, L"管理游戏", manageButtonColors, 0xFFFFFFFF);
+}
+
+void launchPageButtonAction(int button) {
+  int index = defaultGameIndex();
+  if (index < 0) {
+    switchPage(Manage);
+    raiseToast(L"你还没有添加游戏，请在管理界面设置！", true);
+    return;
+  }
+  if (button == 1) {
+    // Entering the Manage page may drop games whose file is gone, which moves the others: find the game
+    // again by its path before opening it.
+    std::wstring path = libraryState.games[index].path;
+    switchPage(Manage);
+    int again = findGameByPath(path);
+    if (again >= 0) openDetailEditor(again, true);
+    return;
+  }
+  bool launched = launchGame(index);
+  const std::wstring& name = libraryState.games[index].name;
+  raiseToast(name + uiText(launched ? L" 启动成功！" : L" 启动失败，请检查游戏文件是否还在"), !launched);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The Launch page: the default game large in the left column with its two buttons, and the process panel
+// listing every running process of a listed game with its memory and processor use and a stop button.
+#include <windows.h>
+
+#include <cstdint>
+
+#include "ui/main/frame_layout.h"
+
+namespace Gdiplus {
+class Graphics;
+}
+
+struct ProcessPanelLayout {
+  Box panel;
+  int rowPitch = 0;       // row height and gap
+  int contentHeight = 0;  // all rows with their gaps
+  int maxScroll = 0;
+  bool scrollable = false;
+  float rowWidth = 0;
+  Box track, thumb;  // only when scrollable
+};
+
+// The parts of one row of the panel.
+struct ProcessRowLayout {
+  Box card, picture, nameLine, pathLine, usageLine, stopButton;
+};
+
+// Clamps procScroll into the panel's range and stores it back.
+ProcessPanelLayout processPanelLayout(const FrameLayout& frame);
+ProcessRowLayout processRowLayout(const ProcessPanelLayout& panel, int row);
+
+void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame);
+void paintProcessPanel(Gdiplus::Graphics& graphics, const FrameLayout& frame);
+
+// The row whose stop button is under the point, on the Launch page with no popup open; else -1.
+int hitProcessButton(int x, int y);
+
+// The release actions: Launch Game (0) and Manage Game (1) act on the default game.
+void launchPageButtonAction(int button);
+// Ends the process of a row whose stop button was pressed, if that very process is still listed at a row
+// whose button is under the point.
+void stopButtonAction(int x, int y, DWORD pid, uint64_t startTime);
