@@ -51,8 +51,6 @@ void loadEmbeddedPictures() {
   app.creditPicture1 = loadResourcePicture(206);
 }
 
-namespace {
-
 bool registerWindowClasses() {
   WNDCLASSEXW mainClass{};
   mainClass.cbSize = sizeof mainClass;
@@ -76,6 +74,8 @@ bool registerWindowClasses() {
   popupClass.lpszClassName = L"ZanfuGameLauncherModal";
   return RegisterClassExW(&popupClass) != 0;
 }
+
+namespace {
 
 void loadStoredLibrary() {
   loadGameList();

@@ -9,3 +9,5 @@ int runLauncher(HINSTANCE instance);
 // four embedded pictures loaded.
 void chooseStartupFonts();
 void loadEmbeddedPictures();
+// The main window's class and the popups' class; false when either could not be registered.
+bool registerWindowClasses();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the launcher and opens it under Wine: on the user's display, or, with no display, on a private one
-# for a few seconds, saving a screenshot.
+# Builds the launcher and opens it under Wine on the user's display. Without a display it pictures its first
+# page with its own capture mode on a private display, into build/launcher.png, and says whether that worked.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" run
@@ -18,7 +18,12 @@ cleanup() { zgl_stop_wine; zgl_stop_display; }
 trap cleanup EXIT
 zgl_start_display
 zgl_start_wine
-wine "$launcher" </dev/null >/dev/null 2>&1 &
-sleep 5
-import -window root "$zgl_build_dir/launcher.png"
-echo "No display found: the launcher ran on a private X display; screenshot saved to build/launcher.png"
+picture=$zgl_build_dir/launcher.png
+rm -f "$picture" "$picture.txt"
+status=0
+timeout 120 wine "$launcher" --capture "Z:${picture//\//\\}" </dev/null >/dev/null 2>&1 || status=$?
+if [[ $status -ne 0 || ! -s $picture ]] || ! grep -q 'saved=1' "$picture.txt" 2>/dev/null; then
+  echo "run: the launcher did not save its picture (exit status $status); see $picture.txt" >&2
+  exit 1
+fi
+echo "No display found: the launcher pictured its first page on a private X display into build/launcher.png"

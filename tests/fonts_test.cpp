@@ -37,17 +37,34 @@ std::vector<std::wstring> embeddedFamilyNames() {
   return names;
 }
 
+// The Chinese family the start-up order picks from those installed (Debian's Wine has WenQuanYi Micro Hei,
+// Windows its own), so that the tests hold wherever they run.
+std::wstring installedCjkFamily() {
+  static const std::wstring name = [] {
+    chooseStartupFonts();
+    return fontFamilyName(app.font_zh.get());
+  }();
+  return name;
+}
+
+std::wstring lowerCase(std::wstring text) {
+  for (wchar_t& c : text) c = towlower(c);
+  return text;
+}
+
 }  // namespace
 
 TEST_CASE("choosing a family: the first candidate that exists, then the fallback, never none") {
+  std::wstring installed = installedCjkFamily(), lower = lowerCase(installed);
+  REQUIRE_FALSE(installed.empty());
   struct Case {
     std::vector<const wchar_t*> candidates;
     const wchar_t* fallback;
     const wchar_t* chosen;  // null: any family at all
   } cases[] = {
-      {{L"WenQuanYi Micro Hei", L"Tahoma"}, L"Tahoma", L"WenQuanYi Micro Hei"},
-      {{L"No Such Face", L"wenquanyi micro hei"}, nullptr, L"WenQuanYi Micro Hei"},
-      {{L"No Such Face"}, L"WenQuanYi Micro Hei", L"WenQuanYi Micro Hei"},
+      {{installed.c_str(), L"Tahoma"}, L"Tahoma", installed.c_str()},
+      {{L"No Such Face", lower.c_str()}, nullptr, installed.c_str()},
+      {{L"No Such Face"}, installed.c_str(), installed.c_str()},
       // Wine has no generic sans-serif family: the choice still yields a face to draw with.
       {{L"No Such Face"}, L"Also Missing", nullptr},
   };
@@ -60,15 +77,16 @@ TEST_CASE("choosing a family: the first candidate that exists, then the fallback
 }
 
 TEST_CASE("the embedded faces reach GDI and GDI+") {
+  std::vector<std::wstring> before = embeddedFamilyNames();
   registerEmbeddedFont(999);  // no such resource: skipped
-  CHECK(embeddedFamilyNames().empty());
+  CHECK(embeddedFamilyNames() == before);
   app.dpi = 96;
   chooseStartupFonts();
   CHECK(embeddedFamilyNames() == std::vector<std::wstring>{L"Comic Neue"});
   CHECK(fontFamilyName(app.font_comic.get()) == L"Comic Neue");
   CHECK(app.activeFamily == app.font_comic.get());
-  CHECK(fontFamilyName(app.font_zh.get()) == L"WenQuanYi Micro Hei");
-  CHECK(std::wstring(app.zhFaceName) == L"WenQuanYi Micro Hei");
+  CHECK_FALSE(fontFamilyName(app.font_zh.get()).empty());
+  CHECK(std::wstring(app.zhFaceName) == fontFamilyName(app.font_zh.get()));
 }
 
 TEST_CASE("the interface fonts are sized from the em size of their points") {
@@ -118,11 +136,12 @@ TEST_CASE("the font choice") {
     CHECK(readBytes(dataFile(settingsFileName)) == stored);
   }
   SUBCASE("an installed family, then the built-in one again") {
-    REQUIRE(applyFontChoice(false, L"WenQuanYi Micro Hei"));
+    REQUIRE(applyFontChoice(false, installedCjkFamily()));
     CHECK_FALSE(app.fontIsAuto);
-    CHECK(app.fontName == L"WenQuanYi Micro Hei");
-    CHECK(faceOf(app.fontTab) == L"WenQuanYi Micro Hei");
-    CHECK(readBytes(dataFile(settingsFileName)) == "\xEF\xBB\xBFtheme 41 140 74\nlang zh\nfont WenQuanYi Micro Hei\n");
+    CHECK(app.fontName == installedCjkFamily());
+    CHECK(faceOf(app.fontTab) == installedCjkFamily());
+    CHECK(readBytes(dataFile(settingsFileName)) ==
+          "\xEF\xBB\xBFtheme 41 140 74\nlang zh\nfont " + utf8(installedCjkFamily()) + "\n");
     REQUIRE(applyFontChoice(true, L""));
     CHECK(app.fontIsAuto);
     CHECK(app.fontName.empty());
@@ -130,11 +149,12 @@ TEST_CASE("the font choice") {
     CHECK(readBytes(dataFile(settingsFileName)) == "\xEF\xBB\xBFtheme 41 140 74\nlang zh\nfont \n");
   }
   SUBCASE("a stored installed family is applied when the settings are read") {
-    writeBytes(dataFile(settingsFileName), "font WenQuanYi Micro Hei\nlang en\n");
+    writeBytes(dataFile(settingsFileName), "font " + utf8(installedCjkFamily()) + "\nlang en\n");
     loadSettings();
-    CHECK(app.fontName == L"WenQuanYi Micro Hei");
-    CHECK(faceOf(app.fontBody) == L"WenQuanYi Micro Hei");
-    CHECK(readBytes(dataFile(settingsFileName)) == "\xEF\xBB\xBFtheme 41 140 74\nlang en\nfont WenQuanYi Micro Hei\n");
+    CHECK(app.fontName == installedCjkFamily());
+    CHECK(faceOf(app.fontBody) == installedCjkFamily());
+    CHECK(readBytes(dataFile(settingsFileName)) ==
+          "\xEF\xBB\xBFtheme 41 140 74\nlang en\nfont " + utf8(installedCjkFamily()) + "\n");
     applyFontChoice(true, L"");
   }
   deleteUiFonts();
@@ -148,7 +168,7 @@ TEST_CASE("the installed families for the font list") {
   CHECK(std::adjacent_find(fonts.begin(), fonts.end()) == fonts.end());
   CHECK(std::none_of(fonts.begin(), fonts.end(), [](const std::wstring& name) { return name[0] == L'@'; }));
   CHECK(std::count(fonts.begin(), fonts.end(), L"Comic Neue") == 1);  // the embedded face and the installed one
-  CHECK(std::count(fonts.begin(), fonts.end(), L"WenQuanYi Micro Hei") == 1);
+  CHECK(std::count(fonts.begin(), fonts.end(), installedCjkFamily()) == 1);
   app.fonts.push_back(L"kept");
   enumerateSystemFonts();  // made once per run
   CHECK(app.fonts.back() == L"kept");

@@ -14,7 +14,8 @@ namespace {
 
 const uint32_t black = 0xFF000000;
 
-// The interface fonts as the main window makes them: the embedded Comic Neue, with WenQuanYi Micro Hei for CJK.
+// The interface fonts as the main window makes them: the embedded Comic Neue, with the CJK family the start-up
+// order picked from those installed.
 void useInterfaceFonts() {
   static bool made = false;
   if (made) return;
@@ -41,7 +42,7 @@ std::vector<std::wstring> runTexts(const std::vector<FontRun>& runs) {
 TEST_CASE("the interface fonts come from the embedded face, and Chinese from the CJK face") {
   useInterfaceFonts();
   CHECK(fontFamilyName(app.font_comic.get()) == L"Comic Neue");
-  CHECK(std::wstring(app.zhFaceName) == L"WenQuanYi Micro Hei");
+  CHECK(std::wstring(app.zhFaceName) == fontFamilyName(app.font_zh.get()));
   REQUIRE(app.fontTab);
   LOGFONTW tab{};
   GetObjectW(app.fontTab, sizeof tab, &tab);
@@ -210,7 +211,7 @@ TEST_CASE("one fallback font per height and weight") {
   CHECK(fallbackFontFor(taller) != fallback);
   LOGFONTW made{};
   GetObjectW(fallback, sizeof made, &made);
-  CHECK(std::wstring(made.lfFaceName) == L"WenQuanYi Micro Hei");
+  CHECK(std::wstring(made.lfFaceName) == std::wstring(app.zhFaceName));
   CHECK(made.lfHeight == -20);
   CHECK(fallbackFontFor(nullptr) == nullptr);
   for (HFONT font : {a, b, bold, taller}) DeleteObject(font);

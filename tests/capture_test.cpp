@@ -1,0 +1,234 @@
+// The launcher's capture mode, run as a child process: the picture it saves (read back pixel by pixel), the
+// metadata file beside it and the state dump, for the presets that exist.
+#include <doctest/doctest.h>
+
+#include "support/wide_strings.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "library/file_system.h"
+#include "library/stored_files.h"
+#include "library/text_convert.h"
+#include "support/child_process.h"
+#include "support/test_files.h"
+
+namespace {
+
+const std::string bom = "\xEF\xBB\xBF";
+
+std::wstring tempFolder() {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  return temp;
+}
+
+// The lines of a file the launcher wrote: a byte order mark, then LF-ended lines.
+std::vector<std::wstring> reportLines(const std::wstring& path) {
+  std::string bytes = readBytes(path);
+  if (bytes.compare(0, 3, bom) != 0) return {L"<no byte order mark>"};
+  std::vector<std::wstring> lines = splitLines(utf8ToWide(bytes.substr(3)));
+  if (lines.empty() || !lines.back().empty()) return {L"<last line without LF>"};
+  lines.pop_back();
+  return lines;
+}
+
+// A picture decoded from a copy of the file's bytes: GDI+ keeps a file it decodes open for the picture's life,
+// which would stop the next capture from writing it.
+std::unique_ptr<Gdiplus::Bitmap> loadPicture(const std::wstring& path) {
+  std::optional<std::string> bytes = readWholeFile(path);
+  if (!bytes) return nullptr;
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes->size());
+  memcpy(GlobalLock(memory), bytes->data(), bytes->size());
+  GlobalUnlock(memory);
+  IStream* stream = nullptr;
+  CreateStreamOnHGlobal(memory, TRUE, &stream);
+  std::unique_ptr<Gdiplus::Bitmap> decoded(Gdiplus::Bitmap::FromStream(stream));
+  std::unique_ptr<Gdiplus::Bitmap> copy;
+  if (decoded && decoded->GetLastStatus() == Gdiplus::Ok) {
+    copy.reset(new Gdiplus::Bitmap(int(decoded->GetWidth()), int(decoded->GetHeight()), PixelFormat32bppARGB));
+    Gdiplus::Graphics graphics(copy.get());
+    graphics.DrawImage(decoded.get(), 0, 0, int(decoded->GetWidth()), int(decoded->GetHeight()));
+  }
+  decoded.reset();
+  stream->Release();
+  return copy;
+}
+
+struct Capture {
+  long exitCode = -1;
+  std::unique_ptr<Gdiplus::Bitmap> picture;
+  std::vector<std::wstring> metadata, dump;
+
+  uint32_t pixel(int x, int y) const {
+    Gdiplus::Color colour;
+    picture->GetPixel(x, y, &colour);
+    return colour.GetValue() | 0xFF000000u;
+  }
+  // The value after "key=" in the dump.
+  std::wstring dumped(const std::wstring& key) const {
+    for (const std::wstring& line : dump) {
+      size_t at = line.find(key + L"=");
+      if (at != std::wstring::npos && (at == 0 || line[at - 1] == L' ')) {
+        size_t start = at + key.size() + 1;
+        return line.substr(start, line.find(L' ', start) - start);
+      }
+    }
+    return L"<none>";
+  }
+};
+
+Capture capture(const std::wstring& arguments) {
+  std::wstring png = tempFolder() + L"zgl_capture.png", dump = tempFolder() + L"zgl_capture_dump.txt";
+  for (const std::wstring& file : {png, png + L".txt", dump}) DeleteFileW(file.c_str());
+  Capture result;
+  result.exitCode =
+      runProgram(launcherPath(), L"--capture \"" + png + L"\" --dbg \"" + dump + L"\" " + arguments, 60000);
+  result.picture = loadPicture(png);
+  result.metadata = reportLines(png + L".txt");
+  result.dump = reportLines(dump);
+  return result;
+}
+
+int channelDistance(uint32_t a, uint32_t b) {
+  int most = 0;
+  for (int shift : {16, 8, 0}) most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+  return most;
+}
+
+bool greenish(uint32_t colour) {
+  return int((colour >> 8) & 0xFF) > int((colour >> 16) & 0xFF) + 40;
+}
+
+int expectedDpi() {
+  const char* dpi = std::getenv("ZGL_EXPECTED_DPI");
+  return dpi ? std::atoi(dpi) : 96;
+}
+
+int scaled(int logical) {
+  return MulDiv(logical, expectedDpi(), 96);
+}
+
+}  // namespace
+
+TEST_CASE("a capture at the screen's density: the Launch page of an empty library, and its metadata") {
+  clearDataFolder();
+  Capture shot = capture(L"");
+  int width = scaled(900), height = scaled(600);
+  CHECK(shot.exitCode == 0);
+  REQUIRE(shot.picture);
+  CHECK(int(shot.picture->GetWidth()) == width);
+  CHECK(int(shot.picture->GetHeight()) == height);
+  REQUIRE(shot.metadata.size() == 4);
+  CHECK(shot.metadata[0] == L"size=" + std::to_wstring(width) + L"," + std::to_wstring(height) +
+                                L" dpi=" + std::to_wstring(expectedDpi()) + L" saved=1");
+  CHECK(shot.metadata[1] == L"rgn_type=3 corner_tl=0 corner_tr=0 center=1");
+  CHECK(shot.metadata[2].rfind(L"font_comic=Comic Neue font_zh=", 0) == 0);
+  CHECK(shot.metadata[3] == L"sticker=1 emptyicon=1");
+
+  CHECK(shot.pixel(scaled(10), scaled(10)) == 0xFF298C4A);              // title bar, default theme
+  CHECK(shot.pixel(scaled(10), scaled(45)) == 0xFF1F6D39);              // its bottom edge
+  CHECK(shot.pixel(scaled(10), height - scaled(10)) == 0xFF298C4A);     // tab strip
+  CHECK(shot.pixel(scaled(10), scaled(300)) == 0xFFD9D9D9);             // the left column
+  CHECK(shot.pixel(scaled(335), scaled(300)) == 0xFFC7C7C7);            // its divider
+  CHECK(shot.pixel(scaled(600), scaled(100)) == 0xFFFFFFFF);            // the empty process panel
+  CHECK(shot.pixel(scaled(60), scaled(401)) == 0xFFF3BF37);             // Launch Game
+  CHECK(shot.pixel(scaled(60), scaled(455)) == 0xFF3A80D6);             // Manage Game
+  // The empty-library picture, 122 pixels square around the 104-pixel picture box.
+  int inked = 0;
+  for (int y = scaled(93); y < scaled(215); y += 4)
+    for (int x = scaled(107); x < scaled(229); x += 4) inked += shot.pixel(x, y) != 0xFFD9D9D9;
+  CHECK(inked > 50);
+  CHECK(shot.dumped(L"page") == L"0");
+  CHECK(shot.dumped(L"saved") == L"1");
+  // Nothing was stored.
+  CHECK(dataFolderListing().empty());
+}
+
+TEST_CASE("presets of the capture, read back from the dump") {
+  struct Case {
+    std::wstring arguments, key, value;
+  } cases[] = {
+      {L"--page 1", L"page", L"1"},
+      {L"--page 2", L"page", L"2"},
+      {L"--page 5", L"page", L"0"},
+      {L"--page -1", L"page", L"0"},
+      {L"--page x", L"page", L"0"},
+      {L"--demo 1", L"defaultGame", L"C:\\Windows\\System32\\mspaint.exe"},
+      {L"--demo 1 --defidx 0", L"defaultGame", L"C:\\Windows\\System32\\notepad.exe"},
+      {L"--demo 1 --defidx 10", L"defaultGame", L"C:\\Windows\\System32\\mspaint.exe"},
+      {L"--defidx 0", L"defaultGame", L""},
+      {L"", L"hitTabAtClick", L"-1"},
+      {L"", L"hitSettings", L"-1"},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.arguments);
+    Capture shot = capture(c.arguments);
+    CHECK(shot.exitCode == 0);
+    CHECK(shot.dumped(c.key) == c.value);
+    CHECK(shot.dumped(L"saved") == L"1");
+  }
+}
+
+TEST_CASE("the capture's pictures of its presets") {
+  SUBCASE("--fakeproc 3 lists three rows") {
+    Capture shot = capture(L"--fakeproc 3");
+    REQUIRE(shot.picture);
+    for (int k = 0; k < 4; ++k) {
+      CAPTURE(k);
+      uint32_t face = shot.pixel(400, 64 + 108 * k + 8);
+      CHECK(face == (k < 3 ? 0xFFF6F9FC : 0xFFFFFFFF));
+    }
+    CHECK(shot.pixel(876, 100) == 0xFFF6F9FC);  // three rows need no scroll bar: the cards are full width
+    Capture many = capture(L"--fakeproc 6");
+    CHECK(many.pixel(876, 100) == 0xFFBEC7D3);  // six do: the thumb at the top of its track
+    CHECK(many.pixel(866, 100) == 0xFFFFFFFF);
+  }
+  SUBCASE("--lang 1 shows the English labels, --lang 0 the Chinese ones") {
+    Capture english = capture(L"--lang 1"), chinese = capture(L"--lang 0");
+    CHECK(english.dump[2] != chinese.dump[2]);  // the tab items are as wide as their labels
+    int differing = 0;
+    for (int x = 40; x < 300; x += 2) differing += english.pixel(x, 401) != chinese.pixel(x, 401);
+    CHECK(differing > 10);
+  }
+  SUBCASE("--toast shows the banner above the tab strip, in the theme colour") {
+    Capture plain = capture(L""), toast = capture(L"--toast");
+    CHECK(plain.pixel(120, 505) == 0xFFD9D9D9);
+    CHECK(greenish(toast.pixel(120, 505)));
+  }
+  SUBCASE("--phase freezes a page transition: invisible at its start, at rest at its end") {
+    Capture start = capture(L"--toast --phase 0"), end = capture(L"--toast --phase 1000");
+    // The live page under the transition has no toast; the rising copy has it, fading in from nothing.
+    CHECK(channelDistance(start.pixel(120, 505), 0xFFD9D9D9) < 48);
+    CHECK(greenish(end.pixel(120, 505)));
+    CHECK(end.pixel(10, 10) == 0xFF298C4A);
+  }
+  SUBCASE("the theme colour of settings.txt colours the title bar and the tab strip") {
+    clearDataFolder();
+    std::string settings = bom + "theme 200 60 60\nlang zh\nfont \n";
+    writeBytes(dataFile(settingsFileName), settings);
+    Capture shot = capture(L"");
+    CHECK(shot.pixel(10, 10) == 0xFFC83C3C);
+    CHECK(shot.pixel(10, 590) == 0xFFC83C3C);
+    CHECK(shot.pixel(10, 556) == 0xFF9C2E2E);  // the strip's top edge, 22 % darker
+    CHECK(readBytes(dataFile(settingsFileName)) == settings);
+    clearDataFolder();
+  }
+}
+
+TEST_CASE("clicks of the capture reach the window") {
+  std::wstring tabs = capture(L"").dump[2];  // "tabRects: x,y wxh | x,y wxh"
+  size_t second = tabs.find(L"| ") + 2;
+  int x = std::stoi(tabs.substr(second)) + 10, y = 578;
+  Capture shot = capture(L"--cx " + std::to_wstring(x) + L" --cy " + std::to_wstring(y));
+  CHECK(shot.dumped(L"hitTabAtClick") == L"1");
+  CHECK(shot.dumped(L"page") == L"1");
+  // A press on the title bar would drag the window; a capture run must not hang there.
+  Capture title = capture(L"--cx 100 --cy 20");
+  CHECK(title.exitCode == 0);
+  CHECK(title.dumped(L"page") == L"0");
+  CHECK(title.dumped(L"saved") == L"1");
+}

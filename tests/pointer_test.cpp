@@ -1,0 +1,325 @@
+// The main window's pointer dispatch, driven with the messages the pointer sends, in a window of the
+// launcher made inside this test: clicks that must not act, stop buttons, scroll thumbs, the wheel, hover,
+// and the road of one launch from the Launch Game button to the stop button.
+#include <doctest/doctest.h>
+
+#include "support/wide_strings.h"
+
+#include "app/app_state.h"
+#include "process/exit_watch.h"
+#include "process/process_scan.h"
+#include "process/process_tree.h"
+#include "support/fake_game.h"
+#include "support/launcher_window.h"
+#include "support/test_files.h"
+#include "ui/main/frame_layout.h"
+#include "ui/main/page_layouts.h"
+#include "ui/pages/launch_page.h"
+
+namespace {
+
+struct Point {
+  int x, y;
+};
+
+Point centreOf(const Box& box) {
+  return {int(box.x + box.w / 2), int(box.y + box.h / 2)};
+}
+
+void addListed(const std::wstring& name, const std::wstring& path, const std::wstring& args = L"") {
+  GameEntry game;
+  game.name = name;
+  game.path = path;
+  game.args = args;
+  app.games.push_back(std::move(game));
+  app.selFlags.resize(app.games.size(), 0);
+}
+
+void resetWindowState() {
+  resetState();
+  app.quietMode = true;
+  app.page = Launch;
+  app.selMode = false;
+  app.detailOpen = false;
+  app.creditsOpen = false;
+  app.toast = Toast();
+  app.processRows.clear();
+  app.procScroll = app.manageScroll = 0;
+  app.fakeProcessCount = 0;
+}
+
+ProcessRow rowOf(const ChildProcess& child) {
+  ProcessRow row;
+  row.pid = child.pid;
+  row.startTime = *processStartTime(child.process);
+  row.gameIndex = 0;
+  row.gameName = L"game";
+  return row;
+}
+
+bool running(const ChildProcess& child) {
+  return WaitForSingleObject(child.process, 0) == WAIT_TIMEOUT;
+}
+
+int crashNotices;
+
+// The window as the tests use it: texts in Chinese, whatever the locale said.
+HWND openWindow() {
+  HWND window = openMainWindow();
+  app.language = 0;
+  return window;
+}
+
+}  // namespace
+
+TEST_CASE("a press and a release on different elements do nothing") {
+  resetWindowState();
+  HWND window = openWindow();
+  FrameLayout frame = currentFrame();
+  addListed(L"游戏", scratchFile(L"pointer_game.exe"));
+  Point launch = centreOf(frame.launchButton), manage = centreOf(frame.manageButton);
+  Point close = centreOf(frame.closeButton), minimize = centreOf(frame.minimizeButton);
+  Point launchTab = centreOf(app.tabRects[0]), settingsTab = centreOf(app.tabRects[2]);
+  struct Case {
+    const char* what;
+    Point press, release;
+  } cases[] = {
+      {"Launch Game, released on Manage Game", launch, manage},
+      {"Manage Game, released on the panel", manage, {600, 300}},
+      {"the close button, released on minimize", close, minimize},
+      {"minimize, released beside it", minimize, {700, 20}},
+      {"the Launch tab, released on the Settings tab", launchTab, settingsTab},
+      {"the panel, released on the Settings tab", {600, 300}, settingsTab},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    pressAt(window, c.press.x, c.press.y);
+    releaseAt(window, c.release.x, c.release.y);
+    CHECK(app.page == Launch);
+    CHECK_FALSE(app.toast.visible);
+    CHECK(app.trackedProcesses.empty());
+    CHECK(IsWindowVisible(window));
+    CHECK_FALSE(IsIconic(window));
+    CHECK(app.pressLaunch == -1);
+    CHECK(app.pressTitle == -1);
+  }
+  // The same tab pressed and released does act.
+  clickAt(window, settingsTab.x, settingsTab.y);
+  CHECK(app.page == Settings);
+  closeMainWindow();
+}
+
+TEST_CASE("a stop button ends only the process it showed when pressed") {
+  resetWindowState();
+  std::wstring game = placeFakeGame(processScratchFolder() + L"\\stop\\game.exe");
+  ChildProcess first = startProgram(game, L"--sleep 30000");
+  ChildProcess second = startProgram(game, L"--sleep 30000");
+  REQUIRE(first.process);
+  REQUIRE(second.process);
+  HWND window = openWindow();
+  addListed(L"game", game);
+  app.processRows = {rowOf(first)};
+  Point stop = centreOf(processRowLayout(processPanelLayout(currentFrame()), 0).stopButton);
+
+  SUBCASE("the rows were rebuilt between press and release: another process sits in the row") {
+    pressAt(window, stop.x, stop.y);
+    CHECK(app.pressProcess == 0);
+    app.processRows = {rowOf(second)};
+    releaseAt(window, stop.x, stop.y);
+    Sleep(200);
+    CHECK(running(first));
+    CHECK(running(second));
+  }
+  SUBCASE("the pid was reused: same pid, another start time") {
+    ProcessRow reused = rowOf(first);
+    reused.startTime -= 1;
+    app.processRows = {reused};
+    clickAt(window, stop.x, stop.y);
+    Sleep(200);
+    CHECK(running(first));
+  }
+  SUBCASE("an invented row ends nothing, though its pid is real") {
+    ProcessRow invented = rowOf(first);
+    invented.invented = true;
+    app.processRows = {invented};
+    clickAt(window, stop.x, stop.y);
+    Sleep(200);
+    CHECK(running(first));
+  }
+  SUBCASE("pressed and released on the same process, it ends") {
+    clickAt(window, stop.x, stop.y);
+    CHECK(WaitForSingleObject(first.process, 5000) == WAIT_OBJECT_0);
+    CHECK(running(second));
+  }
+  closeMainWindow();
+  TerminateProcess(first.process, 0);
+  TerminateProcess(second.process, 0);
+  waitForExit(first, 5000);
+  waitForExit(second, 5000);
+}
+
+TEST_CASE("a scroll thumb follows the pointer only while the button is down") {
+  resetWindowState();
+  HWND window = openWindow();
+  app.processRows.assign(12, ProcessRow{});
+  for (ProcessRow& row : app.processRows) row.invented = true;
+  ProcessPanelLayout panel = processPanelLayout(currentFrame());
+  REQUIRE(panel.scrollable);
+  Point thumb = centreOf(panel.thumb);
+
+  SUBCASE("a drag moves the list, a release outside the window ends it") {
+    pressAt(window, thumb.x, thumb.y);
+    CHECK(app.procDrag.active);
+    SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(thumb.x, thumb.y + 40));
+    int dragged = app.procScroll;
+    CHECK(dragged == int(40.0 * panel.maxScroll / (panel.track.h - panel.thumb.h)));
+    releaseAt(window, -30, -30);
+    CHECK_FALSE(app.procDrag.active);
+    SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(thumb.x, thumb.y + 200));
+    CHECK(app.procScroll == dragged);
+  }
+  SUBCASE("a move without the button, after a release that never arrived, ends the drag") {
+    pressAt(window, thumb.x, thumb.y);
+    SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(thumb.x, thumb.y + 40));
+    CHECK_FALSE(app.procDrag.active);
+    CHECK(app.procScroll == 0);
+  }
+  SUBCASE("losing the mouse capture ends the drag and every press") {
+    pressAt(window, thumb.x, thumb.y);
+    SendMessageW(window, WM_CAPTURECHANGED, 0, 0);
+    CHECK_FALSE(app.procDrag.active);
+    SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(thumb.x, thumb.y + 40));
+    CHECK(app.procScroll == 0);
+  }
+  SUBCASE("a press on the track jumps the thumb's middle there") {
+    Point bottom{thumb.x, int(panel.track.bottom()) - 1};
+    clickAt(window, bottom.x, bottom.y);
+    CHECK(app.procScroll == panel.maxScroll);
+    CHECK_FALSE(app.procDrag.active);
+  }
+  closeMainWindow();
+}
+
+TEST_CASE("the wheel scrolls by whole notches, from screen coordinates that may be negative") {
+  resetWindowState();
+  HWND window = openWindow();
+  for (int i = 0; i < 20; ++i) addListed(L"game " + std::to_wstring(i), L"C:\\g\\game" + std::to_wstring(i) + L".exe");
+  app.page = Manage;
+  RECT placed;
+  GetWindowRect(window, &placed);
+  REQUIRE(placed.left < 0);
+  ManageLayout list = manageLayout(currentFrame());
+  REQUIRE(list.scrollable);
+  auto wheel = [&](int delta, int clientX, int clientY) {
+    SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(short(delta))),
+                 MAKELPARAM(WORD(short(placed.left + clientX)), WORD(short(placed.top + clientY))));
+  };
+  struct Case {
+    const char* what;
+    std::vector<int> deltas;
+    int x, y, scroll;
+  } cases[] = {
+      {"one notch toward the user scrolls down 48", {-120}, 100, 200, 48},
+      {"less than a notch does nothing", {-60}, 100, 200, 0},
+      {"two half notches make one", {-60, -60}, 100, 200, 48},
+      {"a turn the other way starts afresh", {-60, 60}, 100, 200, 0},
+      {"outside the list nothing scrolls", {-120}, 100, 80, 0},
+      {"the list stops at its end", {-1200, -1200, -1200}, 100, 200, list.maxScroll},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    app.manageScroll = 0;
+    app.wheelRemainder = 0;
+    for (int delta : c.deltas) wheel(delta, c.x, c.y);
+    CHECK(app.manageScroll == c.scroll);
+  }
+  app.manageScroll = 96;
+  wheel(120, 100, 200);
+  CHECK(app.manageScroll == 48);
+  closeMainWindow();
+}
+
+TEST_CASE("hover repaints only when the element under the pointer changes") {
+  resetWindowState();
+  HWND window = openWindow();
+  Point launch = centreOf(currentFrame().launchButton);
+  auto moveTo = [&](int x, int y) {
+    UpdateWindow(window);  // paints and validates whatever was pending
+    SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    return GetUpdateRect(window, nullptr, FALSE) != FALSE;
+  };
+  CHECK(moveTo(launch.x, launch.y));
+  CHECK(app.hoverLaunch == 0);
+  CHECK_FALSE(moveTo(launch.x + 5, launch.y + 3));
+  CHECK(moveTo(600, 300));
+  CHECK(app.hoverLaunch == -1);
+  CHECK_FALSE(moveTo(610, 310));
+  UpdateWindow(window);
+  SendMessageW(window, WM_MOUSELEAVE, 0, 0);
+  CHECK_FALSE(GetUpdateRect(window, nullptr, FALSE));
+  moveTo(launch.x, launch.y);
+  UpdateWindow(window);
+  SendMessageW(window, WM_MOUSELEAVE, 0, 0);
+  CHECK(GetUpdateRect(window, nullptr, FALSE));
+  CHECK(app.hoverLaunch == -1);
+  closeMainWindow();
+}
+
+TEST_CASE("the road of one launch: the button starts the game, the panel lists it, its stop button ends it") {
+  resetWindowState();
+  crashNotices = 0;
+  HWND window = openWindow();
+  processHooks.openCrashNotice = [] { ++crashNotices; };
+  std::wstring game = placeFakeGame(processScratchFolder() + L"\\road\\赞福 game.exe");
+  addListed(L"赞福", game, L"--sleep 30000");
+  app.defaultGame = game;
+  Point launch = centreOf(currentFrame().launchButton);
+
+  clickAt(window, launch.x, launch.y);
+  REQUIRE(app.trackedProcesses.size() == 1);
+  CHECK(app.toast.visible);
+  CHECK_FALSE(app.toast.isError);
+  CHECK(app.toast.text == L"赞福 启动成功！");
+  DWORD pid = app.trackedProcesses[0].pid;
+
+  Sleep(300);
+  SendMessageW(window, WM_TIMER, 4, 0);  // the 800 ms process watch
+  REQUIRE(app.processRows.size() == 1);
+  const ProcessRow& row = app.processRows[0];
+  CHECK(row.pid == pid);
+  CHECK(row.gameName == L"赞福");
+  CHECK(_wcsicmp(row.imagePath.c_str(), game.c_str()) == 0);
+  CHECK(row.memoryKiB > 0);
+  CHECK(row.startTime != 0);
+
+  Point stop = centreOf(processRowLayout(processPanelLayout(currentFrame()), 0).stopButton);
+  HANDLE process = app.trackedProcesses[0].process;
+  clickAt(window, stop.x, stop.y);
+  REQUIRE(WaitForSingleObject(process, 5000) == WAIT_OBJECT_0);
+  DWORD code = 0;
+  GetExitCodeProcess(process, &code);
+  CHECK(code == 1);
+  SendMessageW(window, WM_TIMER, 4, 0);
+  CHECK(app.trackedProcesses.empty());
+  CHECK(app.processRows.empty());
+  CHECK(crashNotices == 0);
+
+  SUBCASE("a game whose file is gone gives the error toast after its name") {
+    DeleteFileW(game.c_str());
+    clickAt(window, launch.x, launch.y);
+    CHECK(app.toast.isError);
+    CHECK(app.toast.text == L"赞福 启动失败，请检查游戏文件是否还在");
+    CHECK(app.trackedProcesses.empty());
+  }
+  SUBCASE("with no game both buttons lead to the Manage page with the error toast") {
+    for (const Box& button : {currentFrame().launchButton, currentFrame().manageButton}) {
+      resetWindowState();
+      Point at = centreOf(button);
+      clickAt(window, at.x, at.y);
+      CHECK(app.page == Manage);
+      CHECK(app.toast.isError);
+      CHECK(app.toast.text == L"你还没有添加游戏，请在管理界面设置！");
+    }
+  }
+  closeMainWindow();
+}

@@ -1,0 +1,47 @@
+#include "support/launcher_window.h"
+
+#include "app/app_state.h"
+#include "app/layer_hooks.h"
+#include "app/startup.h"
+#include "draw/ui_fonts.h"
+
+HWND openMainWindow(int width, int height) {
+  static bool prepared = false;
+  if (!prepared) {
+    prepared = true;
+    app.instance = GetModuleHandleW(nullptr);
+    installLayerHooks();
+    chooseStartupFonts();
+    loadEmbeddedPictures();
+    registerWindowClasses();
+  }
+  app.quietMode = true;
+  app.presetClientSize[0] = width;
+  app.presetClientSize[1] = height;
+  HWND window = CreateWindowExW(0, L"ZanfuGameLauncherW", L"Zanfu Game Launcher", WS_POPUP | WS_MINIMIZEBOX,
+                                -4000, -4000, width, height, nullptr, nullptr, app.instance, nullptr);
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  // Off every screen the system asks for no paint by itself; the tab strip is laid out by painting.
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+  return window;
+}
+
+void closeMainWindow() {
+  if (app.mainWindow) DestroyWindow(app.mainWindow);
+  app.backBuffer.reset();
+}
+
+void pressAt(HWND window, int x, int y) {
+  SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+}
+
+void releaseAt(HWND window, int x, int y) {
+  SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+void clickAt(HWND window, int x, int y) {
+  pressAt(window, x, y);
+  releaseAt(window, x, y);
+}
