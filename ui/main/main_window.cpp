@@ -16,6 +16,7 @@
 #include "ui/main/pointer_input.h"
 #include "ui/main/toast.h"
 #include "ui/main/ui_state.h"
+#include "ui/pages/launch_page.h"
 
 namespace {
 
@@ -106,9 +107,11 @@ void paintWindowInto(HDC target) {
 
 void processWatchTick() {
   if (uiState.page != Launch) return;
+  std::vector<ProcessRow> shown = processState.processRows;
   watchExits();
   scanProcesses();
-  repaintMainWindow();
+  // Most ticks change nothing on screen; painting the whole window for them would be most of the idle cost.
+  if (!panelLooksTheSame(shown, processState.processRows)) repaintMainWindow();
 }
 
 void repaintMainWindow() {

@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
+#include "process/process_state.h"
 #include "ui/main/frame_layout.h"
 
 namespace Gdiplus {
@@ -32,6 +34,10 @@ ProcessRowLayout processRowLayout(const ProcessPanelLayout& panel, int row);
 
 void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame);
 void paintProcessPanel(Gdiplus::Graphics& graphics, const FrameLayout& frame);
+
+// True when these rows would be painted exactly as those: the same processes of the same games, with the
+// same figures as shown (whole MiB, processor use to one decimal).
+bool panelLooksTheSame(const std::vector<ProcessRow>& before, const std::vector<ProcessRow>& after);
 
 // The row whose stop button is under the point, on the Launch page with no popup open; else -1.
 int hitProcessButton(int x, int y);

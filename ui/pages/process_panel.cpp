@@ -146,6 +146,14 @@ void paintProcessPanel(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   }
 }
 
+bool panelLooksTheSame(const std::vector<ProcessRow>& before, const std::vector<ProcessRow>& after) {
+  auto shownAlike = [](const ProcessRow& a, const ProcessRow& b) {
+    return a.gameIndex == b.gameIndex && a.gameName == b.gameName && a.imagePath == b.imagePath &&
+           usageText(a) == usageText(b);
+  };
+  return std::equal(before.begin(), before.end(), after.begin(), after.end(), shownAlike);
+}
+
 int hitProcessButton(int x, int y) {
   if (uiState.page != Launch || uiState.modal) return -1;
   ProcessPanelLayout layout = processPanelLayout(currentFrame());

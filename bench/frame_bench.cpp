@@ -1,0 +1,70 @@
+// The frame painter in the launcher's own main window, made inside the benchmark: one whole 900 x 600 frame of
+// the Launch page with 10 process rows, and one during a page transition, each beside the floor of filling the
+// same back buffer and copying it to the same device context.
+#include <windows.h>
+#include <gdiplus.h>
+#include <objbase.h>
+
+#include "app/app_state.h"
+#include "app/demo_games.h"
+#include "bench/bench_timing.h"
+#include "support/launcher_window.h"
+#include "ui/main/animation.h"
+#include "ui/main/main_window.h"
+
+namespace {
+
+struct Target {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 900, 600);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  ~Target() {
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+  }
+};
+
+// The floor: the back buffer filled with GDI and copied to the target, as every frame must at least do.
+void fillAndCopy(HDC target) {
+  Gdiplus::Graphics surface(app.backBuffer.get());
+  HDC source = surface.GetHDC();
+  RECT all{0, 0, 900, 600};
+  FillRect(source, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  BitBlt(target, 0, 0, 900, 600, source, 0, 0, SRCCOPY);
+  surface.ReleaseHDC(source);
+}
+
+}  // namespace
+
+int main() {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  Gdiplus::GdiplusStartupInput input;
+  Gdiplus::GdiplusStartup(&app.gdiplusToken, &input, nullptr);
+  openMainWindow(900, 600);
+  app.language = 0;
+  addDemoGames();
+  app.fakeProcessCount = 10;
+  app.processRows.clear();
+  {
+    Target target;
+    paintWindowInto(target.dc);  // makes the back buffer
+    benchAgainstFloor("frame-launch", 41, [&] { paintWindowInto(target.dc); }, [&] { fillAndCopy(target.dc); });
+    beginPageTransition();
+    benchAgainstFloor(
+        "frame-transition", 41,
+        [&] {
+          app.anim.startTick = GetTickCount() - 130;  // half way through
+          paintWindowInto(target.dc);
+        },
+        [&] { fillAndCopy(target.dc); });
+    stopAnimation();
+  }
+  closeMainWindow();
+  app.games.clear();
+  Gdiplus::GdiplusShutdown(app.gdiplusToken);
+  CoUninitialize();
+  return 0;
+}

@@ -1,0 +1,144 @@
+// The launcher as a user starts it, beside a minimal Win32 window program built with the benchmarks: the time
+// from process start to the first paint, the peak memory after start-up, and the processor time used while it
+// sits idle for 10 s on the Manage page and on the Launch page with no game running.
+#include <windows.h>
+#include <gdiplus.h>
+#include <objbase.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/startup.h"
+#include "bench/bench_process.h"
+#include "bench/bench_timing.h"
+#include "draw/scale.h"
+#include "draw/text_engine.h"
+#include "draw/ui_fonts.h"
+#include "library/stored_files.h"
+#include "library/text_convert.h"
+#include "ui/main/frame_layout.h"
+
+namespace {
+
+const wchar_t* const launcherClass = L"ZanfuGameLauncherW";
+const wchar_t* const floorClass = L"ZglMinimalWindow";
+const COLORREF titleGreen = RGB(0x29, 0x8C, 0x4A);
+constexpr DWORD idleMs = 10000;
+
+struct Program {
+  std::wstring exe, arguments;
+  const wchar_t* windowClass;
+};
+
+// A first start on a profile with no games, in Chinese, so that the tab strip is where the bench expects it.
+void prepareProfile() {
+  DeleteFileW(storedFilePath(gamesFileName).c_str());
+  DeleteFileW(storedFilePath(defaultFileName).c_str());
+  std::string settings = std::string(utf8ByteOrderMark) + "theme 41 140 74\nlang zh\nfont \n";
+  HANDLE file = CreateFileW(storedFilePath(settingsFileName).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
+                            nullptr);
+  DWORD written = 0;
+  WriteFile(file, settings.data(), DWORD(settings.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+// Starts the program and waits for its first paint; the time it took in milliseconds.
+double startPainted(const Program& program, PROCESS_INFORMATION& started) {
+  double start = nowMicroseconds();
+  started = startProgram(program.exe, program.arguments);
+  return msUntilPainted(program.windowClass, titleGreen, start);
+}
+
+// The centre of the Manage tab as the launcher lays out its strip.
+POINT manageTabCentre() {
+  app.dpi = screenDpi();
+  app.language = 0;
+  chooseStartupFonts();
+  createUiFonts();
+  HDC dc = CreateCompatibleDC(nullptr);
+  int widths[3] = {measureText(dc, app.fontTab, L"启动"), measureText(dc, app.fontTab, L"管理"),
+                   measureText(dc, app.fontTab, L"设置")};
+  DeleteDC(dc);
+  Box items[3];
+  tabItemsLayout(frameLayout(MulDiv(900, app.dpi, 96), MulDiv(600, app.dpi, 96)), widths, items);
+  return {LONG(items[1].x + items[1].w / 2), LONG(items[1].y + items[1].h / 2)};
+}
+
+void benchFirstPaint(const Program& launcher, const Program& floor) {
+  std::vector<double> launcherMs, floorMs;
+  for (int run = 0; run < 7; ++run) {
+    for (const Program* program : {&floor, &launcher}) {
+      PROCESS_INFORMATION started;
+      double ms = startPainted(*program, started);
+      (program == &floor ? floorMs : launcherMs).push_back(ms);
+      closeProgram(started, program->windowClass);
+    }
+  }
+  double work = median(launcherMs) * 1000, base = median(floorMs) * 1000;
+  std::printf("bench startup-first-paint median_us=%.0f floor_us=%.0f ratio=%.2f\n", work, base, work / base);
+}
+
+void benchPeakMemory(const Program& launcher, const Program& floor) {
+  size_t kib[2];
+  const Program* programs[2] = {&launcher, &floor};
+  for (int i = 0; i < 2; ++i) {
+    PROCESS_INFORMATION started;
+    startPainted(*programs[i], started);
+    Sleep(1500);  // past the opening animation
+    kib[i] = peakWorkingSetKiB(started.hProcess);
+    closeProgram(started, programs[i]->windowClass);
+  }
+  std::printf("bench memory-peak launcher_kib=%zu floor_kib=%zu ratio=%.2f\n", kib[0], kib[1],
+              double(kib[0]) / double(kib[1]));
+}
+
+// Processor time in microseconds over the idle span, once the program has started and settled.
+double idleProcessorTime(const Program& program, const POINT* click) {
+  PROCESS_INFORMATION started;
+  startPainted(program, started);
+  if (click)
+    if (HWND window = FindWindowW(program.windowClass, nullptr)) {
+      PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(click->x, click->y));
+      PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(click->x, click->y));
+    }
+  Sleep(1000);
+  double before = processorTimeUs(started.dwProcessId);
+  Sleep(idleMs);
+  double used = processorTimeUs(started.dwProcessId) - before;
+  closeProgram(started, program.windowClass);
+  return used;
+}
+
+void printIdle(const char* name, double work, double base) {
+  std::printf("bench %s median_us=%.0f floor_us=%.0f ratio=%.2f\n", name, work, base, base > 0 ? work / base : 0.0);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main() {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  Gdiplus::GdiplusStartupInput input;
+  Gdiplus::GdiplusStartup(&app.gdiplusToken, &input, nullptr);
+  std::wstring folder = benchFolder();
+  Program launcher{folder + L"\\ZanfuGameLauncher.exe", L"", launcherClass};
+  Program floor{folder + L"\\zgl_minimal_window.exe", L"", floorClass};
+  Program pollingFloor{folder + L"\\zgl_minimal_window.exe", L"--poll", floorClass};
+  prepareProfile();
+  POINT manageTab = manageTabCentre();
+
+  benchFirstPaint(launcher, floor);
+  benchPeakMemory(launcher, floor);
+  printIdle("idle-cpu-manage", idleProcessorTime(launcher, &manageTab), idleProcessorTime(floor, nullptr));
+  printIdle("idle-cpu-launch", idleProcessorTime(launcher, nullptr), idleProcessorTime(pollingFloor, nullptr));
+  deleteUiFonts();
+  app.font_comic.reset();
+  app.font_zh.reset();
+  app.activeFamily = nullptr;
+  app.embeddedFaces.reset();
+  Gdiplus::GdiplusShutdown(app.gdiplusToken);
+  CoUninitialize();
+  return 0;
+}
