@@ -43,7 +43,8 @@ struct PixelRun {
 // neither overlap nor touch.
 void pixelRuns(std::vector<Span>& spans, float offset, int left, int right, std::vector<PixelRun>& runs) {
   runs.clear();
-  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.lo < b.lo; });
+  if (spans.size() > 1)
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.lo < b.lo; });
   for (const Span& span : spans) {
     int begin = ceilToInt(std::clamp(span.lo - offset, float(left), float(right)));
     int end = floorToInt(std::clamp(span.hi - offset, float(left - 1), float(right - 1))) + 1;
@@ -101,6 +102,7 @@ void fillShape(const RasterTarget& target, const RasterShape& shape, uint32_t co
     // Pixels along an edge, measured together; those of equal cover, as along a level edge, blend as one run.
     auto measure = [&](int begin, int end) {
       int count = end - begin;
+      if (count <= 0) return;
       shapeDistances(shape, float(begin) + offset, sampleY, count, distances.data());
       for (int i = 0; i < count; ++i) weights[i] = edgeWeight(target, distances[i], alpha);
       for (int i = 0, same; i < count; i = same) {
