@@ -1,7 +1,6 @@
 #include "draw/raster.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "draw/pixel_blend.h"
@@ -29,10 +28,7 @@ int floorToInt(float v) {
   return float(i) > v ? i - 1 : i;
 }
 
-int ceilToInt(float v) {
-  int i = int(v);
-  return float(i) < v ? i + 1 : i;
-}
+int ceilToInt(float v) { return -floorToInt(-v); }
 
 // A run of whole pixels: begin inside, end outside.
 struct PixelRun {
@@ -43,8 +39,7 @@ struct PixelRun {
 // neither overlap nor touch.
 void pixelRuns(std::vector<Span>& spans, float offset, int left, int right, std::vector<PixelRun>& runs) {
   runs.clear();
-  if (spans.size() > 1)
-    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.lo < b.lo; });
+  if (spans.size() > 1) std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.lo < b.lo; });
   for (const Span& span : spans) {
     int begin = ceilToInt(std::clamp(span.lo - offset, float(left), float(right)));
     int end = floorToInt(std::clamp(span.hi - offset, float(left - 1), float(right - 1))) + 1;
@@ -72,8 +67,8 @@ PixelBox shapePixels(const RasterShape& shape) {
   // Anti-aliasing reaches half a pixel past the edge and the sample offset shifts pixels by up to one more.
   // Clamped while still floats, so that far-off geometry cannot overflow an int.
   const float limit = 1e7f;
-  auto low = [&](float v) { return int(std::floor(std::clamp(v, -limit, limit))) - 2; };
-  auto high = [&](float v) { return int(std::ceil(std::clamp(v, -limit, limit))) + 2; };
+  auto low = [&](float v) { return floorToInt(std::clamp(v, -limit, limit)) - 2; };
+  auto high = [&](float v) { return ceilToInt(std::clamp(v, -limit, limit)) + 2; };
   return {low(bounds.left), low(bounds.top), high(bounds.right), high(bounds.bottom)};
 }
 

@@ -245,7 +245,7 @@ TEST_CASE("the pixel path keeps within the clip and the bitmap") {
   }
 }
 
-TEST_CASE("a picture blends at its opacity, within the clip, the same bound or not") {
+TEST_CASE("a picture blends at its opacity within the clip, the same bound or not") {
   // Red on the left half, blue on the right.
   Gdiplus::Bitmap picture(60, 40, PixelFormat32bppRGB);
   {
@@ -281,6 +281,18 @@ TEST_CASE("a picture blends at its opacity, within the clip, the same bound or n
       CHECK(close(canvas.pixel(17, 24), c.blue));
       for (auto [x, y] : {std::pair{9, 10}, {20, 10}, {17, 4}, {17, 25}}) CHECK(canvas.pixel(x, y) == white);
     }
+  }
+
+  // drawPicture stays with GDI+, which ClipScope gives the same clip.
+  {
+    BoundCanvas bound(60, 40);
+    ClipScope clip(bound.canvas.graphics, 10, 5, 20, 10);
+    drawPicture(bound.canvas.graphics, &picture, 0, 0, 60, 40);
+    InkBounds ink = inkBounds(bound.canvas, 0, 0, 60, 40);
+    CHECK(ink.left == 10);
+    CHECK(ink.top == 5);
+    CHECK(ink.right == 29);
+    CHECK(ink.bottom == 14);
   }
 
   // Only the part of the source box that lies in the picture lands.
