@@ -3,6 +3,8 @@
 #include <gdiplus.h>
 #include <shellapi.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -63,6 +65,32 @@ Picture colourBitmapOf(HBITMAP colour) {
                 pixels.data() + size_t(row) * width * 4, size_t(width) * 4);
   picture->UnlockBits(&locked);
   return picture;
+}
+
+// The blend done on the bound bitmap's pixels; false when GDI+ must do it.
+bool blendOnPixels(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, int sourceX, int sourceY, int w, int h,
+                   int x, int y, float opacity) {
+  // Another format would be converted on every lock, and its alpha would count as well.
+  if (picture->GetPixelFormat() != PixelFormat32bppRGB) return false;
+  // Only the part of the picture that exists lands: the source box is cut to the picture, and the target with it.
+  int left = std::max(sourceX, 0), top = std::max(sourceY, 0);
+  int right = std::min(sourceX + w, int(picture->GetWidth()));
+  int bottom = std::min(sourceY + h, int(picture->GetHeight()));
+  int dx = x - sourceX, dy = y - sourceY;
+  PixelBox box{left + dx, top + dy, right + dx, bottom + dy};
+  unsigned weight = unsigned(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255));
+  return drawOnPixels(graphics, box, [&](const RasterTarget& target) {
+    Gdiplus::Rect part(target.clip.left - dx, target.clip.top - dy, target.clip.right - target.clip.left,
+                       target.clip.bottom - target.clip.top);
+    Gdiplus::BitmapData locked{};
+    // Fails when the picture is the bitmap drawn on, already locked.
+    if (picture->LockBits(&part, Gdiplus::ImageLockModeRead, PixelFormat32bppRGB, &locked) != Gdiplus::Ok) return false;
+    PixelImage source{static_cast<uint8_t*>(locked.Scan0), locked.Stride, target.clip.left, target.clip.top,
+                      part.Width, part.Height};
+    blendImage(target, source, weight);
+    picture->UnlockBits(&locked);
+    return true;
+  });
 }
 
 }  // namespace
@@ -156,7 +184,7 @@ void drawPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, float x,
 
 void blendPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, int sourceX, int sourceY, int w, int h,
                   int x, int y, float opacity) {
-  if (!picture) return;
+  if (!picture || blendOnPixels(graphics, picture, sourceX, sourceY, w, h, x, y, opacity)) return;
   // The opacity scales the alpha channel; red, green and blue stay as they are.
   Gdiplus::ColorMatrix matrix = {{{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, opacity, 0},
                                   {0, 0, 0, 0, 1}}};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw/scale.h"
+#include "draw/surface.h"
 
 namespace {
 
@@ -18,11 +19,20 @@ void addRoundRect(Gdiplus::GraphicsPath& path, float x, float y, float w, float 
   path.CloseFigure();
 }
 
+// The shape drawn straight into the bound bitmap's pixels; false when GDI+ must draw it.
+bool fillOnPixels(Gdiplus::Graphics& graphics, const RasterShape& shape, uint32_t colour) {
+  return drawOnPixels(graphics, shapePixels(shape), [&](const RasterTarget& target) {
+    fillShape(target, shape, colour);
+    return true;
+  });
+}
+
 }  // namespace
 
 void fillRoundRect(Gdiplus::Graphics& graphics, float x, float y, float w, float h, float r, uint32_t colour) {
-  Gdiplus::SolidBrush brush{Gdiplus::Color(colour)};
   float d = std::min({2 * r, w, h});
+  if (fillOnPixels(graphics, roundedBoxShape(x, y, w, h, d > 1 ? d / 2 : 0), colour)) return;
+  Gdiplus::SolidBrush brush{Gdiplus::Color(colour)};
   if (d <= 1) {
     graphics.FillRectangle(&brush, x, y, w, h);
     return;
@@ -34,8 +44,11 @@ void fillRoundRect(Gdiplus::Graphics& graphics, float x, float y, float w, float
 
 void strokeRoundRect(Gdiplus::Graphics& graphics, float x, float y, float w, float h, float r, uint32_t colour,
                      float penWidth) {
-  Gdiplus::Pen pen(Gdiplus::Color(colour), penWidth);
   float d = std::min({2 * r, w, h});
+  float topEdge[4] = {x, y, x + w, y};
+  RasterShape shape = d <= 1 ? polylineShape(topEdge, 2, penWidth) : roundedOutlineShape(x, y, w, h, d / 2, penWidth);
+  if (fillOnPixels(graphics, shape, colour)) return;
+  Gdiplus::Pen pen(Gdiplus::Color(colour), penWidth);
   if (d <= 1) {
     graphics.DrawLine(&pen, x, y, x + w, y);
     return;
@@ -46,11 +59,14 @@ void strokeRoundRect(Gdiplus::Graphics& graphics, float x, float y, float w, flo
 }
 
 void drawLine(Gdiplus::Graphics& graphics, float x1, float y1, float x2, float y2, uint32_t colour, float penWidth) {
+  float ends[4] = {x1, y1, x2, y2};
+  if (fillOnPixels(graphics, polylineShape(ends, 2, penWidth), colour)) return;
   Gdiplus::Pen pen(Gdiplus::Color(colour), penWidth);
   graphics.DrawLine(&pen, x1, y1, x2, y2);
 }
 
 void drawPolyline(Gdiplus::Graphics& graphics, const float* xy, int pointCount, uint32_t colour, float penWidth) {
+  if (fillOnPixels(graphics, polylineShape(xy, pointCount, penWidth), colour)) return;
   std::vector<Gdiplus::PointF> points;
   for (int i = 0; i < pointCount; ++i) points.emplace_back(xy[2 * i], xy[2 * i + 1]);
   Gdiplus::Pen pen(Gdiplus::Color(colour), penWidth);
@@ -59,11 +75,15 @@ void drawPolyline(Gdiplus::Graphics& graphics, const float* xy, int pointCount, 
 
 void drawArc(Gdiplus::Graphics& graphics, float x, float y, float w, float h, float startAngle, float sweepAngle,
              uint32_t colour, float penWidth) {
+  // Only circles: the arcs of other ellipses are rare enough to leave to GDI+.
+  if (w == h && fillOnPixels(graphics, arcShape(x + w / 2, y + h / 2, w / 2, startAngle, sweepAngle, penWidth), colour))
+    return;
   Gdiplus::Pen pen(Gdiplus::Color(colour), penWidth);
   graphics.DrawArc(&pen, x, y, w, h, startAngle, sweepAngle);
 }
 
 void fillTriangle(Gdiplus::Graphics& graphics, const float* xy, uint32_t colour) {
+  if (fillOnPixels(graphics, triangleShape(xy), colour)) return;
   Gdiplus::PointF corners[3] = {{xy[0], xy[1]}, {xy[2], xy[3]}, {xy[4], xy[5]}};
   Gdiplus::SolidBrush brush{Gdiplus::Color(colour)};
   graphics.FillPolygon(&brush, corners, 3);

@@ -1,6 +1,7 @@
 #pragma once
 // Rounded shapes shared by every painter. They draw with the smoothing and pixel-offset modes of the graphics
-// object they are given; a GDI+ failure stays as that object's last status.
+// object they are given; a GDI+ failure stays as that object's last status. On a graphics bound to its RGB bitmap
+// (SurfaceScope) they write the pixels themselves, anti-aliased; GDI+ draws them anywhere else.
 #include <windows.h>
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <gdiplus.h>
 
 #include <algorithm>
+#include <cmath>
 
 SurfaceScope::SurfaceScope(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& bitmap)
     : previousGraphics(drawState.paintGraphics), previousBitmap(drawState.paintBitmap) {
@@ -58,4 +59,42 @@ ClipScope::~ClipScope() {
       break;
     }
   setGdiplusClip(graphics);
+}
+
+bool drawOnPixels(Gdiplus::Graphics& graphics, const PixelBox& box,
+                  const std::function<bool(const RasterTarget&)>& draw) {
+  Gdiplus::Bitmap* bitmap = boundBitmap(graphics);
+  // Under Wine only 32-bit RGB bitmaps keep their pixels in a DIB section that LockBits hands out as it is;
+  // others it converts, and pixels written here would lose their alpha.
+  if (!bitmap || bitmap->GetPixelFormat() != PixelFormat32bppRGB) return false;
+  PixelBox area{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, int(bitmap->GetWidth())),
+                std::min(box.bottom, int(bitmap->GetHeight()))};
+  ClipBox clip;
+  if (currentClip(graphics, clip)) {
+    area.left = std::max(area.left, int(std::lround(clip.left)));
+    area.top = std::max(area.top, int(std::lround(clip.top)));
+    area.right = std::min(area.right, int(std::lround(clip.right)));
+    area.bottom = std::min(area.bottom, int(std::lround(clip.bottom)));
+  }
+  if (area.left >= area.right || area.top >= area.bottom) return true;
+
+  // Text reaches the same pixels through GDI, which may still hold some of it back.
+  GdiFlush();
+  Gdiplus::Rect rect(area.left, area.top, area.right - area.left, area.bottom - area.top);
+  Gdiplus::BitmapData locked{};
+  if (bitmap->LockBits(&rect, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite, PixelFormat32bppRGB,
+                       &locked) != Gdiplus::Ok)
+    return false;
+  Gdiplus::PixelOffsetMode offsetMode = graphics.GetPixelOffsetMode();
+  Gdiplus::SmoothingMode smoothing = graphics.GetSmoothingMode();
+  RasterTarget target{};
+  target.image = {static_cast<uint8_t*>(locked.Scan0), locked.Stride, area.left, area.top, rect.Width, rect.Height};
+  target.clip = area;
+  target.sampleOffset =
+      offsetMode == Gdiplus::PixelOffsetModeHalf || offsetMode == Gdiplus::PixelOffsetModeHighQuality ? 0.5f : 0.0f;
+  target.antiAlias = smoothing == Gdiplus::SmoothingModeAntiAlias || smoothing == Gdiplus::SmoothingModeHighQuality ||
+                     smoothing == Gdiplus::SmoothingModeAntiAlias8x8;
+  bool drawn = draw(target);
+  bitmap->UnlockBits(&locked);
+  return drawn;
 }

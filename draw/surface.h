@@ -4,7 +4,10 @@
 // fills every shape in software at 0.1 to 0.7 ms a call, most of a frame's budget. Painters narrow the clip
 // with ClipScope only, so that the toolkit knows it without asking GDI+ (30 us a question under Wine) and
 // text, drawn through GDI, honours it too.
+#include <functional>
+
 #include "draw/draw_state.h"
+#include "draw/raster.h"
 
 // Binds the graphics to the bitmap it draws on for the life of the scope. The bitmap must be 32-bit RGB.
 struct SurfaceScope {
@@ -34,3 +37,11 @@ struct ClipScope {
 Gdiplus::Bitmap* boundBitmap(Gdiplus::Graphics& graphics);
 // The innermost clip of the graphics; false when it has none.
 bool currentClip(Gdiplus::Graphics& graphics, ClipBox& box);
+
+// Locks the pixels of the graphics' bound bitmap that the box touches, within the clip, and hands them to draw
+// with the graphics' sample offset and smoothing; the bound graphics draws in device pixels, without a world
+// transform. False, without calling draw, when the graphics is not bound to a 32-bit RGB bitmap or GDI+ refuses
+// the lock (the caller then draws through GDI+), or when draw returns false, having changed nothing; true when
+// nothing of the box shows.
+bool drawOnPixels(Gdiplus::Graphics& graphics, const PixelBox& box,
+                  const std::function<bool(const RasterTarget&)>& draw);
