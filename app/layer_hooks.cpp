@@ -13,6 +13,7 @@ void installLayerHooks() {
   libraryHooks.makeGameIcon = gameIconPicture;
   libraryHooks.applyFontChoice = applyFontChoice;
   libraryHooks.repaint = repaintMainWindow;
+  libraryHooks.pictureFreed = forgetScaledPictures;
   processHooks.popupOpen = [] { return uiState.modal; };
   processHooks.repaintLaunchPage = [] {
     if (uiState.page == Launch) repaintMainWindow();

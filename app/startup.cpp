@@ -109,6 +109,7 @@ WindowPlacement mainWindowPlacement(RunMode mode) {
 // The pictures, font families and games' pictures are GDI+ objects: they must go before GDI+ shuts down.
 void releaseSharedResources() {
   app.backBuffer.reset();
+  app.scaledPictures.clear();
   app.sticker.reset();
   app.emptyicon.reset();
   app.creditPicture0.reset();

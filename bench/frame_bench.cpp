@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "app/demo_games.h"
+#include "process/process_scan.h"
 #include "bench/bench_timing.h"
 #include "support/launcher_window.h"
 #include "ui/main/animation.h"
@@ -48,6 +49,7 @@ int main() {
   addDemoGames();
   app.fakeProcessCount = 10;
   app.processRows.clear();
+  scanProcesses();
   {
     Target target;
     paintWindowInto(target.dc);  // makes the back buffer

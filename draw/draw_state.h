@@ -2,8 +2,10 @@
 // The drawing toolkit's part of the launcher's state record: density, font families and the embedded pictures.
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "library/picture.h"
@@ -14,6 +16,21 @@ class FontFamily;
 class Graphics;
 class PrivateFontCollection;
 }  // namespace Gdiplus
+
+// Scaled copies of pictures are freed without telling anyone: nothing keeps copies of them.
+struct ScaledPictureDeleter {
+  void operator()(Gdiplus::Bitmap* picture) const;
+};
+using ScaledPicture = std::unique_ptr<Gdiplus::Bitmap, ScaledPictureDeleter>;
+
+// A picture at one size in device pixels.
+struct PictureSize {
+  const Gdiplus::Bitmap* picture;
+  int width, height;
+  bool operator<(const PictureSize& other) const {
+    return std::tie(picture, width, height) < std::tie(other.picture, other.width, other.height);
+  }
+};
 
 struct FontFamilyDeleter {
   void operator()(Gdiplus::FontFamily* family) const;
@@ -73,6 +90,10 @@ struct DrawingState {
   // Installed font families for the Settings page's list, sorted; filled once, when first needed.
   std::vector<std::wstring> fonts;
   bool fontsLoaded = false;
+
+  // Pictures stretched to the sizes they are drawn at, made once (GDI+ under Wine takes about a millisecond
+  // to stretch a 44-pixel icon to 104 at every paint). An entry goes when its picture is freed.
+  std::map<PictureSize, ScaledPicture> scaledPictures;
 
   Picture sticker;
   Picture emptyicon;

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -93,6 +94,34 @@ bool blendOnPixels(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, int so
   });
 }
 
+// The picture drawn unscaled onto the bound bitmap's pixels, its top-left at (x, y); false when GDI+ must draw it.
+bool drawPictureOnPixels(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, int x, int y) {
+  int width = int(picture->GetWidth()), height = int(picture->GetHeight());
+  return drawOnPixels(graphics, {x, y, x + width, y + height}, [&](const RasterTarget& target) {
+    Gdiplus::Rect all(0, 0, width, height);
+    Gdiplus::BitmapData locked{};
+    // Fails when the picture is the bitmap drawn on, already locked.
+    if (picture->LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &locked) != Gdiplus::Ok) return false;
+    blendImageByAlpha(target, {static_cast<uint8_t*>(locked.Scan0), locked.Stride, x, y, width, height});
+    picture->UnlockBits(&locked);
+    return true;
+  });
+}
+
+// A new ARGB bitmap of the picture stretched to width x height, smoothly; null when it cannot be made.
+Gdiplus::Bitmap* newStretchedBitmap(Gdiplus::Bitmap* picture, int width, int height) {
+  auto* stretched = new Gdiplus::Bitmap(width, height, PixelFormat32bppARGB);
+  if (stretched->GetLastStatus() != Gdiplus::Ok) {
+    delete stretched;
+    return nullptr;
+  }
+  Gdiplus::Graphics graphics(stretched);
+  graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
+  useHighQualityScaling(graphics);
+  graphics.DrawImage(picture, 0, 0, width, height);
+  return stretched;
+}
+
 }  // namespace
 
 Picture loadResourcePicture(int resourceId) {
@@ -141,15 +170,8 @@ Picture iconToBitmap(HICON icon, int size) {
 Picture scaleSquare(Picture picture, int size) {
   if (!picture) return nullptr;
   if (int(picture->GetWidth()) == size && int(picture->GetHeight()) == size) return picture;
-  Picture square = newBitmap(size, size, PixelFormat32bppARGB);
-  if (!square) return picture;
-  {
-    Gdiplus::Graphics graphics(square.get());
-    graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
-    useHighQualityScaling(graphics);
-    graphics.DrawImage(picture.get(), 0, 0, size, size);
-  }
-  return square;
+  Picture square(newStretchedBitmap(picture.get(), size, size));
+  return square ? std::move(square) : std::move(picture);
 }
 
 Picture loadPictureFile(const std::wstring& path, int size) {
@@ -178,8 +200,34 @@ Picture gameIconPicture(const std::wstring& iconPath, const std::wstring& exePat
   return picture;
 }
 
+void ScaledPictureDeleter::operator()(Gdiplus::Bitmap* picture) const {
+  delete picture;
+}
+
+Gdiplus::Bitmap* pictureAtSize(Gdiplus::Bitmap* picture, int width, int height) {
+  if (!picture || width <= 0 || height <= 0) return nullptr;
+  if (int(picture->GetWidth()) == width && int(picture->GetHeight()) == height) return picture;
+  ScaledPicture& copy = drawState.scaledPictures[{picture, width, height}];
+  if (!copy) copy.reset(newStretchedBitmap(picture, width, height));
+  return copy.get();
+}
+
+void forgetScaledPictures(const Gdiplus::Bitmap* picture) {
+  auto& copies = drawState.scaledPictures;
+  auto first = copies.lower_bound({picture, INT_MIN, INT_MIN});
+  auto last = first;
+  while (last != copies.end() && last->first.picture == picture) ++last;
+  copies.erase(first, last);
+}
+
 void drawPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, float x, float y, float w, float h) {
-  if (picture) graphics.DrawImage(picture, x, y, w, h);
+  if (!picture) return;
+  // Boxes on whole pixels (all of the launcher's) draw a copy made at their size, pixel for pixel.
+  int left = int(std::lround(x)), top = int(std::lround(y)), width = int(std::lround(w)), height = int(std::lround(h));
+  bool whole = left == x && top == y && width == w && height == h;
+  Gdiplus::Bitmap* sized = whole ? pictureAtSize(picture, width, height) : nullptr;
+  if (sized && drawPictureOnPixels(graphics, sized, left, top)) return;
+  graphics.DrawImage(picture, x, y, w, h);
 }
 
 void blendPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, int sourceX, int sourceY, int w, int h,

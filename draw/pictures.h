@@ -23,6 +23,10 @@ Picture loadPictureFile(const std::wstring& path, int size);
 Picture scaleSquare(Picture picture, int size);
 // The 44-pixel picture a game shows: its picture file when that loads, else its executable's icon.
 Picture gameIconPicture(const std::wstring& iconPath, const std::wstring& exePath);
+// The picture at this size: itself when it has it, else a copy stretched once and kept while the picture lives.
+Gdiplus::Bitmap* pictureAtSize(Gdiplus::Bitmap* picture, int width, int height);
+// Drops the stretched copies of a picture that is being freed.
+void forgetScaledPictures(const Gdiplus::Bitmap* picture);
 // Draws the picture stretched into the box, within the clip of the painter's scopes; nothing for no picture.
 void drawPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, float x, float y, float w, float h);
 // Draws the w x h part of the picture at (sourceX, sourceY) at (x, y), unscaled, at an opacity of 0 to 1.

@@ -127,3 +127,15 @@ void blendImage(const RasterTarget& target, const PixelImage& source, unsigned w
   for (int y = area.top; y < area.bottom; ++y)
     blendRun(pixelAt(target.image, area.left, y), pixelAt(source, area.left, y), 1, area.right - area.left, weight);
 }
+
+void blendImageByAlpha(const RasterTarget& target, const PixelImage& source) {
+  PixelBox area = intersect(drawable(target), imageBox(source));
+  for (int y = area.top; y < area.bottom; ++y) {
+    uint32_t* pixels = pixelAt(target.image, area.left, y);
+    const uint32_t* colours = pixelAt(source, area.left, y);
+    for (int i = 0, count = area.right - area.left; i < count; ++i) {
+      unsigned alpha = colours[i] >> 24;
+      if (alpha) pixels[i] = blendPixel(pixels[i], colours[i], alpha);
+    }
+  }
+}

@@ -34,3 +34,6 @@ PixelBox shapePixels(const RasterShape& shape);
 void fillShape(const RasterTarget& target, const RasterShape& shape, uint32_t colour);
 // The source's pixels over the target's where they overlap, at one weight: 0 leaves the target, 255 copies.
 void blendImage(const RasterTarget& target, const PixelImage& source, unsigned weight);
+// An unpremultiplied ARGB picture, its top-left pixel at (source.left, source.top), blended over the target's
+// pixels by its own alpha.
+void blendImageByAlpha(const RasterTarget& target, const PixelImage& source);

@@ -53,6 +53,8 @@ struct LibraryHooks {
   bool (*applyFontChoice)(bool useBuiltIn, const std::wstring& name) = [](bool, const std::wstring&) {
     return false;
   };
+  // A picture is about to be freed: copies made of it for drawing must go too.
+  void (*pictureFreed)(const Gdiplus::Bitmap* picture) = [](const Gdiplus::Bitmap*) {};
   // The detail editor closes when its game was deleted.
   void (*closeDetailEditor)() = [] {};
   // Clearing the data also leaves the editor, selection mode and the toast.

@@ -3,6 +3,9 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include "library/library_state.h"
+
 void PictureDeleter::operator()(Gdiplus::Bitmap* picture) const {
+  libraryHooks.pictureFreed(picture);
   delete picture;
 }
