@@ -106,7 +106,8 @@ void writeMetadata(const std::wstring& path, const RegionProbe& probe, bool save
   metadata.line(formatText(L"rgn_type=%d corner_tl=%d corner_tr=%d center=%d\n", probe.type, int(probe.topLeft),
                            int(probe.topRight), int(probe.centre)));
   metadata.line(L"font_comic=" + familyName(app.font_comic) + L" font_zh=" + familyName(app.font_zh) + L"\n");
-  metadata.line(formatText(L"sticker=%d emptyicon=%d\n", int(bool(app.sticker)), int(bool(app.emptyicon))));
+  metadata.line(formatText(L"sticker=%d emptyicon=%d\n", int(embeddedPicture(&DrawingState::sticker) != nullptr),
+                               int(embeddedPicture(&DrawingState::emptyicon) != nullptr)));
 }
 
 void applyPresets(const StartupOptions& options) {

@@ -44,13 +44,6 @@ void chooseStartupFonts() {
   if (!zhName.empty()) lstrcpynW(app.zhFaceName, zhName.c_str(), int(std::size(app.zhFaceName)));
 }
 
-void loadEmbeddedPictures() {
-  app.sticker = loadResourcePicture(203);
-  app.emptyicon = loadResourcePicture(204);
-  app.creditPicture0 = loadResourcePicture(205);
-  app.creditPicture1 = loadResourcePicture(206);
-}
-
 bool registerWindowClasses() {
   WNDCLASSEXW mainClass{};
   mainClass.cbSize = sizeof mainClass;
@@ -110,10 +103,7 @@ WindowPlacement mainWindowPlacement(RunMode mode) {
 void releaseSharedResources() {
   app.backBuffer.reset();
   app.scaledPictures.clear();
-  app.sticker.reset();
-  app.emptyicon.reset();
-  app.creditPicture0.reset();
-  app.creditPicture1.reset();
+  releaseEmbeddedPictures();
   app.activeFamily = nullptr;
   app.chosenFamily.reset();
   app.font_comic.reset();
@@ -154,7 +144,6 @@ int runLauncher(HINSTANCE instance) {
   if (Gdiplus::GdiplusStartup(&app.gdiplusToken, &gdiplusInput, nullptr) != Gdiplus::Ok) return 1;
   installLayerHooks();
   chooseStartupFonts();
-  loadEmbeddedPictures();
   if (!registerWindowClasses()) return 1;
 
   StartupOptions options = parseCommandLine();

@@ -8,6 +8,5 @@ int runLauncher(HINSTANCE instance);
 // Start-up's drawing resources: the embedded faces registered and the Latin and CJK families chosen, and the
 // four embedded pictures loaded.
 void chooseStartupFonts();
-void loadEmbeddedPictures();
 // The main window's class and the popups' class; false when either could not be registered.
 bool registerWindowClasses();

@@ -94,8 +94,8 @@ void benchPeakMemory(const Program& launcher, const Program& floor) {
               double(kib[0]) / double(kib[1]));
 }
 
-// Processor time in microseconds over the idle span, once the program has started and settled.
-double idleProcessorTime(const Program& program, const POINT* click) {
+// Processor time in microseconds over one idle span, once the program has started and settled.
+double idleSpanProcessorTime(const Program& program, const POINT* click) {
   PROCESS_INFORMATION started;
   startPainted(program, started);
   if (click)
@@ -109,6 +109,13 @@ double idleProcessorTime(const Program& program, const POINT* click) {
   double used = processorTimeUs(started.dwProcessId) - before;
   closeProgram(started, program.windowClass);
   return used;
+}
+
+// The system counts processor time in 10 ms ticks: the mean of three spans resolves a few milliseconds.
+double idleProcessorTime(const Program& program, const POINT* click) {
+  double total = 0;
+  for (int span = 0; span < 3; ++span) total += idleSpanProcessorTime(program, click);
+  return total / 3;
 }
 
 void printIdle(const char* name, double work, double base) {

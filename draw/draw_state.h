@@ -95,10 +95,12 @@ struct DrawingState {
   // to stretch a 44-pixel icon to 104 at every paint). An entry goes when its picture is freed.
   std::map<PictureSize, ScaledPicture> scaledPictures;
 
+  // The embedded pictures, each decoded when first drawn (embeddedPicture); a bit per picture already tried.
   Picture sticker;
   Picture emptyicon;
   Picture creditPicture0;
   Picture creditPicture1;
+  unsigned embeddedPicturesTried = 0;
 };
 
 extern DrawingState& drawState;

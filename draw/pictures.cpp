@@ -150,6 +150,34 @@ Picture loadResourcePicture(int resourceId) {
   return picture;
 }
 
+Gdiplus::Bitmap* embeddedPicture(Picture DrawingState::*slot) {
+  struct Embedded {
+    Picture DrawingState::*slot;
+    int resourceId;
+  };
+  static const Embedded embedded[] = {{&DrawingState::sticker, 203},
+                                      {&DrawingState::emptyicon, 204},
+                                      {&DrawingState::creditPicture0, 205},
+                                      {&DrawingState::creditPicture1, 206}};
+  for (unsigned i = 0; i < std::size(embedded); ++i) {
+    if (embedded[i].slot != slot) continue;
+    if (!(drawState.embeddedPicturesTried & (1u << i))) {
+      drawState.embeddedPicturesTried |= 1u << i;
+      drawState.*slot = loadResourcePicture(embedded[i].resourceId);
+    }
+    break;
+  }
+  return (drawState.*slot).get();
+}
+
+void releaseEmbeddedPictures() {
+  drawState.sticker.reset();
+  drawState.emptyicon.reset();
+  drawState.creditPicture0.reset();
+  drawState.creditPicture1.reset();
+  drawState.embeddedPicturesTried = 0;
+}
+
 Picture loadFileIcon(const std::wstring& path, int size) {
   SHFILEINFOW info{};
   if (!SHGetFileInfoW(path.c_str(), 0, &info, sizeof info, SHGFI_ICON) || !info.hIcon) return nullptr;

@@ -9,9 +9,15 @@
 namespace Gdiplus {
 class Graphics;
 }
+struct DrawingState;
 
 // A PNG (or any picture GDI+ decodes) stored as an RCDATA resource of the program.
 Picture loadResourcePicture(int resourceId);
+// One of the program's embedded pictures (the `sticker`, `emptyicon` and credit slots of the drawing state),
+// decoded on first use so that start-up does not wait for pictures it may never show; null when it fails.
+Gdiplus::Bitmap* embeddedPicture(Picture DrawingState::*slot);
+// Frees the embedded pictures; the next use decodes them again.
+void releaseEmbeddedPictures();
 // The shell's icon for the file, as a size x size picture (device pixels).
 Picture loadFileIcon(const std::wstring& path, int size);
 // A 32-bit icon as a size x size picture; an icon whose alpha is all zero comes out opaque, and an icon that is

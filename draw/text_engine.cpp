@@ -6,6 +6,7 @@
 #include <map>
 
 #include "draw/draw_state.h"
+#include "draw/font_instances.h"
 #include "draw/surface.h"
 #include "draw/ui_text.h"
 
@@ -167,10 +168,12 @@ void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, floa
   if (clipped)
     IntersectClipRect(dc, int(std::lround(clip.left)), int(std::lround(clip.top)), int(std::lround(clip.right)),
                       int(std::lround(clip.bottom)));
+  holdFontInstance(font);
   HGDIOBJ previous = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
   if (hasUncovered(dc, text, int(wcslen(text)), L" \t\n\r") && fallbackFontFor(font)) {
+    holdFontInstance(fallbackFontFor(font));
     drawRuns(dc, font, text, {box.left, box.top, box.right, box.bottom}, flags);
   } else {
     // DT_NOPREFIX: an ampersand is drawn as itself.

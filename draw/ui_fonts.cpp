@@ -8,6 +8,7 @@
 
 #include "draw/draw_hooks.h"
 #include "draw/draw_state.h"
+#include "draw/font_instances.h"
 #include "draw/font_families.h"
 #include "library/library_state.h"
 #include "library/settings_file.h"
@@ -62,6 +63,7 @@ void createUiFonts() {
 void deleteUiFonts() {
   for (const FontSlot& slot : fontSlots) {
     HFONT& font = drawState.*slot.slot;
+    releaseFontInstance(font);
     if (font) DeleteObject(font);
     font = nullptr;
   }

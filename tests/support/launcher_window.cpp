@@ -12,7 +12,6 @@ HWND openMainWindow(int width, int height) {
     app.instance = GetModuleHandleW(nullptr);
     installLayerHooks();
     chooseStartupFonts();
-    loadEmbeddedPictures();
     registerWindowClasses();
   }
   app.quietMode = true;

@@ -43,12 +43,12 @@ void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   int index = defaultGameIndex();
   if (index < 0) {
     float grow = float(dpiScale(9));
-    drawPicture(graphics, drawState.emptyicon.get(), picture.x - grow, picture.y - grow, picture.w + 2 * grow,
+    drawPicture(graphics, embeddedPicture(&DrawingState::emptyicon), picture.x - grow, picture.y - grow, picture.w + 2 * grow,
                 picture.h + 2 * grow);
     drawText(graphics, L"暂无游戏", drawState.fontGameTitle, name.x, name.y, name.w, name.h, textColor, centredLine);
   } else {
     const GameEntry& game = libraryState.games[index];
-    Gdiplus::Bitmap* shown = game.icon ? game.icon.get() : drawState.sticker.get();
+    Gdiplus::Bitmap* shown = game.icon ? game.icon.get() : embeddedPicture(&DrawingState::sticker);
     drawPicture(graphics, shown, picture.x, picture.y, picture.w, picture.h);
     drawText(graphics, game.name.c_str(), drawState.fontGameTitle, name.x, name.y, name.w, name.h, textColor,
              centredLine | DT_END_ELLIPSIS);

@@ -36,7 +36,7 @@ Gdiplus::Bitmap* rowPicture(const ProcessRow& row) {
   const std::vector<GameEntry>& games = libraryState.games;
   if (row.gameIndex >= 0 && row.gameIndex < int(games.size()) && games[row.gameIndex].icon)
     return games[row.gameIndex].icon.get();
-  return drawState.sticker.get();
+  return embeddedPicture(&DrawingState::sticker);
 }
 
 std::wstring usageText(const ProcessRow& row) {
