@@ -38,6 +38,7 @@ const UiTextPair uiTextPairs[] = {
     {L"根本就没有这一个文件！", L"This file dosn't exists!"},
     {L"你只是怕了", L"Fine"},
     {L"确定要删除吗？", L"Delete it for sure?"},
+    {L"保存失败，存档文件写不进去。", L"Could not save: the data file cannot be written."},
     {L"不确定", L"Not sure"},
     {L"确定", L"Confirm"},
     {L"修改成功！", L"Saved!"},

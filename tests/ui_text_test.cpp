@@ -23,7 +23,8 @@ TEST_CASE("the table is built on the first English lookup and kept") {
 }
 
 TEST_CASE("the table's pairs") {
-  CHECK(uiTextPairCount == 79);  // the interface's 78 texts and the crash notice's text for a log not written
+  // The interface's 78 texts, the crash notice's text for a log not written and the save-failed toast.
+  CHECK(uiTextPairCount == 80);
   std::set<std::wstring> keys;
   for (size_t i = 0; i < uiTextPairCount; ++i) keys.insert(uiTextPairs[i].chinese);
   CHECK(keys.size() == uiTextPairCount);

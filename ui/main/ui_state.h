@@ -45,6 +45,29 @@ struct ScrollDrag {
   int trackRange = 0;   // track height minus thumb height
 };
 
+enum ModalKind { AddGameWizard = 0, DeleteConfirm = 1, CrashNotice = 2, ClearDataConfirm = 3 };
+
+// The one popup, while it is open, and the add-game wizard's choices so far.
+struct PopupState {
+  HWND window = nullptr;
+  HWND edit = nullptr;  // the wizard's text box, a child of the popup
+  int width = 0, height = 0;  // device pixels
+  int left = 0, top = 0;      // final screen position
+  int wizardStep = 0;
+  int hover = -1, pressed = -1;  // button codes
+  bool pickerHover = false;
+  bool pickerPressed = false;  // the press went down on the picture box
+  bool mouseTracked = false;
+  bool sliding = false;
+  DWORD slideStart = 0;
+  Picture buffer;
+
+  std::wstring wizardPath, wizardName, wizardPicturePath;
+  Picture wizardPicture;
+  bool customPicture = false;
+  bool missingFile = false;
+};
+
 struct UiState {
   HWND mainWindow = nullptr;
   // Client size the main window takes when created; set only in capture mode.
@@ -86,7 +109,8 @@ struct UiState {
   int wheelRemainder = 0;  // wheel delta below one notch, kept for the next message
 
   bool modal = false;  // a popup is open: the window ignores the pointer and the exit watch waits
-  int modalKind = 0;   // what the open popup is; 0 when none is open
+  int modalKind = 0;   // ModalKind of the open popup; 0 when none is open
+  PopupState popup;
 };
 
 // The interface's slice of the state record; bound to the record itself by the application.

@@ -1,0 +1,10 @@
+#pragma once
+// The system's open-file dialog, shared by the add-game wizard and the game detail editor.
+#include <windows.h>
+
+#include <string>
+
+// Shows the dialog; true with the chosen path, false when the user cancels. With images set the first filter
+// lists picture files. A variable, so that tests can answer in the dialog's place.
+using FileChooser = bool (*)(HWND owner, const wchar_t* title, bool images, std::wstring& path);
+extern FileChooser chooseFile;
