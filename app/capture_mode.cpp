@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/capture_popup.h"
 #include "app/demo_games.h"
 #include "app/report_file.h"
 #include "draw/font_families.h"
@@ -57,26 +58,11 @@ std::wstring firstGameName() {
   return app.games.empty() ? L"赞福的冒险" : app.games[0].name;
 }
 
-// The window's client area as it prints itself.
-Picture printClient(HWND window, int width, int height) {
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  bool printed = PrintWindow(window, memory, PW_CLIENTONLY);
-  SelectObject(memory, previous);
-  Picture picture;
-  if (printed) picture.reset(Gdiplus::Bitmap::FromHBITMAP(bitmap, nullptr));
-  if (picture && picture->GetLastStatus() != Gdiplus::Ok) picture.reset();
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return picture;
-}
-
 bool takePicture(HWND window, const std::wstring& path) {
   Picture picture = printClient(window, app.clientWidth, app.clientHeight);
-  return picture && savePicturePng(*picture, path);
+  if (!picture) return false;
+  compositePopup(*picture, window);
+  return savePicturePng(*picture, path);
 }
 
 void writeDump(const std::wstring& path, const StartupOptions& options, bool saved) {
@@ -153,7 +139,9 @@ void runCapture(const StartupOptions& options) {
     repaintNow(window);
   }
   if (options.click2X >= 0 && options.click2Y >= 0) {
-    sendClick(window, options.click2X, options.click2Y);
+    HWND target = app.popup.window ? app.popup.window : window;
+    sendClick(target, options.click2X, options.click2Y);
+    repaintNow(target);
     repaintNow(window);
   }
   if (options.phase >= 0) {
@@ -163,6 +151,9 @@ void runCapture(const StartupOptions& options) {
     stopAnimation();
     repaintNow(window);
   }
+
+  if (options.modal >= 0) presetModal(options);
+  if (options.crash > 0) presetCrashNotice(options.crash);
 
   bool saved = takePicture(window, options.capturePath);
   if (!options.dumpPath.empty()) writeDump(options.dumpPath, options, saved);

@@ -8,6 +8,7 @@
 #include "process/process_state.h"
 #include "ui/main/frame_painter.h"
 #include "ui/main/main_window.h"
+#include "ui/popup/popups.h"
 
 void installLayerHooks() {
   libraryHooks.makeGameIcon = gameIconPicture;
@@ -15,6 +16,7 @@ void installLayerHooks() {
   libraryHooks.repaint = repaintMainWindow;
   libraryHooks.pictureFreed = forgetScaledPictures;
   processHooks.popupOpen = [] { return uiState.modal; };
+  processHooks.openCrashNotice = openCrashNotice;
   processHooks.repaintLaunchPage = [] {
     if (uiState.page == Launch) repaintMainWindow();
   };

@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "app/capture_mode.h"
+#include "app/flow_self_check.h"
 #include "app/command_line.h"
 #include "app/io_self_check.h"
 #include "app/layer_hooks.h"
@@ -169,6 +170,10 @@ int runLauncher(HINSTANCE instance) {
   applyWindowRegion(window);
   if (mode == RunMode::Capture) {
     runCapture(options);
+    return shutDown();
+  }
+  if (mode == RunMode::FlowTest) {
+    runFlowSelfCheck(options.flowTestPath);
     return shutDown();
   }
 

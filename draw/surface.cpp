@@ -98,3 +98,25 @@ bool drawOnPixels(Gdiplus::Graphics& graphics, const PixelBox& box,
   bitmap->UnlockBits(&locked);
   return drawn;
 }
+
+void paintBuffered(Picture& buffer, int width, int height, HDC target,
+                   const std::function<void(Gdiplus::Graphics&)>& paint) {
+  if (width < 1 || height < 1) return;
+  if (!buffer || int(buffer->GetWidth()) != width || int(buffer->GetHeight()) != height) {
+    buffer.reset(new Gdiplus::Bitmap(width, height, PixelFormat32bppRGB));
+    if (buffer->GetLastStatus() != Gdiplus::Ok) {
+      buffer.reset();
+      return;
+    }
+  }
+  Gdiplus::Graphics surface(buffer.get());
+  if (surface.GetLastStatus() != Gdiplus::Ok) return;
+  {
+    SurfaceScope bound(surface, *buffer);
+    paint(surface);
+  }
+  if (HDC source = surface.GetHDC()) {
+    BitBlt(target, 0, 0, width, height, source, 0, 0, SRCCOPY);
+    surface.ReleaseHDC(source);
+  }
+}

@@ -33,6 +33,11 @@ struct ClipScope {
   Gdiplus::Graphics& graphics;
 };
 
+// Paints through a kept off-screen buffer and copies it to the target: the buffer is a 32-bit RGB bitmap of
+// width x height, made again when missing or of another size; nothing is drawn when it cannot be made.
+void paintBuffered(Picture& buffer, int width, int height, HDC target,
+                   const std::function<void(Gdiplus::Graphics&)>& paint);
+
 // The bitmap bound to the graphics, or null.
 Gdiplus::Bitmap* boundBitmap(Gdiplus::Graphics& graphics);
 // The innermost clip of the graphics; false when it has none.

@@ -9,6 +9,7 @@
 #include "draw/draw_hooks.h"
 #include "draw/draw_state.h"
 #include "draw/font_instances.h"
+#include "draw/text_engine.h"
 #include "draw/font_families.h"
 #include "library/library_state.h"
 #include "library/settings_file.h"
@@ -58,6 +59,17 @@ HFONT createUiFont(const Gdiplus::FontFamily* family, float points, bool bold) {
 
 void createUiFonts() {
   for (const FontSlot& slot : fontSlots) drawState.*slot.slot = createUiFont(drawState.activeFamily, slot.points, slot.bold);
+}
+
+HFONT editFieldFont() {
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(screen, drawState.fontEdit);
+  WORD glyph = 0xFFFF;
+  GetGlyphIndicesW(screen, L"游", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  HFONT fallback = glyph == 0xFFFF ? fallbackFontFor(drawState.fontEdit) : nullptr;
+  return fallback ? fallback : drawState.fontEdit;
 }
 
 void deleteUiFonts() {

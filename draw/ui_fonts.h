@@ -14,6 +14,9 @@ float uiFontEmPixels(float points);
 // family.
 HFONT createUiFont(const Gdiplus::FontFamily* family, float points, bool bold);
 void createUiFonts();
+// The font of the text fields: fontEdit when its family has Chinese characters, else its CJK fallback. EDIT
+// controls draw with one font, and a Latin face would show Chinese names and paths as empty boxes.
+HFONT editFieldFont();
 void deleteUiFonts();
 
 // Switches the interface to the built-in family or to the named installed one, remakes the fonts, saves the

@@ -232,3 +232,77 @@ TEST_CASE("clicks of the capture reach the window") {
   CHECK(title.dumped(L"page") == L"0");
   CHECK(title.dumped(L"saved") == L"1");
 }
+
+namespace {
+
+// Pixels of the box (client pixels of the picture) that are near the colour.
+int pixelsNear(const Capture& shot, int x, int y, int w, int h, uint32_t colour, int tolerance = 40) {
+  int found = 0;
+  for (int py = y; py < y + h; ++py)
+    for (int px = x; px < x + w; ++px) found += channelDistance(shot.pixel(px, py), colour) <= tolerance;
+  return found;
+}
+
+struct PopupShot {
+  const wchar_t* arguments;
+  int kind, width, height;
+};
+
+}  // namespace
+
+TEST_CASE("the capture's popups, composited with rounded corners over the dimmed window") {
+  const PopupShot shots[] = {
+      {L"--modal 0", 0, 520, 256}, {L"--modal 1", 0, 520, 216},           {L"--modal 2", 0, 520, 292},
+      {L"--modal 3", 0, 520, 256}, {L"--modal 4", 3, 560, 192},           {L"--modal 5", 1, 460, 186},
+      {L"--crash 1", 2, 460, 228}, {L"--crash 2 --lang 1", 2, 460, 228}, {L"--crash 1 --lang 1", 2, 460, 228},
+  };
+  for (const PopupShot& c : shots) {
+    CAPTURE(c.arguments);
+    Capture shot = capture(c.arguments);
+    REQUIRE(shot.picture);
+    CHECK(shot.dumped(L"modal") == L"1");
+    CHECK(shot.dumped(L"modalKind") == std::to_wstring(c.kind));
+    int left = (scaled(900) - scaled(c.width)) / 2, top = (scaled(600) - scaled(c.height)) / 2;
+    CHECK(shot.pixel(scaled(10), scaled(10)) == 0xFF144625);                   // the title bar, dimmed
+    CHECK(channelDistance(shot.pixel(left, top), 0xFFFFFFFF) > 100);           // a cut corner shows the window
+    CHECK(shot.pixel(left + scaled(c.width) / 2, top) == 0xFFD6DDE5);          // the one-pixel frame
+    CHECK(shot.pixel(left + scaled(c.width) / 2, top + scaled(8)) == 0xFFFFFFFF);
+  }
+}
+
+TEST_CASE("what the capture's popups show") {
+  int left = (scaled(900) - scaled(520)) / 2;
+  SUBCASE("the name step's text field shows the text put into it") {
+    Capture shot = capture(L"--modal 1");
+    int top = (scaled(600) - scaled(216)) / 2;
+    CHECK(pixelsNear(shot, left + scaled(44), top + scaled(104), scaled(200), scaled(28), 0xFF2B3138, 60) > 20);
+  }
+  SUBCASE("the path step's error: the red frame and line, and the grey Fine button") {
+    Capture shot = capture(L"--modal 3");
+    int top = (scaled(600) - scaled(256)) / 2;
+    CHECK(shot.pixel(left + scaled(200), top + scaled(100)) == 0xFFE0453C);
+    CHECK(pixelsNear(shot, left + scaled(32), top + scaled(150), scaled(300), scaled(22), 0xFFE0453C, 60) > 10);
+    CHECK(pixelsNear(shot, scaled(520) - scaled(132) + left, top + scaled(190), scaled(100), scaled(36), 0xFF3A80D6,
+                     20) == 0);
+  }
+  SUBCASE("the picture step with the pointer over the picture: veil and blue caption") {
+    Capture plain = capture(L"--modal 2"), hot = capture(L"--modal 2 --iconhot 1");
+    int top = (scaled(600) - scaled(292)) / 2;
+    int pictureX = left + (scaled(520) - scaled(96)) / 2, pictureY = top + scaled(72);
+    CHECK(pixelsNear(hot, pictureX, pictureY, scaled(96), scaled(96), 0xFF12161C, 60) >
+          pixelsNear(plain, pictureX, pictureY, scaled(96), scaled(96), 0xFF12161C, 60) + 100);
+    int captionY = top + scaled(178);
+    CHECK(pixelsNear(hot, left + scaled(32), captionY, scaled(456), scaled(22), 0xFF3A80D6, 50) > 10);
+    CHECK(pixelsNear(plain, left + scaled(32), captionY, scaled(456), scaled(22), 0xFF3A80D6, 50) == 0);
+  }
+  SUBCASE("the crash notice: its title and the reason in red, in each language") {
+    Capture chinese = capture(L"--crash 1 --lang 0"), english = capture(L"--crash 1 --lang 1");
+    int noticeLeft = (scaled(900) - scaled(460)) / 2, top = (scaled(600) - scaled(228)) / 2;
+    for (const Capture* shot : {&chinese, &english}) {
+      CHECK(pixelsNear(*shot, noticeLeft + scaled(32), top + scaled(88), scaled(396), scaled(60), 0xFFE0453C) > 30);
+      CHECK(pixelsNear(*shot, noticeLeft + scaled(32), top + scaled(20), scaled(396), scaled(36), 0xFF2B3138) > 30);
+    }
+    CHECK(pixelsNear(chinese, noticeLeft + scaled(32), top + scaled(88), scaled(396), scaled(60), 0xFFE0453C) !=
+          pixelsNear(english, noticeLeft + scaled(32), top + scaled(88), scaled(396), scaled(60), 0xFFE0453C));
+  }
+}

@@ -83,26 +83,8 @@ void onGetMinMaxInfo(LPARAM lParam) {
 // WM_PAINT and the print requests all come here, so a printed window shows exactly what the screen shows.
 void paintWindowInto(HDC target) {
   int width = uiState.clientWidth, height = uiState.clientHeight;
-  if (width < 1 || height < 1) return;
-  Gdiplus::Bitmap* buffer = uiState.backBuffer.get();
-  if (!buffer || int(buffer->GetWidth()) != width || int(buffer->GetHeight()) != height) {
-    uiState.backBuffer.reset(new Gdiplus::Bitmap(width, height, PixelFormat32bppRGB));
-    buffer = uiState.backBuffer.get();
-    if (!buffer || buffer->GetLastStatus() != Gdiplus::Ok) {
-      uiState.backBuffer.reset();
-      return;
-    }
-  }
-  Gdiplus::Graphics surface(buffer);
-  if (surface.GetLastStatus() != Gdiplus::Ok) return;
-  {
-    SurfaceScope bound(surface, *buffer);
-    paintFrame(surface, width, height);
-  }
-  if (HDC source = surface.GetHDC()) {
-    BitBlt(target, 0, 0, width, height, source, 0, 0, SRCCOPY);
-    surface.ReleaseHDC(source);
-  }
+  paintBuffered(uiState.backBuffer, width, height, target,
+                [&](Gdiplus::Graphics& surface) { paintFrame(surface, width, height); });
 }
 
 void processWatchTick() {

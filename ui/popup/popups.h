@@ -3,6 +3,8 @@
 // open; while it is, the main window dims itself and ignores the pointer.
 #include <windows.h>
 
+#include <string>
+
 // Opens a popup of the kind at w x h device pixels, centred over the main window and sliding into place.
 // False while another popup is open, before the main window exists, or when the window cannot be made.
 bool openModal(int kind, int width, int height);
@@ -16,6 +18,10 @@ void openAddGameWizard();
 void openDeleteConfirm();  // deletes the games of delTargets when confirmed
 void openCrashNotice();    // for crashGameName and crashReason
 void openClearDataConfirm();
+
+// The wizard's text box: its whole text (empty when there is none), and replacing it.
+std::wstring wizardEditText();
+void setWizardEditText(const std::wstring& text);
 
 // The code of the popup button under the point (popup client pixels); -1 for none.
 int hitModalButton(int x, int y);

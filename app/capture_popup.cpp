@@ -1,0 +1,130 @@
+#include "app/capture_popup.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <string>
+
+#include "app/app_state.h"
+#include "draw/pictures.h"
+#include "draw/scale.h"
+#include "ui/main/main_window.h"
+#include "ui/popup/modal_window.h"
+#include "ui/popup/popups.h"
+
+namespace {
+
+const wchar_t* const notepad = L"C:\\Windows\\System32\\notepad.exe";
+
+void openWizardPreset(int preset) {
+  openAddGameWizard();
+  if (!app.modal) return;
+  PopupState& popup = app.popup;
+  if (preset == 1) {
+    popup.wizardPath = notepad;
+    popup.wizardName.clear();
+    setWizardStep(1);
+    setWizardEditText(L"记事本");
+  } else if (preset == 2) {
+    popup.wizardPath = notepad;
+    popup.wizardName = L"赞福的冒险";
+    popup.wizardPicture = loadFileIcon(notepad, dpiScale(96));
+    setWizardStep(2);
+  } else if (preset == 3) {
+    popup.missingFile = true;
+    InvalidateRect(popup.window, nullptr, FALSE);
+  }
+}
+
+void repaintNow(HWND window) {
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+}
+
+// EDIT controls draw themselves only on screen under Wine's PrintWindow: each visible one prints its client into
+// the picture at its place.
+void printChildEdits(HWND window, HDC target) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t className[8] = L"";
+    GetClassNameW(child, className, 8);
+    if (!IsWindowVisible(child) || lstrcmpiW(className, L"EDIT") != 0) continue;
+    RECT placed;
+    GetWindowRect(child, &placed);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&placed), 2);
+    POINT origin;
+    SetViewportOrgEx(target, placed.left, placed.top, &origin);
+    SendMessageW(child, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(target), PRF_CLIENT | PRF_ERASEBKGND);
+    SetViewportOrgEx(target, origin.x, origin.y, nullptr);
+  }
+}
+
+}  // namespace
+
+void presetModal(const StartupOptions& options) {
+  app.page = 1;
+  repaintNow(app.mainWindow);
+  switch (options.modal) {
+    case 4: openClearDataConfirm(); break;
+    case 5: openDeleteConfirm(); break;
+    default: openWizardPreset(options.modal); break;
+  }
+  if (app.popup.window) {
+    if (options.iconHot && app.modalKind == AddGameWizard && app.popup.wizardStep == 2) app.popup.pickerHover = true;
+    finishPopupSlide();
+    repaintNow(app.popup.window);
+  }
+  repaintNow(app.mainWindow);
+}
+
+void presetCrashNotice(int crash) {
+  app.crashGameName = app.games.empty() ? L"赞福的冒险" : app.games[0].name;
+  app.crashReason = crash == 2 ? L"有未知的报错，日志已放到桌面，请自行查找原因。"
+                               : L"访问冲突（多半是空指针，或者往不该写的内存里写了东西）";
+  openCrashNotice();
+  if (app.popup.window) {
+    finishPopupSlide();
+    for (HWND child = GetWindow(app.mainWindow, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      InvalidateRect(child, nullptr, TRUE);
+    repaintNow(app.popup.window);
+  }
+  repaintNow(app.mainWindow);
+}
+
+Picture printClient(HWND window, int width, int height) {
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  bool printed = PrintWindow(window, memory, PW_CLIENTONLY);
+  if (printed) printChildEdits(window, memory);
+  SelectObject(memory, previous);
+  Picture picture;
+  if (printed) picture.reset(Gdiplus::Bitmap::FromHBITMAP(bitmap, nullptr));
+  if (picture && picture->GetLastStatus() != Gdiplus::Ok) picture.reset();
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return picture;
+}
+
+void compositePopup(Gdiplus::Bitmap& picture, HWND mainWindow) {
+  HWND popupWindow = app.popup.window;
+  if (!popupWindow) return;
+  Picture popup = printClient(popupWindow, app.popup.width, app.popup.height);
+  if (!popup) return;
+  RECT main, placed;
+  GetWindowRect(mainWindow, &main);
+  GetWindowRect(popupWindow, &placed);
+  float x = float(placed.left - main.left), y = float(placed.top - main.top);
+  float w = float(app.popup.width), h = float(app.popup.height), d = float(dpiScale(24));
+  Gdiplus::GraphicsPath corners;
+  corners.AddArc(x, y, d, d, 180, 90);
+  corners.AddArc(x + w - d, y, d, d, 270, 90);
+  corners.AddArc(x + w - d, y + h - d, d, d, 0, 90);
+  corners.AddArc(x, y + h - d, d, d, 90, 90);
+  corners.CloseFigure();
+  Gdiplus::Graphics graphics(&picture);
+  graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  graphics.SetClip(&corners);
+  graphics.DrawImage(popup.get(), x, y, w, h);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The capture mode's popups: opening one in a chosen state, and putting it into the window's picture.
+#include <windows.h>
+
+#include "app/command_line.h"
+#include "library/picture.h"
+
+// "--modal" (with "--iconhot") and "--crash": opens the popup at rest, its slide-in completed.
+void presetModal(const StartupOptions& options);
+void presetCrashNotice(int crash);
+// The window's client area as it prints itself, with its visible EDIT controls, which printing leaves out.
+Picture printClient(HWND window, int width, int height);
+// Draws the open popup onto the main window's picture at its place, its corners rounded.
+void compositePopup(Gdiplus::Bitmap& picture, HWND mainWindow);

@@ -1,0 +1,331 @@
+// The popups in a launcher window made inside this test: opening and closing, the dimmed window behind them,
+// the buttons of the confirmations, and the add-game wizard driven through its text box and buttons, with the
+// file dialog answered by the test.
+#include <doctest/doctest.h>
+
+#include "support/wide_strings.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include "app/app_state.h"
+#include "draw/pictures.h"
+#include "library/game_library.h"
+#include "process/process_state.h"
+#include "support/launcher_window.h"
+#include "support/test_files.h"
+#include "ui/popup/choose_file.h"
+#include "ui/popup/modal_layout.h"
+#include "ui/popup/popups.h"
+
+namespace {
+
+const std::wstring notepad = L"C:\\windows\\system32\\notepad.exe";
+
+HWND openWindow() {
+  resetState();
+  app.quietMode = true;
+  app.page = Manage;
+  app.toast = Toast();
+  return openMainWindow();
+}
+
+uint32_t backBufferPixel(int x, int y) {
+  Gdiplus::Color colour;
+  app.backBuffer->GetPixel(x, y, &colour);
+  return colour.GetValue() | 0xFF000000u;
+}
+
+void repaintMain() {
+  InvalidateRect(app.mainWindow, nullptr, FALSE);
+  UpdateWindow(app.mainWindow);
+}
+
+void addListed(const std::wstring& name) {
+  GameEntry game;
+  game.name = name;
+  game.path = notepad;
+  app.games.push_back(std::move(game));
+  app.selFlags.resize(app.games.size(), 0);
+}
+
+// Presses and releases a popup button by its code, as the pointer would.
+void clickPopupButton(int code) {
+  ModalLayout layout = currentModalLayout();
+  for (int i = 0; i < layout.buttonCount; ++i) {
+    if (layout.buttons[i].code != code) continue;
+    const Box& box = layout.buttons[i].box;
+    LPARAM at = MAKELPARAM(int(box.x + box.w / 2), int(box.y + box.h / 2));
+    SendMessageW(app.popup.window, WM_MOUSEMOVE, 0, at);
+    SendMessageW(app.popup.window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(app.popup.window, WM_LBUTTONUP, 0, at);
+    return;
+  }
+  FAIL("no button with code " << code);
+}
+
+void clickPicker(bool press) {
+  const Box& box = currentModalLayout().picture;
+  LPARAM at = MAKELPARAM(int(box.x + box.w / 2), int(box.y + box.h / 2));
+  if (press) SendMessageW(app.popup.window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(app.popup.window, WM_LBUTTONUP, 0, at);
+}
+
+void typeIntoWizard(const std::wstring& text) {
+  setWizardEditText(text);
+}
+
+void pressKeyInWizard(WPARAM key) {
+  SendMessageW(app.popup.edit, WM_KEYDOWN, key, 0);
+}
+
+std::wstring chosenPath;
+bool answerDialog(HWND, const wchar_t*, bool, std::wstring& path) {
+  if (chosenPath.empty()) return false;
+  path = chosenPath;
+  return true;
+}
+
+}  // namespace
+
+TEST_CASE("a popup dims the window behind it on every page and takes the pointer from it") {
+  openWindow();
+  for (int page : {Launch, Manage, Settings}) {
+    CAPTURE(page);
+    app.page = page;
+    repaintMain();
+    uint32_t title = backBufferPixel(10, 10);
+    CHECK(title == 0xFF298C4A);
+    openDeleteConfirm();
+    REQUIRE(app.modal);
+    repaintMain();
+    CHECK(backBufferPixel(10, 10) == 0xFF144625);
+    closeModal();
+    repaintMain();
+    CHECK(backBufferPixel(10, 10) == title);
+  }
+  closeMainWindow();
+}
+
+TEST_CASE("one popup at a time; closing it empties the delete targets") {
+  openWindow();
+  addListed(L"one");
+  addListed(L"two");
+  app.delTargets = {0, 1};
+  openDeleteConfirm();
+  REQUIRE(app.modal);
+  CHECK(app.modalKind == DeleteConfirm);
+  HWND first = app.popup.window;
+  openCrashNotice();
+  openAddGameWizard();
+  CHECK(app.modalKind == DeleteConfirm);
+  CHECK(app.popup.window == first);
+
+  SUBCASE("the system's close command deletes nothing") { SendMessageW(app.popup.window, WM_CLOSE, 0, 0); }
+  SUBCASE("not sure deletes nothing") { clickPopupButton(1); }
+  CHECK_FALSE(app.modal);
+  CHECK(app.modalKind == 0);
+  CHECK(app.delTargets.empty());
+  CHECK(app.games.size() == 2);
+  CHECK_FALSE(IsWindow(first));
+  closeMainWindow();
+}
+
+TEST_CASE("confirming a delete removes every target at once") {
+  openWindow();
+  for (const wchar_t* name : {L"one", L"two", L"three", L"four"}) addListed(name);
+  app.delTargets = {0, 2, 3};
+  openDeleteConfirm();
+  clickPopupButton(3);
+  CHECK_FALSE(app.modal);
+  REQUIRE(app.games.size() == 1);
+  CHECK(app.games[0].name == L"two");
+  closeMainWindow();
+}
+
+TEST_CASE("a button acts only when pressed and released on it") {
+  openWindow();
+  addListed(L"one");
+  app.delTargets = {0};
+  openDeleteConfirm();
+  ModalLayout layout = currentModalLayout();
+  const Box& confirm = layout.buttons[1].box;
+  const Box& cancel = layout.buttons[0].box;
+  SendMessageW(app.popup.window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(int(confirm.x + 4), int(confirm.y + 4)));
+  CHECK(app.popup.pressed == 3);
+  SendMessageW(app.popup.window, WM_LBUTTONUP, 0, MAKELPARAM(int(cancel.x + 4), int(cancel.y + 4)));
+  CHECK(app.modal);
+  CHECK(app.games.size() == 1);
+  CHECK(app.popup.pressed == -1);
+  // A release alone, with no press before it, does nothing either.
+  SendMessageW(app.popup.window, WM_LBUTTONUP, 0, MAKELPARAM(int(confirm.x + 4), int(confirm.y + 4)));
+  CHECK(app.modal);
+  closeModal();
+  closeMainWindow();
+}
+
+TEST_CASE("the popup buttons sit where the layout puts them") {
+  struct Case {
+    int kind, step, width, height, button;
+    Box box;
+  } cases[] = {
+      {CrashNotice, 0, 460, 228, 0, {174, 162, 112, 36}},
+      {DeleteConfirm, 0, 460, 186, 0, {120, 120, 104, 36}},
+      {DeleteConfirm, 0, 460, 186, 1, {236, 120, 104, 36}},
+      {ClearDataConfirm, 0, 560, 192, 0, {106, 128, 168, 36}},
+      {ClearDataConfirm, 0, 560, 192, 1, {286, 128, 96, 36}},
+      {AddGameWizard, 0, 520, 256, 1, {144, 190, 100, 36}},
+      {AddGameWizard, 0, 520, 256, 2, {388, 190, 100, 36}},
+      {AddGameWizard, 2, 520, 292, 0, {32, 226, 112, 36}},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.kind);
+    CAPTURE(c.button);
+    ModalLayout layout = modalLayout(c.kind, c.step, c.width, c.height);
+    const Box& box = layout.buttons[c.button].box;
+    CHECK(box.x == c.box.x);
+    CHECK(box.y == c.box.y);
+    CHECK(box.w == c.box.w);
+    CHECK(box.h == c.box.h);
+  }
+  ModalLayout picker = modalLayout(AddGameWizard, 2, 520, 292);
+  CHECK(picker.picture.x == 212);
+  CHECK(picker.picture.y == 72);
+}
+
+TEST_CASE("the add-game wizard through its text box and buttons") {
+  openWindow();
+  chooseFile = answerDialog;
+  chosenPath.clear();
+  openAddGameWizard();
+  REQUIRE(app.popup.edit);
+
+  SUBCASE("a quoted path is taken without its quotes") {
+    typeIntoWizard(L"\"" + notepad + L"\"");
+    clickPopupButton(3);
+    CHECK(app.popup.wizardStep == 1);
+    CHECK(app.popup.wizardPath == notepad);
+  }
+  SUBCASE("a path that fails: a leading quote alone, a trailing space, nothing, a folder") {
+    for (const std::wstring& typed : {L"\"" + notepad, notepad + L" ", std::wstring(), std::wstring(L"C:\\windows")}) {
+      CAPTURE(typed);
+      typeIntoWizard(typed);
+      clickPopupButton(3);
+      CHECK(app.popup.wizardStep == 0);
+      CHECK(app.popup.missingFile);
+    }
+    // Typing again clears the error at once.
+    typeIntoWizard(L"C");
+    CHECK_FALSE(app.popup.missingFile);
+  }
+  SUBCASE("browse puts the chosen file into the text box; a cancelled dialog changes nothing") {
+    typeIntoWizard(L"typed");
+    clickPopupButton(2);
+    CHECK(wizardEditText() == L"typed");
+    chosenPath = notepad;
+    clickPopupButton(2);
+    CHECK(wizardEditText() == notepad);
+  }
+  SUBCASE("names: trimmed, or taken from the path when blank; going back drops a typed name") {
+    typeIntoWizard(notepad);
+    clickPopupButton(3);
+    typeIntoWizard(L" \t 记事本 \t");
+    clickPopupButton(3);
+    CHECK(app.popup.wizardName == L"记事本");
+    CHECK(app.popup.wizardStep == 2);
+    CHECK(app.popup.wizardPicture);
+    clickPopupButton(4);
+    CHECK(wizardEditText() == L"记事本");
+    clickPopupButton(4);
+    CHECK(wizardEditText() == notepad);
+    clickPopupButton(3);
+    CHECK(wizardEditText().empty());
+    typeIntoWizard(L"   ");
+    clickPopupButton(3);
+    CHECK(app.popup.wizardName == L"notepad");
+  }
+  SUBCASE("Enter confirms a step and Escape closes the wizard") {
+    typeIntoWizard(notepad);
+    pressKeyInWizard(VK_RETURN);
+    CHECK(app.popup.wizardStep == 1);
+    pressKeyInWizard(VK_ESCAPE);
+    CHECK_FALSE(app.modal);
+    CHECK(app.games.empty());
+  }
+  closeModal();
+  chooseFile = nullptr;
+  closeMainWindow();
+}
+
+TEST_CASE("the wizard's picture step: a chosen picture is added with the game") {
+  openWindow();
+  chooseFile = answerDialog;
+  openAddGameWizard();
+  typeIntoWizard(notepad);
+  clickPopupButton(3);
+  typeIntoWizard(L"Game");
+  clickPopupButton(3);
+  REQUIRE(app.popup.wizardStep == 2);
+
+  // A release that did not start on the picture box (the tail of a double-click in a dialog) opens nothing.
+  chosenPath = L"C:\\no\\such\\picture.png";
+  clickPicker(false);
+  CHECK_FALSE(app.popup.customPicture);
+  // A file that is no picture changes nothing.
+  clickPicker(true);
+  CHECK_FALSE(app.popup.customPicture);
+
+  std::wstring picture = scratchFile(L"picture.png");
+  {
+    Gdiplus::Bitmap bitmap(8, 8, PixelFormat32bppARGB);
+    REQUIRE(savePicturePng(bitmap, picture));
+  }
+  chosenPath = picture;
+  clickPicker(true);
+  CHECK(app.popup.customPicture);
+  CHECK(app.popup.wizardPicturePath == picture);
+  clickPopupButton(3);
+  CHECK_FALSE(app.modal);
+  REQUIRE(app.games.size() == 1);
+  CHECK(app.games[0].name == L"Game");
+  CHECK(app.games[0].path == notepad);
+  CHECK(app.games[0].iconPath == picture);
+  CHECK(app.games[0].icon);
+  chooseFile = nullptr;
+  closeMainWindow();
+}
+
+TEST_CASE("an add that cannot be written says so in an error toast") {
+  clearDataFolder();
+  openWindow();
+  app.quietMode = false;
+  // Another program holds games.txt open without sharing.
+  HANDLE held = CreateFileW(dataFile(L"games.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  REQUIRE(held != INVALID_HANDLE_VALUE);
+  openAddGameWizard();
+  typeIntoWizard(notepad);
+  clickPopupButton(3);
+  clickPopupButton(3);
+  clickPopupButton(3);
+  CloseHandle(held);
+  app.quietMode = true;
+  CHECK(app.games.size() == 1);
+  CHECK(app.toast.visible);
+  CHECK(app.toast.isError);
+  CHECK(app.toast.text == L"保存失败，存档文件写不进去。");
+  closeMainWindow();
+  clearDataFolder();
+}
+
+TEST_CASE("a game's crash opens the crash notice through the exit watch's hook") {
+  openWindow();
+  app.crashGameName = L"Game";
+  app.crashReason = L"访问冲突（多半是空指针，或者往不该写的内存里写了东西）";
+  processHooks.openCrashNotice();
+  CHECK(app.modal);
+  CHECK(app.modalKind == CrashNotice);
+  clickPopupButton(1);
+  CHECK_FALSE(app.modal);
+  CHECK(app.crashGameName == L"Game");
+  closeMainWindow();
+}

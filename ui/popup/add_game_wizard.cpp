@@ -1,0 +1,219 @@
+// The add-game wizard: the game's file, its name and its picture, one step after another in one popup.
+#include <windows.h>
+#include <gdiplus.h>
+
+#include "app/app_state.h"
+#include "draw/palette.h"
+#include "draw/pictures.h"
+#include "draw/scale.h"
+#include "draw/shapes.h"
+#include "draw/text_engine.h"
+#include "draw/ui_fonts.h"
+#include "library/file_system.h"
+#include "library/game_library.h"
+#include "ui/main/toast.h"
+#include "ui/popup/choose_file.h"
+#include "ui/popup/modal_window.h"
+#include "ui/popup/popup_kinds.h"
+#include "ui/popup/popups.h"
+
+namespace {
+
+PopupState& popup = uiState.popup;
+WNDPROC editProcedure = nullptr;  // the EDIT class's own, under the subclass
+
+constexpr uint32_t titleColour = 0xFF2B3138;
+constexpr uint32_t errorColour = 0xFFE0453C;
+constexpr uint32_t frameColour = 0xFFC7D0DA;
+
+void repaintPopup() {
+  if (popup.window) InvalidateRect(popup.window, nullptr, FALSE);
+}
+
+LRESULT CALLBACK wizardEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
+    // Both may destroy this very control: nothing touches it afterwards.
+    if (wParam == VK_ESCAPE) closeModal();
+    else if (popup.wizardStep < 2) modalButtonAction(3);
+    return 0;
+  }
+  if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n')) return 0;  // no beep
+  return CallWindowProcW(editProcedure, edit, message, wParam, lParam);
+}
+
+void createWizardEdit() {
+  popup.edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 10, 10, popup.window,
+                               reinterpret_cast<HMENU>(INT_PTR(wizardEditId)), app.instance, nullptr);
+  if (!popup.edit) return;
+  SendMessageW(popup.edit, WM_SETFONT, reinterpret_cast<WPARAM>(editFieldFont()), TRUE);
+  SendMessageW(popup.edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+  editProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(popup.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(wizardEditProc)));
+  placeWizardEdit(currentModalLayout());
+  if (!app.quietMode) SetFocus(popup.edit);
+}
+
+// The path step's OK: a path in double quotes loses them; an existing file moves on to the name.
+void confirmPath() {
+  std::wstring path = wizardEditText();
+  if (path.size() >= 2 && path.front() == L'"' && path.back() == L'"') {
+    path = path.substr(1, path.size() - 2);
+    setWizardEditText(path);
+  }
+  // Windows drops trailing spaces when it looks a path up: such a path would be stored as a name no file has.
+  if (!path.empty() && path.back() != L' ' && isExistingFile(path)) {
+    popup.wizardPath = path;
+    popup.missingFile = false;
+    popup.wizardName.clear();
+    setWizardStep(1);
+  } else {
+    popup.missingFile = true;
+    repaintPopup();
+  }
+}
+
+std::wstring trimmedName(const std::wstring& text) {
+  size_t first = text.find_first_not_of(L" \t");
+  if (first == std::wstring::npos) return {};
+  return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
+}
+
+// The name step's OK: the picture starts as the executable's icon.
+void confirmName() {
+  std::wstring name = trimmedName(wizardEditText());
+  popup.wizardName = name.empty() ? gameNameFromPath(popup.wizardPath) : name;
+  popup.wizardPicture = loadFileIcon(popup.wizardPath, dpiScale(96));
+  if (!popup.wizardPicture) popup.wizardPicture = scaleSquare(loadResourcePicture(203), dpiScale(96));
+  popup.customPicture = false;
+  setWizardStep(2);
+}
+
+void addTheGame() {
+  bool saved = addGame(popup.wizardName, popup.wizardPath, std::move(popup.wizardPicture),
+                       popup.customPicture ? popup.wizardPicturePath : std::wstring(), L"");
+  popup.wizardPicture.reset();
+  closeModal();
+  if (!saved) raiseToast(L"保存失败，存档文件写不进去。", true);
+}
+
+void paintTextField(Gdiplus::Graphics& graphics, const Box& box, bool error) {
+  fillRoundRect(graphics, box.x, box.y, box.w, box.h, float(dpiScale(8)), error ? errorColour : frameColour);
+  fillRoundRect(graphics, box.x + 1, box.y + 1, box.w - 2, box.h - 2, float(dpiScale(7)), backgroundColor);
+}
+
+void paintPicturePicker(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
+  const Box& box = layout.picture;
+  float radius = float(dpiScale(10));
+  fillRoundRect(graphics, box.x, box.y, box.w, box.h, radius, 0xFFF4F7FA);
+  strokeRoundRect(graphics, box.x, box.y, box.w, box.h, radius, 0xFFE2E8EF, float(dpiScale(1)));
+  Gdiplus::Bitmap* picture = popup.wizardPicture ? popup.wizardPicture.get() : embeddedPicture(&DrawingState::sticker);
+  drawPicture(graphics, picture, box.x, box.y, box.w, box.h);
+  if (popup.pickerHover) {
+    fillRoundRect(graphics, box.x, box.y, box.w, box.h, radius, 0x9612161C);
+    drawUploadIcon(graphics, box.x, box.y, box.w, box.h, 0xFFFFFFFF);
+  }
+  const Box& caption = layout.caption;
+  drawText(graphics, L"自定义图片", app.fontCaption, caption.x, caption.y, caption.w, caption.h,
+           popup.pickerHover ? 0xFF3A80D6 : 0xFF96A0AC, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+}  // namespace
+
+std::wstring wizardEditText() {
+  if (!popup.edit) return {};
+  int length = GetWindowTextLengthW(popup.edit);
+  std::wstring text(size_t(length) + 1, L'\0');
+  text.resize(size_t(GetWindowTextW(popup.edit, text.data(), length + 1)));
+  return text;
+}
+
+void setWizardEditText(const std::wstring& text) {
+  if (popup.edit) SetWindowTextW(popup.edit, text.c_str());
+}
+
+void openAddGameWizard() {
+  if (uiState.modal || !uiState.mainWindow) return;
+  popup.wizardStep = 0;
+  popup.missingFile = popup.customPicture = false;
+  popup.wizardPath.clear();
+  popup.wizardName.clear();
+  popup.wizardPicturePath.clear();
+  popup.wizardPicture.reset();
+  if (!openModal(AddGameWizard, dpiScale(520), dpiScale(256))) return;
+  createWizardEdit();
+}
+
+void placeWizardEdit(const ModalLayout& layout) {
+  if (!popup.edit) return;
+  const Box& box = layout.input;
+  int inset = dpiScale(12), insetY = dpiScale(8);
+  SetWindowPos(popup.edit, nullptr, int(box.x) + inset, int(box.y) + insetY, std::max(10, int(box.w) - 2 * inset),
+               std::max(10, int(box.h) - 2 * insetY), SWP_NOZORDER | SWP_NOACTIVATE);
+  if (popup.wizardStep == 2) {
+    ShowWindow(popup.edit, SW_HIDE);
+    return;
+  }
+  setWizardEditText(popup.wizardStep == 0 ? popup.wizardPath : popup.wizardName);
+  ShowWindow(popup.edit, SW_SHOWNA);
+}
+
+void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
+  static const wchar_t* const titles[3] = {L"添加游戏", L"输入游戏名字", L"导入游戏图标"};
+  int step = popup.wizardStep < 0 || popup.wizardStep > 2 ? 0 : popup.wizardStep;
+  const Box& title = layout.title;
+  drawText(graphics, titles[step], app.fontPopupTitle, title.x, title.y, title.w, title.h, titleColour,
+           DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  if (step == 2) {
+    paintPicturePicker(graphics, layout);
+    return;
+  }
+  bool error = step == 0 && popup.missingFile;
+  if (step == 0) {
+    const Box& message = layout.message;
+    drawText(graphics, L"请写出游戏启动文件路径，或点击“浏览”按钮进行选择。", app.fontBody, message.x, message.y,
+             message.w, message.h, 0xFF5B6572, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
+  }
+  paintTextField(graphics, layout.input, error);
+  if (error) {
+    const Box& line = layout.errorLine;
+    drawText(graphics, L"根本就没有这一个文件！", app.fontError, line.x, line.y, line.w, line.h, errorColour,
+             DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  }
+}
+
+void wizardButtonAction(int code) {
+  int step = popup.wizardStep;
+  if (step == 0 && code == 1) {
+    closeModal();
+  } else if (step == 0 && code == 2) {
+    std::wstring path;
+    if (chooseFile(popup.window, L"选择游戏文件", false, path)) {
+      setWizardEditText(path);
+      popup.missingFile = false;
+      repaintPopup();
+    }
+  } else if (code == 3) {
+    if (step == 0) confirmPath();
+    else if (step == 1) confirmName();
+    else addTheGame();
+  } else if (code == 4 && step > 0) {
+    setWizardStep(step - 1);
+  }
+}
+
+void wizardChoosePicture() {
+  std::wstring path;
+  if (!chooseFile(popup.window, L"选择图标图片", true, path)) return;
+  Picture picture = loadPictureFile(path, dpiScale(96));
+  if (!picture) return;
+  popup.wizardPicture = std::move(picture);
+  popup.wizardPicturePath = path;
+  popup.customPicture = true;
+  repaintPopup();
+}
+
+void wizardTextChanged() {
+  if (!popup.missingFile) return;
+  popup.missingFile = false;
+  repaintPopup();
+}

@@ -1,0 +1,77 @@
+// The delete and clear-data confirmations and the crash notice.
+#include <windows.h>
+#include <gdiplus.h>
+
+#include "app/app_state.h"
+#include "draw/scale.h"
+#include "draw/text_engine.h"
+#include "library/clear_data.h"
+#include "library/game_library.h"
+#include "ui/main/toast.h"
+#include "ui/popup/popup_kinds.h"
+#include "ui/popup/popups.h"
+
+namespace {
+
+constexpr uint32_t titleColour = 0xFF2B3138;
+constexpr uint32_t warningColour = 0xFFE0453C;
+constexpr uint32_t bodyColour = 0xFF5B6572;
+
+void openFocused(int kind, int width, int height) {
+  if (uiState.modal || !uiState.mainWindow) return;
+  if (openModal(kind, dpiScale(width), dpiScale(height)) && !app.quietMode) SetFocus(uiState.popup.window);
+}
+
+void drawIn(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& box, uint32_t colour,
+            UINT flags) {
+  drawText(graphics, text, font, box.x, box.y, box.w, box.h, colour, flags);
+}
+
+void paintCrashNotice(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
+  drawIn(graphics, L"游戏异常退出", app.fontPopupTitle, layout.title, titleColour,
+         DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  const Box& message = layout.message;
+  float nameHeight = float(dpiScale(24)), reasonTop = float(dpiScale(28));
+  drawIn(graphics, app.crashGameName.c_str(), app.fontBody, {message.x, message.y, message.w, nameHeight},
+         bodyColour, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
+  drawIn(graphics, app.crashReason.c_str(), app.fontBody,
+         {message.x, message.y + reasonTop, message.w, message.h - reasonTop}, warningColour,
+         DT_LEFT | DT_TOP | DT_WORDBREAK);
+}
+
+}  // namespace
+
+void openDeleteConfirm() {
+  openFocused(DeleteConfirm, 460, 186);
+}
+
+void openClearDataConfirm() {
+  openFocused(ClearDataConfirm, 560, 192);
+}
+
+void openCrashNotice() {
+  openFocused(CrashNotice, 460, 228);
+}
+
+void paintConfirmationContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
+  switch (uiState.modalKind) {
+    case DeleteConfirm:
+      drawIn(graphics, L"确定要删除吗？", app.fontPopupTitle, layout.message, warningColour,
+             DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      break;
+    case ClearDataConfirm:
+      drawIn(graphics, L"是否清除存档？无法恢复！", app.fontPopupTitle, layout.message, warningColour,
+             DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+      break;
+    case CrashNotice: paintCrashNotice(graphics, layout); break;
+  }
+}
+
+void confirmationButtonAction(int code) {
+  if (code == 3 && uiState.modalKind == DeleteConfirm) {
+    if (!deleteGames()) raiseToast(L"保存失败，存档文件写不进去。", true);
+  } else if (code == 3 && uiState.modalKind == ClearDataConfirm) {
+    if (!clearAllData()) raiseToast(L"保存失败，存档文件写不进去。", true);
+  }
+  if (code == 1 || code == 3) closeModal();
+}

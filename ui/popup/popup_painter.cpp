@@ -1,0 +1,81 @@
+#include "ui/popup/popup_painter.h"
+
+#include <gdiplus.h>
+
+#include "draw/colors.h"
+#include "draw/palette.h"
+#include "draw/scale.h"
+#include "draw/shapes.h"
+#include "draw/surface.h"
+#include "draw/text_engine.h"
+#include "library/library_state.h"
+#include "ui/popup/popup_kinds.h"
+
+namespace {
+
+constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+
+struct ButtonLook {
+  uint32_t fill, outline;  // outline 0 for none
+  int pen;                 // logical pixels
+  uint32_t label;
+};
+
+uint32_t byState(const ButtonColors& colours, bool hovered, bool pressed) {
+  return pressed ? colours.pressed : hovered ? colours.hover : colours.normal;
+}
+
+// A filled button whose hover and press shade its base.
+ButtonColors shadesOf(uint32_t base) {
+  return {base, shadeColor(base, 0.1f), shadeColor(base, -0.12f)};
+}
+
+ButtonLook lookOf(int style, bool hovered, bool pressed, bool fine) {
+  switch (style) {
+    case 1:
+      if (fine) return {byState({0xFFFCFDFE, 0xFFF8FAFC, 0xFFF4F6F8}, hovered, pressed), 0xFFB0B8C0, 2, 0xFF8D96A1};
+      return {byState({0xFFFFFFFF, 0xFFEAF2FF, 0xFFDBE9FC}, hovered, pressed), 0xFF3A80D6, 2, 0xFF3274C8};
+    case 2: return {byState(shadesOf(0xFFC93A3F), hovered, pressed), 0, 0, 0xFFFFFFFF};
+    case 3: return {byState(shadesOf(libraryState.themeColor), hovered, pressed), 0, 0, 0xFFFFFFFF};
+    default: return {byState({0xFFF1F4F7, 0xFFE8EEF5, 0xFFDEE5ED}, hovered, pressed), 0xFFDAE1E9, 1, 0xFF3D4752};
+  }
+}
+
+}  // namespace
+
+void paintPopupButton(Gdiplus::Graphics& graphics, const PopupButton& button, bool hovered, bool pressed, bool fine) {
+  fine = fine && button.style == 1;
+  ButtonLook look = lookOf(button.style, hovered, pressed, fine);
+  const Box& box = button.box;
+  float radius = float(dpiScale(8));
+  fillRoundRect(graphics, box.x, box.y, box.w, box.h, radius, look.fill);
+  if (look.outline) strokeRoundRect(graphics, box.x, box.y, box.w, box.h, radius, look.outline, float(dpiScale(look.pen)));
+  drawText(graphics, fine ? L"你只是怕了" : button.label, drawState.fontButton, box.x, box.y, box.w, box.h, look.label,
+           centredLine);
+}
+
+void paintPopup(Gdiplus::Graphics& graphics, int width, int height) {
+  graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
+  graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+  fillRoundRect(graphics, 0, 0, float(width), float(height), float(dpiScale(12)), 0xFFD6DDE5);
+  fillRoundRect(graphics, 1, 1, float(width - 2), float(height - 2), float(dpiScale(11)), backgroundColor);
+  ModalLayout layout = modalLayout(uiState.modalKind, uiState.popup.wizardStep, width, height);
+  bool wizard = uiState.modalKind == AddGameWizard;
+  if (wizard) paintWizardContent(graphics, layout);
+  else paintConfirmationContent(graphics, layout);
+  bool fine = wizard && uiState.popup.wizardStep == 0 && uiState.popup.missingFile;
+  for (int i = 0; i < layout.buttonCount; ++i) {
+    const PopupButton& button = layout.buttons[i];
+    paintPopupButton(graphics, button, button.code == uiState.popup.hover, button.code == uiState.popup.pressed,
+                     fine && button.code == 3);
+  }
+}
+
+void paintPopupInto(HDC target) {
+  PopupState& popup = uiState.popup;
+  int width = popup.width, height = popup.height;
+  // An opaque buffer like the main window's: the frame covers every pixel, and the region cuts the corners.
+  paintBuffered(popup.buffer, width, height, target,
+                [&](Gdiplus::Graphics& surface) { paintPopup(surface, width, height); });
+}
