@@ -17,6 +17,7 @@
 #include "ui/main/frame_layout.h"
 #include "ui/main/selection.h"
 #include "ui/main/toast.h"
+#include "ui/pages/manage_page.h"
 
 namespace {
 
@@ -107,6 +108,15 @@ void applyPresets(const StartupOptions& options) {
   if (validGameIndex(options.defaultIndex)) {
     app.defaultGame = app.games[options.defaultIndex].path;
     app.defaultIsAuto = false;
+  }
+  if (options.sel) {
+    app.page = Manage;
+    enterSelectionMode();
+    app.manageScroll = options.scroll;
+  }
+  if (validGameIndex(options.selCheck)) {
+    app.selFlags.resize(app.games.size(), 0);
+    app.selFlags[options.selCheck] = 1;
   }
 }
 

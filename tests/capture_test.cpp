@@ -306,3 +306,45 @@ TEST_CASE("what the capture's popups show") {
           pixelsNear(english, noticeLeft + scaled(32), top + scaled(88), scaled(396), scaled(60), 0xFFE0453C));
   }
 }
+
+TEST_CASE("the Manage page's presets: cards, selection mode, scrolled, empty") {
+  clearDataFolder();
+  uint32_t theme = 0xFF298C4A, face = 0xFFF6F9FC, white = 0xFFFFFFFF;
+  Capture cards = capture(L"--page 1 --demo 1");
+  CHECK(cards.dumped(L"selMode") == L"0");
+  CHECK(cards.pixel(850, 122) == face);
+  // The second game's path is too long for its line: it is drawn to its very end.
+  int tail = 0;
+  for (int y = 226; y < 246; ++y)
+    for (int x = 760; x < 846; ++x) tail += cards.pixel(x, y) != face;
+  CHECK(tail > 20);
+
+  Capture selected = capture(L"--demo 1 --sel --selcheck 1");
+  CHECK(selected.dumped(L"selMode") == L"1");
+  CHECK(selected.dumped(L"selCount") == L"1");
+  CHECK(selected.pixel(25, 122) == white);  // the list moved right, the check boxes took its place
+  CHECK(selected.pixel(70, 122) == face);
+  CHECK(selected.pixel(35, 144) == white);  // the first game's box, empty in its grey border
+  CHECK(selected.pixel(29, 150) == 0xFFC7D0DA);
+  CHECK(selected.pixel(35, 218) == theme);  // the second game's, ticked
+  CHECK(selected.pixel(290, 566) == white);  // Deselect All, enabled
+
+  Capture scrolled = capture(L"--demo 1 --sel --scroll 200");
+  CHECK(scrolled.dumped(L"selCount") == L"0");
+  CHECK(scrolled.pixel(876, 200) == 0xFFE8EDF3);  // the track above the thumb
+  CHECK(scrolled.pixel(876, 300) == 0xFFBEC7D3);
+  CHECK(scrolled.pixel(400, 120) == face);  // the third card, cut by the top of the list
+  CHECK(scrolled.pixel(400, 110) == white);
+
+  Capture emptyPage = capture(L"--page 1"), emptySelection = capture(L"--sel");
+  for (const Capture* empty : {&emptyPage, &emptySelection}) {
+    CHECK(empty->pixel(400, 125) == white);
+    int ink = 0;
+    for (int y = 300; y < 360; ++y)
+      for (int x = 350; x < 550; ++x) ink += empty->pixel(x, y) != white;
+    CHECK(ink > 50);  // the empty-list text, in the middle of the list
+  }
+  CHECK(emptySelection.dumped(L"selMode") == L"1");
+  CHECK(emptySelection.pixel(290, 566) != white);  // Select All, disabled without games
+  CHECK(dataFolderListing().empty());
+}

@@ -19,6 +19,7 @@
 #include "ui/main/selection.h"
 #include "ui/main/toast.h"
 #include "ui/pages/launch_page.h"
+#include "ui/pages/manage_page.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ void paintPageContent(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   if (uiState.page == Launch) {
     paintLaunchColumn(graphics, frame);
     paintProcessPanel(graphics, frame);
+  } else if (uiState.page == Manage && !uiState.detailOpen) {
+    paintManagePage(graphics, frame);
   }
 }
 

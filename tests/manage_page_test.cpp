@@ -1,0 +1,365 @@
+// The Manage page in a window of the launcher made inside this test, driven through its real hit tests with
+// the messages the pointer sends: selection mode and its toolbar, and the cards as they are painted.
+#include <doctest/doctest.h>
+
+#include "support/wide_strings.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "draw/pictures.h"
+#include "library/game_library.h"
+#include "library/stored_files.h"
+#include "support/launcher_window.h"
+#include "support/test_files.h"
+#include "ui/main/frame_layout.h"
+#include "ui/main/page_actions.h"
+#include "ui/main/page_layouts.h"
+#include "ui/main/selection.h"
+#include "ui/popup/popups.h"
+
+namespace {
+
+struct Point {
+  int x, y;
+};
+
+Point centreOf(const Box& box) {
+  return {int(box.x + box.w / 2), int(box.y + box.h / 2)};
+}
+
+void addListed(const std::wstring& name, const std::wstring& path) {
+  GameEntry game;
+  game.name = name;
+  game.path = path;
+  app.games.push_back(std::move(game));
+  app.selFlags.resize(app.games.size(), 0);
+}
+
+// The Manage page of a window showing these games, in Chinese, with nothing hovered, pressed or selected.
+HWND openManagePage(int games) {
+  resetState();
+  HWND window = openMainWindow();
+  app.language = 0;
+  app.page = Manage;
+  app.selMode = app.detailOpen = app.modal = false;
+  app.toast = Toast();
+  app.manageScroll = 0;
+  app.hoverCard = app.hoverHeader = app.hoverToolbar = app.pressToolbar = -1;
+  for (int i = 0; i < games; ++i)
+    addListed(L"游戏" + std::to_wstring(i), L"C:\\games\\game" + std::to_wstring(i) + L".exe");
+  return window;
+}
+
+void clickBox(HWND window, const Box& box) {
+  Point at = centreOf(box);
+  clickAt(window, at.x, at.y);
+}
+
+void clickSelectButton(HWND window) {
+  clickBox(window, manageHeader(currentFrame()).selectButton);
+}
+
+void clickToolbar(HWND window, int button) {
+  Box buttons[3];
+  toolbarLayout(currentFrame(), buttons);
+  clickBox(window, buttons[button]);
+}
+
+void clickCard(HWND window, int k) {
+  clickBox(window, manageLayout(currentFrame()).card(k, app.manageScroll));
+}
+
+std::vector<uint8_t> flags(std::initializer_list<uint8_t> values) {
+  return values;
+}
+
+// The window's client area as its painter draws it now.
+struct Shot {
+  Picture picture = renderOffscreen(app.clientWidth, app.clientHeight);
+
+  uint32_t pixel(int x, int y) const {
+    Gdiplus::Color colour;
+    picture->GetPixel(x, y, &colour);
+    return colour.GetValue() | 0xFF000000u;
+  }
+  // The pixels of a box, row by row.
+  std::vector<uint32_t> pixels(const Box& box) const {
+    std::vector<uint32_t> all;
+    for (int y = int(box.y); y < int(box.bottom()); ++y)
+      for (int x = int(box.x); x < int(box.right()); ++x) all.push_back(pixel(x, y));
+    return all;
+  }
+  int inked(const Box& box, uint32_t background) const {
+    int count = 0;
+    for (uint32_t colour : pixels(box)) count += colour != background;
+    return count;
+  }
+};
+
+}  // namespace
+
+TEST_CASE("selection mode: entering and leaving it, select all or none, ticking cards") {
+  HWND window = openManagePage(12);
+  ManageLayout list = manageLayout(currentFrame());
+  REQUIRE(list.scrollable);
+  app.manageScroll = 100;
+  clickSelectButton(window);
+  REQUIRE(app.selMode);
+  CHECK(app.manageScroll == 0);
+  CHECK(manageLayout(currentFrame()).listX == list.listX + 46);
+
+  clickToolbar(window, 0);
+  CHECK(selCount() == 12);
+  clickToolbar(window, 0);
+  CHECK(selCount() == 0);
+  clickCard(window, 1);
+  clickCard(window, 3);
+  CHECK(app.selFlags == flags({0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+  clickCard(window, 3);
+  CHECK(selCount() == 1);
+  // With one game ticked the same button deselects every game.
+  clickToolbar(window, 0);
+  CHECK(selCount() == 0);
+
+  SUBCASE("a flag list shorter than the library is brought to its length first") {
+    app.selFlags.resize(5);
+    clickToolbar(window, 0);
+    CHECK(app.selFlags.size() == 12);
+    CHECK(selCount() == 12);
+  }
+  SUBCASE("leaving clears every flag and keeps the scroll offset") {
+    clickCard(window, 0);
+    app.manageScroll = 60;
+    clickSelectButton(window);
+    CHECK_FALSE(app.selMode);
+    CHECK(selCount() == 0);
+    CHECK(app.manageScroll == 60);
+    // Outside selection mode a card opens the editor; it ticks nothing.
+    clickCard(window, 2);
+    CHECK(selCount() == 0);
+  }
+  SUBCASE("with no games the mode can still be entered, and select all selects nothing") {
+    closeMainWindow();
+    window = openManagePage(0);
+    clickSelectButton(window);
+    CHECK(app.selMode);
+    clickToolbar(window, 0);
+    CHECK(app.selFlags.empty());
+  }
+  closeMainWindow();
+}
+
+TEST_CASE("set as default acts with exactly one game ticked") {
+  HWND window = openManagePage(4);
+  clickSelectButton(window);
+  app.defaultGame = app.games[3].path;
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> ticked;
+    int language;
+    int expectedDefault;
+  } cases[] = {
+      {"none ticked: nothing", {0, 0, 0, 0}, 0, 3},
+      {"two ticked: nothing", {0, 1, 1, 0}, 0, 3},
+      {"one ticked", {0, 0, 1, 0}, 0, 2},
+      {"one ticked, in English", {0, 1, 0, 0}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    app.defaultGame = app.games[3].path;
+    app.defaultIsAuto = true;
+    app.toast = Toast();
+    app.language = c.language;
+    app.selFlags = c.ticked;
+    clickToolbar(window, 1);
+    CHECK(app.defaultGame == app.games[c.expectedDefault].path);
+    CHECK(app.selMode);
+    CHECK(app.selFlags == c.ticked);
+    if (c.expectedDefault == 3) {
+      CHECK(app.defaultIsAuto);
+      CHECK_FALSE(app.toast.visible);
+      continue;
+    }
+    CHECK_FALSE(app.defaultIsAuto);
+    CHECK(app.toast.visible);
+    CHECK_FALSE(app.toast.isError);
+    // The suffix has no English text: both languages show it in Chinese.
+    CHECK(app.toast.text == app.games[c.expectedDefault].name + L" 已设为默认游戏");
+  }
+  closeMainWindow();
+}
+
+TEST_CASE("set as default writes default.txt, and says so when it cannot") {
+  HWND window = openManagePage(2);
+  clickSelectButton(window);
+  app.quietMode = false;
+  clearDataFolder();
+  app.selFlags = {0, 1};
+
+  SUBCASE("written") {
+    clickToolbar(window, 1);
+    CHECK(readBytes(dataFile(defaultFileName)) == "\xEF\xBB\xBFmanual\nC:\\games\\game1.exe\n");
+    CHECK_FALSE(app.toast.isError);
+  }
+  SUBCASE("a folder stands where the file should be: the error toast, the choice kept in memory") {
+    CreateDirectoryW(dataFile(defaultFileName).c_str(), nullptr);
+    clickToolbar(window, 1);
+    RemoveDirectoryW(dataFile(defaultFileName).c_str());
+    CHECK(app.toast.isError);
+    CHECK(app.toast.text == L"保存失败，存档文件写不进去。");
+    CHECK(app.defaultGame == L"C:\\games\\game1.exe");
+    CHECK_FALSE(app.defaultIsAuto);
+  }
+  app.quietMode = true;
+  closeMainWindow();
+}
+
+TEST_CASE("delete lists the ticked games for the confirmation") {
+  HWND window = openManagePage(5);
+  clickSelectButton(window);
+
+  SUBCASE("several ticked: their indices in ascending order, then the confirmation removes them all") {
+    clickCard(window, 3);
+    clickCard(window, 0);
+    clickCard(window, 4);
+    clickToolbar(window, 2);
+    CHECK(app.delTargets == std::vector<int>{0, 3, 4});
+    CHECK(app.modal);
+    CHECK(app.modalKind == DeleteConfirm);
+    modalButtonAction(3);  // the confirmation's Confirm
+    CHECK_FALSE(app.modal);
+    REQUIRE(app.games.size() == 2);
+    CHECK(app.games[0].name == L"游戏1");
+    CHECK(app.games[1].name == L"游戏2");
+    CHECK(app.selFlags == flags({0, 0}));
+    CHECK(app.selMode);
+  }
+  SUBCASE("nothing ticked: targets left from before are dropped, and nothing opens") {
+    app.delTargets = {1};
+    clickToolbar(window, 2);
+    CHECK(app.delTargets.empty());
+    CHECK_FALSE(app.modal);
+  }
+  SUBCASE("while a popup is open the targets it was opened with stay") {
+    app.selFlags = {1, 1, 0, 0, 0};
+    app.delTargets = {4};
+    app.modal = true;
+    toolbarAction(2);
+    CHECK(app.delTargets == std::vector<int>{4});
+    app.modal = false;
+  }
+  closeMainWindow();
+}
+
+TEST_CASE("the cards as painted") {
+  HWND window = openManagePage(0);
+  // Long names and paths that share their beginnings or their ends.
+  std::wstring folder = L"\\Games";
+  for (int i = 0; i < 8; ++i) folder += L"\\A long folder name " + std::to_wstring(i);
+  std::wstring name(60, L'长');
+  addListed(L"开头甲" + name, L"C:" + folder + L"\\Alpha.exe");
+  addListed(L"开头甲" + name + L"尾乙", L"C:" + folder + L"\\Omega.exe");
+  addListed(L"另一个开头" + name, L"D:\\Other" + folder + L"\\Alpha.exe");
+  addListed(L"短", L"C:\\short.exe");
+  ManageLayout list = manageLayout(currentFrame());
+  auto nameLine = [&](int k) {
+    Box card = list.card(k, 0);
+    return Box{card.x + 70, card.y + 10, card.w - 86, 24};
+  };
+  auto pathLine = [&](int k) {
+    Box card = list.card(k, 0);
+    return Box{card.x + 70, card.y + 34, card.w - 86, 20};
+  };
+
+  SUBCASE("a text too long for its line loses its beginning, never its end") {
+    Shot shot;
+    uint32_t face = 0xFFF6F9FC;
+    for (int k = 0; k < 3; ++k) {
+      CAPTURE(k);
+      CHECK(shot.inked(nameLine(k), face) > 100);
+      CHECK(shot.inked(pathLine(k), face) > 100);
+    }
+    CHECK(shot.pixels(nameLine(0)) == shot.pixels(nameLine(2)));
+    CHECK(shot.pixels(nameLine(0)) != shot.pixels(nameLine(1)));
+    CHECK(shot.pixels(pathLine(0)) == shot.pixels(pathLine(2)));
+    CHECK(shot.pixels(pathLine(0)) != shot.pixels(pathLine(1)));
+    // A short path is drawn from its beginning: only the left of its line has ink.
+    Box shortPath = pathLine(3);
+    Box rightHalf{shortPath.x + shortPath.w / 2, shortPath.y, shortPath.w / 2, shortPath.h};
+    CHECK(shot.inked(shortPath, face) > 20);
+    CHECK(shot.inked(rightHalf, face) == 0);
+  }
+  SUBCASE("card faces, hovered or not, and the page behind them") {
+    app.hoverCard = 1;
+    Shot shot;
+    CHECK(shot.pixel(list.card(0, 0).right() - 8, int(list.card(0, 0).y) + 4) == 0xFFF6F9FC);
+    CHECK(shot.pixel(list.card(1, 0).right() - 8, int(list.card(1, 0).y) + 4) == 0xFFF0F6FC);
+    CHECK(shot.pixel(400, int(list.card(0, 0).bottom()) + 5) == 0xFFFFFFFF);  // the gap between cards
+  }
+  SUBCASE("selection mode: the list moves right, a check box beside each card, ticked in the theme colour") {
+    clickSelectButton(window);
+    clickCard(window, 1);
+    ManageLayout shifted = manageLayout(currentFrame());
+    Shot shot;
+    CHECK(shot.pixel(int(list.listX) + 5, int(list.listY) + 30) == 0xFFFFFFFF);
+    CHECK(shot.pixel(int(shifted.listX) + 5, int(shifted.listY) + 30) == 0xFFF6F9FC);
+    for (int k = 0; k < 3; ++k) {
+      CAPTURE(k);
+      Box card = shifted.card(k, 0);
+      Point box{int(card.x) - 36, int(card.y) + 21};  // the check box's top left
+      CHECK(shot.pixel(box.x + 5, box.y + 5) == (k == 1 ? app.themeColor : 0xFFFFFFFF));
+      CHECK(shot.pixel(box.x + 3, box.y + 17) == (k == 1 ? app.themeColor : 0xFFFFFFFF));
+      if (k == 1) CHECK(shot.pixel(box.x + 11, box.y + 13) == 0xFFFFFFFF);  // the check mark
+      else CHECK(shot.pixel(box.x - 1, box.y + 11) == 0xFFC7D0DA);
+    }
+  }
+  closeMainWindow();
+}
+
+TEST_CASE("the scroll bar and the empty list as painted") {
+  HWND window = openManagePage(12);
+  ManageLayout list = manageLayout(currentFrame());
+  REQUIRE(list.scrollable);
+  Point track = centreOf(list.track);
+
+  SUBCASE("scrolled: the first cards have left, the thumb has moved down its track") {
+    Shot top;
+    CHECK(top.pixel(track.x, int(list.thumb.y) + 2) == 0xFFBEC7D3);
+    CHECK(top.pixel(track.x, int(list.track.bottom()) - 4) == 0xFFE8EDF3);
+    app.manageScroll = list.maxScroll;
+    list = manageLayout(currentFrame());
+    Shot end;
+    CHECK(end.pixel(track.x, int(list.track.y) + 4) == 0xFFE8EDF3);
+    CHECK(end.pixel(track.x, int(list.track.bottom()) - 4) == 0xFFBEC7D3);
+    // The last card ends at the bottom of the viewport; nothing is painted above the list.
+    Box last = list.card(11, app.manageScroll);
+    CHECK(last.bottom() == list.listY + list.viewportHeight);
+    CHECK(end.pixel(400, int(last.bottom()) - 4) == 0xFFF6F9FC);
+    CHECK(end.pixel(400, int(list.listY) - 3) == 0xFFFFFFFF);
+  }
+  SUBCASE("the thumb darkens while dragged") {
+    Point thumb = centreOf(list.thumb);
+    pressAt(window, thumb.x, thumb.y);
+    REQUIRE(app.manageDrag.active);
+    CHECK(Shot().pixel(thumb.x, thumb.y) == 0xFF949EAC);
+    releaseAt(window, thumb.x, thumb.y);
+    CHECK(Shot().pixel(thumb.x, thumb.y) == 0xFFBEC7D3);
+  }
+  SUBCASE("with no games, only the header and the empty-list text") {
+    app.games.clear();
+    app.selFlags.clear();
+    list = manageLayout(currentFrame());
+    Shot shot;
+    Box viewport = list.viewport();
+    int ink = shot.inked(viewport, 0xFFFFFFFF);
+    Box middle{viewport.x + viewport.w / 3, viewport.y + viewport.h / 3, viewport.w / 3, viewport.h / 3};
+    CHECK(ink > 50);
+    CHECK(shot.inked(middle, 0xFFFFFFFF) == ink);
+  }
+  closeMainWindow();
+}
