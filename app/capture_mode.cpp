@@ -14,8 +14,11 @@
 #include "process/process_scan.h"
 #include "ui/main/animation.h"
 #include "ui/main/frame_layout.h"
+#include "ui/main/page_actions.h"
 #include "ui/main/selection.h"
 #include "ui/main/toast.h"
+#include "ui/pages/detail_editor.h"
+#include "ui/pages/detail_editor_fields.h"
 
 namespace {
 
@@ -57,13 +60,31 @@ std::wstring firstGameName() {
   return app.games.empty() ? L"赞福的冒险" : app.games[0].name;
 }
 
-// The window's client area as it prints itself.
+// Prints each visible child window (the text fields) into the device context at its place in the window:
+// PrintWindow under Wine leaves child windows out of the picture.
+void printChildWindows(HWND window, HDC dc) {
+  // From the bottom of the z-order up, so that a child covering another is printed over it.
+  for (HWND child = GetWindow(GetWindow(window, GW_CHILD), GW_HWNDLAST); child; child = GetWindow(child, GW_HWNDPREV)) {
+    if (!IsWindowVisible(child)) continue;
+    RECT placed;
+    GetWindowRect(child, &placed);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&placed), 2);
+    int saved = SaveDC(dc);
+    SetViewportOrgEx(dc, placed.left, placed.top, nullptr);
+    IntersectClipRect(dc, 0, 0, placed.right - placed.left, placed.bottom - placed.top);
+    SendMessageW(child, WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND);
+    RestoreDC(dc, saved);
+  }
+}
+
+// The window's client area as it prints itself, with its child windows.
 Picture printClient(HWND window, int width, int height) {
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
   HGDIOBJ previous = SelectObject(memory, bitmap);
   bool printed = PrintWindow(window, memory, PW_CLIENTONLY);
+  if (printed) printChildWindows(window, memory);
   SelectObject(memory, previous);
   Picture picture;
   if (printed) picture.reset(Gdiplus::Bitmap::FromHBITMAP(bitmap, nullptr));
@@ -122,6 +143,28 @@ void applyPresets(const StartupOptions& options) {
     app.defaultGame = app.games[options.defaultIndex].path;
     app.defaultIsAuto = false;
   }
+  if (validGameIndex(options.detailIndex)) {
+    app.page = Manage;
+    openDetailEditor(options.detailIndex, false);
+  }
+}
+
+// The editor's presets act on the shown window: a missing file typed in, its delete button, a saved rename.
+void editorPresets(HWND window, const StartupOptions& options) {
+  if (options.detailIndex == 1 && app.detailOpen) {
+    setFieldText(app.pathEdit, L"C:\\Users\\Public\\Documents\\Games\\Missing\\NotHere.exe");
+    repaintNow(window);
+  }
+  if (options.egDel && app.detailOpen) {
+    deleteDetailGame();
+    if (app.popup.window) repaintNow(app.popup.window);
+    repaintNow(window);
+  }
+  if (options.egSave && app.detailOpen) {
+    setFieldText(app.nameEdit, L"改过的名字");
+    saveDetailEdit();
+    repaintNow(window);
+  }
 }
 
 // Freezes a page transition at phase thousandths of its run.
@@ -143,6 +186,7 @@ void runCapture(const StartupOptions& options) {
   UpdateWindow(window);
   scanProcesses();
   repaintNow(window);
+  editorPresets(window, options);
 
   if (options.toast) {
     raiseToast(firstGameName() + L" 修改成功！", false);

@@ -18,6 +18,7 @@
 #include "ui/main/frame_layout.h"
 #include "ui/main/selection.h"
 #include "ui/main/toast.h"
+#include "ui/pages/detail_editor.h"
 #include "ui/pages/launch_page.h"
 
 namespace {
@@ -37,6 +38,7 @@ void paintPageContent(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
     paintLaunchColumn(graphics, frame);
     paintProcessPanel(graphics, frame);
   }
+  if (uiState.page == Manage && uiState.detailOpen) paintDetailEditor(graphics, frame);
 }
 
 void paintTitleBar(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
