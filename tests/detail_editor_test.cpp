@@ -151,8 +151,8 @@ EditorCapture captureEditor(const std::wstring& arguments) {
   std::wstring png = std::wstring(temp) + L"zgl_editor.png", dump = png + L".dump";
   for (const std::wstring& file : {png, png + L".txt", dump}) DeleteFileW(file.c_str());
   EditorCapture result;
-  result.exitCode = runProgram(launcherPath(),
-                               L"--capture \"" + png + L"\" --dbg \"" + dump + L"\" --lang 0 --demo 1 " + arguments, 60000);
+  std::wstring files = L"--capture \"" + png + L"\" --dbg \"" + dump + L"\" ";
+  result.exitCode = runProgram(launcherPath(), files + L"--lang 0 --demo 1 " + arguments, 60000);
   result.picture.reset(Gdiplus::Bitmap::FromFile(png.c_str()));
   if (result.picture && result.picture->GetLastStatus() != Gdiplus::Ok) result.picture.reset();
   result.dump = readBytes(dump);
@@ -170,7 +170,7 @@ TEST_CASE("saving the editor: the fields go into the game, unless the file field
   } cases[] = {
       {"name, file and arguments are taken", L"新名字", cmd, L"-w 1", true, L"新名字", L"-w 1"},
       {"an empty name comes from the file", L"", scratchFile(L"Foo.exe"), L"", true, L"Foo", L""},
-      {"TAB, CR and LF become spaces", L"a\tb", cmd, L"x\ty", true, L"a b", L"x y"},
+      {"TAB, CR and LF become spaces", L"a\tb\nc", cmd, L"x\ty\r\nz", true, L"a b c", L"x y  z"},
       {"a missing file saves nothing", L"x", L"C:\\no\\such\\game.exe", L"", false, L"", L""},
       {"an empty file field saves nothing", L"x", L"", L"", false, L"", L""},
       {"a folder saves nothing", L"x", L"C:\\windows", L"", false, L"", L""},
@@ -446,8 +446,8 @@ TEST_CASE("under a popup the fields take no typing, keys or clicks, and are dimm
     key(field, VK_ESCAPE);
     SendMessageW(field, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     SendMessageW(field, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    CHECK(SendMessageW(field, WM_MOUSEACTIVATE, WPARAM(window), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)) ==
-          MA_NOACTIVATEANDEAT);
+    LPARAM click = MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN);
+    CHECK(SendMessageW(field, WM_MOUSEACTIVATE, WPARAM(window), click) == MA_NOACTIVATEANDEAT);
     CHECK(fieldText(field) == before);
     CHECK(app.detailOpen);
     CHECK_FALSE(app.toast.visible);

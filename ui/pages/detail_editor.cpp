@@ -95,7 +95,8 @@ void saveDetailEdit() {
     return;
   }
   GameEntry& game = libraryState.games[uiState.detailIndex];
-  bool wasDefault = !libraryState.defaultGame.empty() && _wcsicmp(game.path.c_str(), libraryState.defaultGame.c_str()) == 0;
+  const std::wstring& defaultPath = libraryState.defaultGame;
+  bool wasDefault = !defaultPath.empty() && _wcsicmp(game.path.c_str(), defaultPath.c_str()) == 0;
   std::wstring name = withoutLineBreaks(fieldText(uiState.nameEdit));
   game.name = name.empty() ? gameNameFromPath(path) : name;
   game.path = path;

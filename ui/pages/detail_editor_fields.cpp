@@ -23,8 +23,10 @@ const Field fields[] = {{&UiState::nameEdit, 201, DetailNameField},
 
 // The fields sit outside the popup, which cannot cover them: while it is open they take no input at all.
 bool isUserInput(UINT message) {
-  return (message >= WM_KEYFIRST && message <= WM_IME_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
-         message == WM_MOUSEACTIVATE || message == WM_IME_CHAR || message == WM_IME_KEYDOWN || message == WM_IME_KEYUP;
+  bool keyboard = (message >= WM_KEYFIRST && message <= WM_IME_KEYLAST) || message == WM_IME_CHAR ||
+                  message == WM_IME_KEYDOWN || message == WM_IME_KEYUP;
+  bool pointer = (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_MOUSEACTIVATE;
+  return keyboard || pointer;
 }
 
 LRESULT CALLBACK detailEditProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {

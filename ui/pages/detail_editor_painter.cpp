@@ -40,7 +40,8 @@ void label(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const B
 void paintBackButton(Gdiplus::Graphics& graphics, const Box& button) {
   fill(graphics, button, 10, stateFill(backCode, {0xFFF1F4F7, 0xFFE8EEF5, 0xFFDEE5ED}));
   float cx = button.x + button.w / 2, cy = button.y + button.h / 2;
-  const float chevron[] = {cx + dpiScale(5), cy - dpiScale(8), cx - dpiScale(4), cy, cx + dpiScale(5), cy + dpiScale(8)};
+  float right = cx + dpiScale(5), left = cx - dpiScale(4);
+  const float chevron[] = {right, cy - dpiScale(8), left, cy, right, cy + dpiScale(8)};
   drawPolyline(graphics, chevron, 3, 0xFF3D4752, float(dpiScale(2)));
 }
 
@@ -61,8 +62,8 @@ void paintSaveButton(Gdiplus::Graphics& graphics, const Box& button) {
   bool missing = uiState.fileMissing;
   fill(graphics, button, 8, missing ? 0xFFFCFDFE : stateFill(saveCode, {0xFFFFFFFF, 0xFFEAF2FF, 0xFFDBE9FC}));
   outline(graphics, button, 8, missing ? 0xFFB0B8C0 : 0xFF3A80D6, float(dpiScale(2)));
-  label(graphics, missing ? L"你只是怕了" : L"保存修改", drawState.fontButton, button, missing ? 0xFF8D96A1 : 0xFF3274C8,
-        centredLine);
+  const wchar_t* text = missing ? L"你只是怕了" : L"保存修改";
+  label(graphics, text, drawState.fontButton, button, missing ? 0xFF8D96A1 : 0xFF3274C8, centredLine);
 }
 
 }  // namespace
@@ -89,8 +90,8 @@ void paintDetailEditor(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
 
   fill(graphics, e[DetailBrowse], 8, stateFill(browseCode, {0xFFF1F4F7, 0xFFE8EEF5, 0xFFDEE5ED}));
   label(graphics, L"浏览", drawState.fontButton, e[DetailBrowse], 0xFF3D4752, centredLine);
-  label(graphics, L"参数会原样接在游戏路径后面一起启动，留空即可不传。", drawState.fontLabel, detailHintBox(layout),
-        0xFFA8B0BC, leftLine);
+  const wchar_t* hint = L"参数会原样接在游戏路径后面一起启动，留空即可不传。";
+  label(graphics, hint, drawState.fontLabel, detailHintBox(layout), 0xFFA8B0BC, leftLine);
 
   fill(graphics, e[DetailDelete], 8, stateFill(deleteCode, {0xFFF8F0F1, 0xFFFBE2E3, 0xFFF4D5D6}));
   label(graphics, L"删除", drawState.fontButton, e[DetailDelete], 0xFFC93A3F, centredLine);
