@@ -15,8 +15,12 @@
 #include "process/process_scan.h"
 #include "ui/main/animation.h"
 #include "ui/main/frame_layout.h"
+#include "ui/main/page_actions.h"
 #include "ui/main/selection.h"
 #include "ui/main/toast.h"
+#include "ui/popup/modal_window.h"
+#include "ui/pages/detail_editor.h"
+#include "ui/pages/detail_editor_fields.h"
 #include "ui/pages/manage_page.h"
 
 namespace {
@@ -109,6 +113,10 @@ void applyPresets(const StartupOptions& options) {
     app.defaultGame = app.games[options.defaultIndex].path;
     app.defaultIsAuto = false;
   }
+  if (validGameIndex(options.detailIndex)) {
+    app.page = Manage;
+    openDetailEditor(options.detailIndex, false);
+  }
   if (options.sel) {
     app.page = Manage;
     enterSelectionMode();
@@ -117,6 +125,27 @@ void applyPresets(const StartupOptions& options) {
   if (validGameIndex(options.selCheck)) {
     app.selFlags.resize(app.games.size(), 0);
     app.selFlags[options.selCheck] = 1;
+  }
+}
+
+// The editor's presets act on the shown window: a missing file typed in, its delete button, a saved rename.
+void editorPresets(HWND window, const StartupOptions& options) {
+  if (options.detailIndex == 1 && app.detailOpen) {
+    setFieldText(app.pathEdit, L"C:\\Users\\Public\\Documents\\Games\\Missing\\NotHere.exe");
+    repaintNow(window);
+  }
+  if (options.egDel && app.detailOpen) {
+    deleteDetailGame();
+    if (app.popup.window) {
+      finishPopupSlide();
+      repaintNow(app.popup.window);
+    }
+    repaintNow(window);
+  }
+  if (options.egSave && app.detailOpen) {
+    setFieldText(app.nameEdit, L"改过的名字");
+    saveDetailEdit();
+    repaintNow(window);
   }
 }
 
@@ -139,6 +168,7 @@ void runCapture(const StartupOptions& options) {
   UpdateWindow(window);
   scanProcesses();
   repaintNow(window);
+  editorPresets(window, options);
 
   if (options.toast) {
     raiseToast(firstGameName() + L" 修改成功！", false);

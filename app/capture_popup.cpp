@@ -41,20 +41,19 @@ void repaintNow(HWND window) {
   UpdateWindow(window);
 }
 
-// EDIT controls draw themselves only on screen under Wine's PrintWindow: each visible one prints its client into
-// the picture at its place.
-void printChildEdits(HWND window, HDC target) {
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t className[8] = L"";
-    GetClassNameW(child, className, 8);
-    if (!IsWindowVisible(child) || lstrcmpiW(className, L"EDIT") != 0) continue;
+// PrintWindow under Wine leaves child windows (the text fields) out of the picture: each visible one prints
+// itself into the device context at its place, from the bottom of the z-order up.
+void printChildWindows(HWND window, HDC dc) {
+  for (HWND child = GetWindow(GetWindow(window, GW_CHILD), GW_HWNDLAST); child; child = GetWindow(child, GW_HWNDPREV)) {
+    if (!IsWindowVisible(child)) continue;
     RECT placed;
     GetWindowRect(child, &placed);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&placed), 2);
-    POINT origin;
-    SetViewportOrgEx(target, placed.left, placed.top, &origin);
-    SendMessageW(child, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(target), PRF_CLIENT | PRF_ERASEBKGND);
-    SetViewportOrgEx(target, origin.x, origin.y, nullptr);
+    int saved = SaveDC(dc);
+    SetViewportOrgEx(dc, placed.left, placed.top, nullptr);
+    IntersectClipRect(dc, 0, 0, placed.right - placed.left, placed.bottom - placed.top);
+    SendMessageW(child, WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND);
+    RestoreDC(dc, saved);
   }
 }
 
@@ -96,7 +95,7 @@ Picture printClient(HWND window, int width, int height) {
   HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
   HGDIOBJ previous = SelectObject(memory, bitmap);
   bool printed = PrintWindow(window, memory, PW_CLIENTONLY);
-  if (printed) printChildEdits(window, memory);
+  if (printed) printChildWindows(window, memory);
   SelectObject(memory, previous);
   Picture picture;
   if (printed) picture.reset(Gdiplus::Bitmap::FromHBITMAP(bitmap, nullptr));

@@ -8,7 +8,7 @@
 // "--modal" (with "--iconhot") and "--crash": opens the popup at rest, its slide-in completed.
 void presetModal(const StartupOptions& options);
 void presetCrashNotice(int crash);
-// The window's client area as it prints itself, with its visible EDIT controls, which printing leaves out.
+// The window's client area as it prints itself, with its visible child windows (text fields).
 Picture printClient(HWND window, int width, int height);
 // Draws the open popup onto the main window's picture at its place, its corners rounded.
 void compositePopup(Gdiplus::Bitmap& picture, HWND mainWindow);

@@ -8,6 +8,7 @@
 #include "process/process_state.h"
 #include "ui/main/frame_painter.h"
 #include "ui/main/main_window.h"
+#include "ui/pages/detail_editor.h"
 #include "ui/popup/popups.h"
 
 void installLayerHooks() {
@@ -17,6 +18,7 @@ void installLayerHooks() {
   libraryHooks.pictureFreed = forgetScaledPictures;
   processHooks.popupOpen = [] { return uiState.modal; };
   processHooks.openCrashNotice = openCrashNotice;
+  libraryHooks.closeDetailEditor = closeDetailEditor;
   processHooks.repaintLaunchPage = [] {
     if (uiState.page == Launch) repaintMainWindow();
   };

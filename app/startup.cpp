@@ -22,6 +22,7 @@
 #include "library/games_file.h"
 #include "ui/main/animation.h"
 #include "ui/main/main_window.h"
+#include "ui/pages/detail_editor.h"
 #include "ui/popup/modal_window.h"
 
 namespace {
@@ -95,7 +96,7 @@ WindowPlacement mainWindowPlacement(RunMode mode) {
     return {-4000, -4000, width, height};
   }
   width = std::max(std::min(width, screenWidth - 40), MulDiv(620, dpi, 96));
-  height = std::max(std::min(height, screenHeight - 80), MulDiv(420, dpi, 96));
+  height = std::max(std::min(height, screenHeight - 80), detailEditorMinimumHeight());
   return {int(work.left + (work.right - work.left - width) / 2), int(work.top + (work.bottom - work.top - height) / 2),
           width, height};
 }

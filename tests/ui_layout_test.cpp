@@ -10,6 +10,7 @@
 #include "support/test_files.h"
 #include "ui/main/frame_layout.h"
 #include "ui/main/page_layouts.h"
+#include "ui/pages/detail_editor.h"
 #include "ui/pages/launch_page.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_CASE("the frame at both densities, down to the smallest window") {
   } cases[] = {
       {96, 900, 600, 46, 510, 336, {116, 102, 104, 104}, {18, 220, 300, 30}, {38, 381, 260, 40}, {38, 435, 260, 40},
        {808, 0, 46, 46}, {854, 0, 46, 46}, {20, 0, 780, 46}},
-      {96, 620, 420, 46, 330, 310, {103, 102, 104, 104}, {18, 220, 274, 30}, {25, 246, 260, 40}, {25, 300, 260, 40},
+      {96, 620, 458, 46, 368, 310, {103, 102, 104, 104}, {18, 220, 274, 30}, {25, 275, 260, 40}, {25, 329, 260, 40},
        {528, 0, 46, 46}, {574, 0, 46, 46}, {20, 0, 500, 46}},
       {144, 1350, 900, 69, 765, 504, {174, 153, 156, 156}, {27, 330, 450, 45}, {57, 572, 390, 60},
        {57, 653, 390, 60}, {1212, 0, 69, 69}, {1281, 0, 69, 69}, {30, 0, 1170, 69}},
@@ -309,7 +310,7 @@ TEST_CASE("stop buttons answer only on visible rows of the Launch page without a
 TEST_CASE("the detail editor's rows: at their lowest on short windows, centred on tall ones") {
   struct Case {
     int width, height, firstRow;
-  } cases[] = {{620, 420, 164}, {900, 600, 188}, {900, 900, 338}};
+  } cases[] = {{620, 458, 164}, {900, 600, 188}, {900, 900, 338}};
   for (const Case& c : cases) {
     CAPTURE(c.height);
     useWindow(96, c.width, c.height);
@@ -334,6 +335,26 @@ TEST_CASE("the detail editor's rows: at their lowest on short windows, centred o
   CHECK(hitDetail(300, 200) == -1);  // the name field is the EDIT control's, not a button
   app.detailOpen = false;
   CHECK(hitDetail(30, 70) == -1);
+}
+
+TEST_CASE("the smallest window is as tall as the detail editor's bottom row needs, at both densities") {
+  struct Case {
+    int dpi, height;
+  } cases[] = {{96, 458}, {144, 687}};
+  for (const Case& c : cases) {
+    CAPTURE(c.dpi);
+    app.dpi = c.dpi;
+    CHECK(detailEditorMinimumHeight() == c.height);
+    int width = MulDiv(620, c.dpi, 96);
+    for (int height : {c.height, c.height - 1}) {
+      DetailLayout detail = detailLayout(frameLayout(width, height));
+      float hintBottom = detailHintBox(detail).bottom();
+      CHECK(detail.elements[DetailArgsField].bottom() < hintBottom);
+      CHECK((detail.elements[DetailSave].y >= hintBottom) == (height == c.height));
+      CHECK((detail.elements[DetailDelete].y >= hintBottom) == (height == c.height));
+    }
+  }
+  app.dpi = 96;
 }
 
 TEST_CASE("the credits page's elements answer only while it is shown") {

@@ -18,6 +18,7 @@
 #include "ui/main/frame_layout.h"
 #include "ui/main/selection.h"
 #include "ui/main/toast.h"
+#include "ui/pages/detail_editor.h"
 #include "ui/pages/launch_page.h"
 #include "ui/pages/manage_page.h"
 
@@ -40,6 +41,7 @@ void paintPageContent(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   } else if (uiState.page == Manage && !uiState.detailOpen) {
     paintManagePage(graphics, frame);
   }
+  if (uiState.page == Manage && uiState.detailOpen) paintDetailEditor(graphics, frame);
 }
 
 void paintTitleBar(Gdiplus::Graphics& graphics, const FrameLayout& frame) {

@@ -16,6 +16,8 @@
 #include "ui/main/pointer_input.h"
 #include "ui/main/toast.h"
 #include "ui/main/ui_state.h"
+#include "ui/pages/detail_editor.h"
+#include "ui/pages/detail_editor_fields.h"
 #include "ui/pages/launch_page.h"
 
 namespace {
@@ -49,6 +51,7 @@ void onDestroy(HWND window) {
   processState.trackedProcesses.clear();
   stopAnimation();
   deleteUiFonts();
+  forgetDetailFields();
   uiState.mainWindow = nullptr;
   PostQuitMessage(0);
 }
@@ -62,7 +65,16 @@ void onTimer(WPARAM id) {
 void onSize(HWND window, LPARAM lParam) {
   uiState.clientWidth = LOWORD(lParam);
   uiState.clientHeight = HIWORD(lParam);
-  if (uiState.clientWidth > 0 && uiState.clientHeight > 0) applyWindowRegion(window);
+  if (uiState.clientWidth < 1 || uiState.clientHeight < 1) return;
+  applyWindowRegion(window);
+  if (uiState.detailOpen) placeDetailFields();
+}
+
+// Only the detail editor's fields send commands: a change of their text.
+bool onCommand(WPARAM wParam) {
+  if (HIWORD(wParam) != EN_CHANGE || !uiState.detailOpen) return false;
+  detailFieldChanged();
+  return true;
 }
 
 void onPaint(HWND window) {
@@ -75,7 +87,7 @@ void onPaint(HWND window) {
 void onGetMinMaxInfo(LPARAM lParam) {
   auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
   limits->ptMinTrackSize.x = dpiScale(620);
-  limits->ptMinTrackSize.y = dpiScale(420);
+  limits->ptMinTrackSize.y = detailEditorMinimumHeight();
 }
 
 }  // namespace
@@ -114,6 +126,10 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_ERASEBKGND: return 1;
     case WM_GETMINMAXINFO: onGetMinMaxInfo(lParam); return 0;
     case WM_TIMER: onTimer(wParam); return 0;
+    case WM_COMMAND:
+      if (onCommand(wParam)) return 0;
+      break;
+    case WM_CTLCOLOREDIT: return detailFieldColours(reinterpret_cast<HDC>(wParam));
     case WM_SETCURSOR:
       if (onSetCursor(window, lParam)) return TRUE;
       break;

@@ -85,6 +85,12 @@ struct UiState {
   bool detailOpen = false;  // the game detail editor replaces the Manage page's list
   int detailIndex = -1;
   bool detailFromLaunch = false;
+  bool fileMissing = false;     // the editor's file field names no file: red frame, error line
+  std::wstring chosenIconPath;  // a picture picked in the editor, kept only when the edit is saved
+  Picture chosenIcon;           // its preview
+  // The editor's text fields: system EDIT controls, children of the main window, made on the first opening.
+  HWND nameEdit = nullptr, pathEdit = nullptr, argsEdit = nullptr;
+  WNDPROC editBaseProc = nullptr;  // the system EDIT procedure they were subclassed from
   bool creditsOpen = false;  // the credits replace the Settings page
   bool fontDrop = false;     // the Settings page's font list is open
   int fontScroll = 0;        // its first visible row

@@ -1,0 +1,537 @@
+// The game detail editor in a window of the launcher made inside this test, driven through its hit tests, its
+// EDIT controls and the open-file dialog's stand-in; and its capture presets, run as the launcher itself.
+#include <doctest/doctest.h>
+
+#include "support/wide_strings.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <memory>
+
+#include "app/app_state.h"
+#include "draw/pictures.h"
+#include "library/game_library.h"
+#include "library/stored_files.h"
+#include "support/child_process.h"
+#include "support/launcher_window.h"
+#include "support/test_files.h"
+#include "ui/main/animation.h"
+#include "ui/main/frame_layout.h"
+#include "ui/main/page_actions.h"
+#include "ui/pages/detail_editor.h"
+#include "ui/pages/detail_editor_fields.h"
+#include "ui/popup/choose_file.h"
+
+namespace {
+
+const std::wstring notepad = L"C:\\windows\\system32\\notepad.exe";
+const std::wstring cmd = L"C:\\windows\\system32\\cmd.exe";
+
+// The open-file dialog's stand-in: answers with `answer` (cancels when it is empty) and notes the question.
+struct Chooser {
+  std::wstring answer, title;
+  bool images = false;
+  int calls = 0;
+} chooser;
+
+bool standInChooser(HWND, const wchar_t* title, bool images, std::wstring& path) {
+  ++chooser.calls;
+  chooser.title = title;
+  chooser.images = images;
+  path = chooser.answer;
+  return !chooser.answer.empty();
+}
+
+// A fresh library of two games and the window on the Manage page, in Chinese, in quiet mode.
+HWND openEditorWindow() {
+  resetState();
+  app.page = Manage;
+  app.detailOpen = false;
+  app.toast = Toast();
+  app.modal = false;
+  chooser = Chooser();
+  chooseFile = standInChooser;
+  HWND window = openMainWindow();
+  app.language = 0;
+  addGame(L"旧名字", notepad, Picture(), L"", L"-old");
+  addGame(L"第二个", cmd, Picture(), L"", L"");
+  return window;
+}
+
+void closeEditorWindow() {
+  stopAnimation();
+  closeMainWindow();
+  app.quietMode = true;
+}
+
+void clickElement(HWND window, DetailElement element) {
+  const Box& box = detailLayout(currentFrame()).elements[element];
+  clickAt(window, int(box.x + box.w / 2), int(box.y + box.h / 2));
+}
+
+void key(HWND field, WPARAM virtualKey) {
+  SendMessageW(field, WM_KEYDOWN, virtualKey, 0);
+}
+
+// Types a character at the end of the field's text.
+void type(HWND field, wchar_t character) {
+  SendMessageW(field, EM_SETSEL, 0x7FFF, 0x7FFF);
+  SendMessageW(field, WM_CHAR, character, 0);
+}
+
+// Saves a solid 16 x 16 picture as a PNG file.
+std::wstring writePng(const std::wstring& name, uint32_t colour) {
+  std::wstring path = scratchFile(name);
+  Gdiplus::Bitmap picture(16, 16, PixelFormat32bppARGB);
+  {
+    Gdiplus::Graphics graphics(&picture);
+    graphics.Clear(Gdiplus::Color(colour));
+  }
+  savePicturePng(picture, path);
+  return path;
+}
+
+uint32_t pixelOf(Gdiplus::Bitmap& picture, int x, int y) {
+  Gdiplus::Color colour;
+  picture.GetPixel(x, y, &colour);
+  return colour.GetValue();
+}
+
+// Pixels of the box (grown by a pixel on every side) that the test says yes to.
+template <typename Test>
+int countPixels(Gdiplus::Bitmap& picture, const Box& box, Test test) {
+  int count = 0;
+  for (int y = int(box.y) - 1; y <= int(box.bottom()); ++y)
+    for (int x = int(box.x) - 1; x <= int(box.right()); ++x) count += test(pixelOf(picture, x, y));
+  return count;
+}
+
+int channel(uint32_t colour, int shift) {
+  return int((colour >> shift) & 0xFF);
+}
+
+bool reddish(uint32_t colour) {
+  return channel(colour, 16) - channel(colour, 8) > 40 && channel(colour, 16) - channel(colour, 0) > 40;
+}
+
+// The window as the frame painter draws it (the EDIT controls are child windows and not part of it).
+Picture paintedWindow() {
+  return renderOffscreen(app.clientWidth, app.clientHeight);
+}
+
+Box element(DetailElement which) {
+  return detailLayout(currentFrame()).elements[which];
+}
+
+// Text as the fields paint it, normal or dimmed; not their white or grey background, nor the frames.
+bool inked(uint32_t colour) {
+  return channel(colour, 16) < 0x60 && channel(colour, 8) < 0x60 && channel(colour, 0) < 0x60;
+}
+
+bool greenish(uint32_t colour) {
+  return channel(colour, 8) > channel(colour, 16) + 40;
+}
+
+Box inside(const Box& box, float inset) {
+  return {box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset};
+}
+
+struct EditorCapture {
+  long exitCode = -1;
+  std::unique_ptr<Gdiplus::Bitmap> picture;
+  std::string dump;
+};
+
+// A capture of the demo library in Chinese. The decoded picture keeps its file open: let the result go before
+// the next capture.
+EditorCapture captureEditor(const std::wstring& arguments) {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  std::wstring png = std::wstring(temp) + L"zgl_editor.png", dump = png + L".dump";
+  for (const std::wstring& file : {png, png + L".txt", dump}) DeleteFileW(file.c_str());
+  EditorCapture result;
+  std::wstring files = L"--capture \"" + png + L"\" --dbg \"" + dump + L"\" ";
+  result.exitCode = runProgram(launcherPath(), files + L"--lang 0 --demo 1 " + arguments, 60000);
+  result.picture.reset(Gdiplus::Bitmap::FromFile(png.c_str()));
+  if (result.picture && result.picture->GetLastStatus() != Gdiplus::Ok) result.picture.reset();
+  result.dump = readBytes(dump);
+  return result;
+}
+
+}  // namespace
+
+TEST_CASE("saving the editor: the fields go into the game, unless the file field names no file") {
+  struct Case {
+    const char* what;
+    std::wstring name, path, args;
+    bool saves;
+    std::wstring savedName, savedArgs;
+  } cases[] = {
+      {"name, file and arguments are taken", L"新名字", cmd, L"-w 1", true, L"新名字", L"-w 1"},
+      {"an empty name comes from the file", L"", scratchFile(L"Foo.exe"), L"", true, L"Foo", L""},
+      {"TAB, CR and LF become spaces", L"a\tb\nc", cmd, L"x\ty\r\nz", true, L"a b c", L"x y  z"},
+      {"a missing file saves nothing", L"x", L"C:\\no\\such\\game.exe", L"", false, L"", L""},
+      {"an empty file field saves nothing", L"x", L"", L"", false, L"", L""},
+      {"a folder saves nothing", L"x", L"C:\\windows", L"", false, L"", L""},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    HWND window = openEditorWindow();
+    openDetailEditor(0, false);
+    REQUIRE(app.nameEdit);
+    setFieldText(app.nameEdit, c.name);
+    setFieldText(app.pathEdit, c.path);
+    setFieldText(app.argsEdit, c.args);
+    clickElement(window, DetailSave);
+    const GameEntry& game = app.games[0];
+    if (c.saves) {
+      CHECK_FALSE(app.detailOpen);
+      CHECK_FALSE(IsWindowVisible(app.nameEdit));
+      CHECK(app.page == Manage);
+      CHECK(game.name == c.savedName);
+      CHECK(game.path == c.path);
+      CHECK(game.args == c.savedArgs);
+      CHECK(app.toast.text == c.savedName + L" 修改成功！");
+      CHECK_FALSE(app.toast.isError);
+    } else {
+      CHECK(app.detailOpen);
+      CHECK(app.fileMissing);
+      CHECK(fieldText(app.nameEdit) == c.name);  // what was typed stays
+      CHECK(game.name == L"旧名字");
+      CHECK(game.path == notepad);
+      CHECK(game.args == L"-old");
+      CHECK_FALSE(app.toast.visible);
+      Picture shown = paintedWindow();
+      REQUIRE(shown);
+      Box file = element(DetailFileField);
+      CHECK(countPixels(*shown, file, reddish) > int(file.w));        // the red frame
+      CHECK(countPixels(*shown, element(DetailError), reddish) > 20);  // the error line
+    }
+    closeEditorWindow();
+  }
+}
+
+TEST_CASE("the picture box and the browse button ask the open-file dialog") {
+  HWND window = openEditorWindow();
+  std::wstring red = writePng(L"editor_red.png", 0xFFFF0000);
+  openDetailEditor(0, false);
+
+  SUBCASE("a chosen picture survives a change of the game's file") {
+    chooser.answer = red;
+    clickElement(window, DetailPicture);
+    CHECK(chooser.calls == 1);
+    CHECK(chooser.title == L"选择图标图片");
+    CHECK(chooser.images);
+    REQUIRE(app.chosenIcon);
+    CHECK(app.games[0].iconPath.empty());  // the game changes only when saved
+    chooser.answer = cmd;
+    clickElement(window, DetailBrowse);
+    CHECK(chooser.title == L"选择游戏文件");
+    CHECK_FALSE(chooser.images);
+    CHECK(fieldText(app.pathEdit) == cmd);
+    clickElement(window, DetailSave);
+    const GameEntry& game = app.games[0];
+    CHECK(game.path == cmd);
+    CHECK(game.iconPath == red);
+    REQUIRE(game.icon);
+    CHECK(pixelOf(*game.icon, int(game.icon->GetWidth()) / 2, int(game.icon->GetHeight()) / 2) == 0xFFFF0000);
+    // Opened again and saved with yet another file, the picture stays.
+    openDetailEditor(0, false);
+    setFieldText(app.pathEdit, notepad);
+    key(app.nameEdit, VK_RETURN);
+    CHECK(app.games[0].iconPath == red);
+  }
+  SUBCASE("without a chosen picture the game takes its new file's icon") {
+    REQUIRE_FALSE(app.games[0].icon);
+    chooser.answer = cmd;
+    clickElement(window, DetailBrowse);
+    clickElement(window, DetailSave);
+    CHECK(app.games[0].iconPath.empty());
+    CHECK(app.games[0].icon);
+  }
+  SUBCASE("a file that is no picture, or a cancelled dialog, changes nothing") {
+    std::wstring noPicture = scratchFile(L"not_a_picture.png");
+    for (const std::wstring& answer : {noPicture, std::wstring()}) {
+      chooser.answer = answer;
+      clickElement(window, DetailPicture);
+      CHECK_FALSE(app.chosenIcon);
+      CHECK(app.chosenIconPath.empty());
+    }
+    // A cancelled browse leaves the file field as it was.
+    clickElement(window, DetailBrowse);
+    CHECK(fieldText(app.pathEdit) == notepad);
+    CHECK(chooser.calls == 3);
+  }
+  SUBCASE("the picture box acts only on a release whose press went down on it") {
+    chooser.answer = red;
+    Box picture = element(DetailPicture), back = element(DetailBack);
+    int x = int(picture.x + picture.w / 2), y = int(picture.y + picture.h / 2);
+    releaseAt(window, x, y);  // as the dialog's double-click leaves one behind
+    pressAt(window, int(back.x) + 5, int(back.y) + 5);
+    releaseAt(window, x, y);
+    pressAt(window, x, y);
+    releaseAt(window, 400, 450);
+    CHECK(chooser.calls == 0);
+    CHECK(app.detailOpen);
+  }
+  SUBCASE("a picture chosen but not saved is dropped when the editor closes") {
+    chooser.answer = red;
+    clickElement(window, DetailPicture);
+    REQUIRE(app.chosenIcon);
+    key(app.pathEdit, VK_ESCAPE);
+    CHECK_FALSE(app.chosenIcon);
+    openDetailEditor(0, false);
+    key(app.pathEdit, VK_RETURN);
+    CHECK(app.games[0].iconPath.empty());
+  }
+  closeEditorWindow();
+}
+
+TEST_CASE("Enter saves from every field, Escape and back leave the editor") {
+  HWND window = openEditorWindow();
+  app.page = Launch;
+  app.defaultGame = cmd;
+  const Box& manage = currentFrame().manageButton;
+  auto openFromLaunch = [&] {
+    app.page = Launch;
+    clickAt(window, int(manage.x + manage.w / 2), int(manage.y + manage.h / 2));
+    REQUIRE(app.detailOpen);
+    CHECK(app.detailIndex == 1);
+    CHECK(app.detailFromLaunch);
+    CHECK(app.page == Manage);
+  };
+
+  SUBCASE("Enter in any field saves, inserting nothing; the user stays on the Manage page") {
+    for (HWND UiState::*field : {&UiState::nameEdit, &UiState::pathEdit, &UiState::argsEdit}) {
+      openFromLaunch();
+      HWND edit = app.*field;
+      std::wstring before = fieldText(edit);
+      type(edit, L'x');
+      CHECK(fieldText(edit) == before + L"x");
+      setFieldText(edit, before);
+      type(edit, L'\r');
+      type(edit, L'\n');
+      CHECK(fieldText(edit) == before);
+      key(edit, VK_RETURN);
+      CHECK_FALSE(app.detailOpen);
+      CHECK(app.page == Manage);
+      CHECK(app.toast.text == L"第二个 修改成功！");
+    }
+  }
+  SUBCASE("Escape leaves for the Manage page, even when the editor was opened from the Launch page") {
+    openFromLaunch();
+    setFieldText(app.nameEdit, L"不保存");
+    key(app.argsEdit, VK_ESCAPE);
+    CHECK_FALSE(app.detailOpen);
+    CHECK(app.page == Manage);
+    CHECK(app.games[1].name == L"第二个");
+    CHECK_FALSE(app.toast.visible);
+  }
+  SUBCASE("back returns to the page the editor was opened from") {
+    openFromLaunch();
+    clickElement(window, DetailBack);
+    CHECK_FALSE(app.detailOpen);
+    CHECK(app.page == Launch);
+    CHECK_FALSE(app.detailFromLaunch);
+    app.page = Manage;
+    openDetailEditor(0, false);
+    clickElement(window, DetailBack);
+    CHECK_FALSE(app.detailOpen);
+    CHECK(app.page == Manage);
+  }
+  closeEditorWindow();
+}
+
+TEST_CASE("the file field is checked as it changes") {
+  HWND window = openEditorWindow();
+  std::wstring gone = scratchFile(L"gone_game.exe");
+  addGame(L"没了", gone, Picture(), L"", L"");
+  DeleteFileW(gone.c_str());
+  openDetailEditor(2, false);
+  CHECK(app.fileMissing);  // at once, without typing
+  Picture shown = paintedWindow();
+  REQUIRE(shown);
+  CHECK(countPixels(*shown, element(DetailError), reddish) > 20);
+  CHECK(countPixels(*shown, element(DetailSave), reddish) == 0);
+
+  struct Case {
+    std::wstring text;
+    bool missing;
+  } cases[] = {{notepad, false}, {L"C:\\no\\such.exe", true}, {L"", false}, {L"C:\\windows", true}};
+  for (const Case& c : cases) {
+    CAPTURE(c.text);
+    setFieldText(app.pathEdit, c.text);
+    CHECK(app.fileMissing == c.missing);
+  }
+  // Picking a file with browse clears the error.
+  setFieldText(app.pathEdit, L"C:\\no\\such.exe");
+  chooser.answer = cmd;
+  clickElement(window, DetailBrowse);
+  CHECK_FALSE(app.fileMissing);
+  closeEditorWindow();
+}
+
+TEST_CASE("the default game follows an edit of its file, keeping its mode, on the disk too") {
+  for (bool automatic : {true, false}) {
+    CAPTURE(automatic);
+    clearDataFolder();
+    HWND window = openEditorWindow();
+    app.quietMode = false;
+    if (!automatic) setDefaultGame(0);
+    int edited = automatic ? 1 : 0;  // in automatic mode the last game added is the default
+    std::wstring other = scratchFile(L"edited_default.exe");
+    openDetailEditor(edited, false);
+    setFieldText(app.pathEdit, other);
+    clickElement(window, DetailSave);
+    CHECK(app.defaultGame == other);
+    CHECK(app.defaultIsAuto == automatic);
+    CHECK(defaultGameIndex() == edited);  // the Launch page shows the edited game
+    std::string mode = automatic ? "auto" : "manual";
+    CHECK(readBytes(dataFile(defaultFileName)) == "\xEF\xBB\xBF" + mode + "\n" + utf8(other) + "\n");
+    CHECK(readBytes(dataFile(gamesFileName)).find(utf8(other)) != std::string::npos);
+    // Editing another game leaves the default alone.
+    openDetailEditor(1 - edited, false);
+    setFieldText(app.pathEdit, scratchFile(L"edited_other.exe"));
+    key(app.nameEdit, VK_RETURN);
+    CHECK(app.defaultGame == other);
+    closeEditorWindow();
+  }
+  clearDataFolder();
+}
+
+TEST_CASE("a save the disk does not take gives the error toast; the edit stays in memory") {
+  struct Case {
+    bool quiet;
+    bool error;
+  } cases[] = {{false, true}, {true, false}};
+  for (const Case& c : cases) {
+    CAPTURE(c.quiet);
+    clearDataFolder();
+    HWND window = openEditorWindow();
+    // A folder in the place of games.txt: the file cannot be replaced.
+    REQUIRE(CreateDirectoryW(dataFile(gamesFileName).c_str(), nullptr));
+    app.quietMode = c.quiet;
+    openDetailEditor(0, false);
+    setFieldText(app.nameEdit, L"写不进去");
+    clickElement(window, DetailSave);
+    CHECK(app.toast.isError == c.error);
+    CHECK(app.toast.text == (c.error ? L"保存失败，存档文件写不进去。" : L"写不进去 修改成功！"));
+    CHECK(app.games[0].name == L"写不进去");
+    CHECK_FALSE(app.detailOpen);
+    closeEditorWindow();
+    RemoveDirectoryW(dataFile(gamesFileName).c_str());
+  }
+  clearDataFolder();
+}
+
+TEST_CASE("under a popup the fields take no typing, keys or clicks, and are dimmed") {
+  HWND window = openEditorWindow();
+  openDetailEditor(0, false);
+  HDC dc = GetDC(app.nameEdit);
+  auto colours = [&] { return SendMessageW(window, WM_CTLCOLOREDIT, WPARAM(dc), LPARAM(app.nameEdit)); };
+  CHECK(colours() == LRESULT(app.editBrushNormal));
+  CHECK(GetBkColor(dc) == RGB(0xFF, 0xFF, 0xFF));
+  CHECK(GetTextColor(dc) == RGB(0x30, 0x36, 0x3C));
+
+  app.modal = true;  // as the popup sets it
+  CHECK(colours() == LRESULT(app.editBrushDimmed));
+  CHECK(GetBkColor(dc) == RGB(0x80, 0x80, 0x80));
+  CHECK(GetTextColor(dc) == RGB(0x18, 0x1B, 0x1E));
+  for (HWND field : {app.nameEdit, app.pathEdit, app.argsEdit}) {
+    std::wstring before = fieldText(field);
+    type(field, L'x');
+    key(field, VK_BACK);
+    key(field, VK_RETURN);
+    key(field, VK_ESCAPE);
+    SendMessageW(field, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(field, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    LPARAM click = MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN);
+    CHECK(SendMessageW(field, WM_MOUSEACTIVATE, WPARAM(window), click) == MA_NOACTIVATEANDEAT);
+    CHECK(fieldText(field) == before);
+    CHECK(app.detailOpen);
+    CHECK_FALSE(app.toast.visible);
+  }
+  deleteDetailGame();
+  CHECK(app.delTargets.empty());  // another popup is open
+
+  app.modal = false;
+  type(app.nameEdit, L'x');
+  CHECK(fieldText(app.nameEdit) == L"旧名字x");
+  deleteDetailGame();
+  CHECK(app.delTargets == std::vector<int>{0});
+  ReleaseDC(app.nameEdit, dc);
+  closeEditorWindow();
+}
+
+TEST_CASE("the fields follow their frames; the smallest window keeps the bottom row clear of them") {
+  HWND window = openEditorWindow();
+  openDetailEditor(0, false);
+  for (SIZE size : {SIZE{900, 600}, SIZE{700, 480}, SIZE{1100, 800}}) {
+    CAPTURE(size.cy);
+    SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    REQUIRE(app.clientHeight == size.cy);
+    struct {
+      HWND field;
+      DetailElement frame;
+    } placed[] = {{app.nameEdit, DetailNameField}, {app.pathEdit, DetailFileField}, {app.argsEdit, DetailArgsField}};
+    for (const auto& p : placed) {
+      RECT at;
+      GetWindowRect(p.field, &at);
+      MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&at), 2);
+      Box frame = element(p.frame);
+      CHECK(at.left == int(frame.x) + 1);
+      CHECK(at.top == int(frame.y) + 1);
+      CHECK(at.right - at.left == int(frame.w) - 2);
+      CHECK(at.bottom - at.top == int(frame.h) - 2);
+    }
+  }
+  MINMAXINFO limits{};
+  SendMessageW(window, WM_GETMINMAXINFO, 0, LPARAM(&limits));
+  CHECK(limits.ptMinTrackSize.x == 620);
+  CHECK(limits.ptMinTrackSize.y == 458);
+  closeEditorWindow();
+}
+
+TEST_CASE("captures of the editor: its fields' text in the picture, its presets in the dump") {
+  clearDataFolder();
+  app.dpi = 96;  // the captures' density: the test prefix keeps the default
+  DetailLayout layout = detailLayout(frameLayout(900, 600));
+  const Box* e = layout.elements;
+  struct Case {
+    std::wstring arguments;
+    bool editorShown, missing, toast;
+    std::string dumped;
+  } cases[] = {
+      {L"--detail 0", true, false, false, "page=1 "},
+      {L"--detail 1", true, true, false, "page=1 "},  // with a file that is not there typed in
+      {L"--page 1 --detail 10", false, false, false, "page=1 "},  // no such game: the Manage page's list
+      // The delete confirmation opens over the editor (its red question covers the fields' middle).
+      {L"--detail 0 --egdel", true, false, false, "modal=1 modalKind=1 delTargets=1\n"},
+      // A saved rename closes the editor, back on the Manage page, with its toast.
+      {L"--detail 0 --egsave", false, false, true, "page=1 "},
+      {L"--detail 1 --egsave", true, true, false, "page=1 "},  // a save that the missing file refuses
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.arguments);
+    EditorCapture shot = captureEditor(c.arguments);
+    CHECK(shot.exitCode == 0);
+    REQUIRE(shot.picture);
+    CHECK(shot.dump.find(c.dumped) != std::string::npos);
+    CHECK(shot.dump.find("saved=1") != std::string::npos);
+    Gdiplus::Bitmap& picture = *shot.picture;
+    if (c.editorShown) {
+      CHECK(countPixels(picture, inside(e[DetailNameField], 4), inked) > 30);
+      CHECK(countPixels(picture, inside(e[DetailFileField], 4), inked) > 30);
+    }
+    bool popup = c.arguments.find(L"--egdel") != std::wstring::npos;
+    if (!popup) {
+      CHECK((countPixels(picture, e[DetailError], reddish) > 20) == c.missing);
+      CHECK((countPixels(picture, e[DetailFileField], reddish) > int(e[DetailFileField].w)) == c.missing);
+    }
+    CHECK(greenish(pixelOf(picture, 30, 521)) == c.toast);
+    bool backShown = pixelOf(picture, int(e[DetailBack].x) + 4, int(e[DetailBack].y) + 4) != 0xFFFFFFFF;
+    CHECK(backShown == c.editorShown);
+  }
+  CHECK(dataFolderListing().empty());  // the save stored nothing
+}
