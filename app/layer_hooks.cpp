@@ -10,7 +10,6 @@
 #include "ui/main/main_window.h"
 
 void installLayerHooks() {
-  libraryHooks.makeGameIcon = gameIconPicture;
   libraryHooks.applyFontChoice = applyFontChoice;
   libraryHooks.repaint = repaintMainWindow;
   libraryHooks.pictureFreed = forgetScaledPictures;
