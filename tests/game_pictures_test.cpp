@@ -31,23 +31,23 @@ std::wstring scratchPath(const std::wstring& name) {
   return path;
 }
 
-// A 30 x 20 picture in a colour and alpha gradient (opaque for JPEG), so that a decoding or scaling difference
+// A 30 x 20 picture in a colour and alpha gradient (opaque as a JPEG), so that a decoding or scaling difference
 // would show; or one solid colour.
-std::wstring savePicture(const std::wstring& name, const wchar_t* mimeType, bool opaque, uint32_t solid = 0) {
+std::wstring savePicture(const std::wstring& name, bool jpeg, uint32_t solid = 0) {
   Gdiplus::Bitmap picture(30, 20, PixelFormat32bppARGB);
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 30; ++x) {
-      uint32_t alpha = opaque ? 255 : 40 + 7 * x;
+      uint32_t alpha = jpeg ? 255 : 40 + 7 * x;
       picture.SetPixel(x, y, Gdiplus::Color(solid ? solid : alpha << 24 | (8 * x) << 16 | (12 * y) << 8 | 0x60));
     }
   std::wstring path = scratchPath(name);
-  UINT count = 0, bytes = 0;
-  Gdiplus::GetImageEncodersSize(&count, &bytes);
-  std::vector<uint8_t> buffer(bytes);
-  auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-  Gdiplus::GetImageEncoders(count, bytes, encoders);
-  for (UINT i = 0; i < count; ++i)
-    if (std::wstring(encoders[i].MimeType) == mimeType) picture.Save(path.c_str(), &encoders[i].Clsid, nullptr);
+  if (!jpeg) {
+    savePicturePng(picture, path);
+  } else {
+    CLSID jpeg;
+    REQUIRE(CLSIDFromString(L"{557CF401-1A04-11D3-9A73-0000F81EF32E}", &jpeg) == S_OK);  // GDI+'s JPEG encoder
+    picture.Save(path.c_str(), &jpeg, nullptr);
+  }
   REQUIRE(fileExists(path));
   return path;
 }
@@ -135,8 +135,8 @@ TEST_CASE("a game's picture made late has the pixels it had when it was made at 
     std::wstring iconPath;
     bool fromFile;
   } cases[] = {
-      {"PNG", savePicture(L"late.png", L"image/png", false), true},
-      {"JPEG", savePicture(L"late.jpg", L"image/jpeg", true), true},
+      {"PNG", savePicture(L"late.png", false), true},
+      {"JPEG", savePicture(L"late.jpg", true), true},
       {"icon file", writeIconFile(L"late.ico"), true},
       {"broken file", scratchFile(L"late_broken.png"), false},
       {"missing file", L"C:\\no\\such\\picture.png", false},
@@ -172,7 +172,7 @@ TEST_CASE("the first paint shows the default game's own picture; idle moments ma
   std::vector<std::wstring> exes, paths;
   for (int i = 0; i < 3; ++i) {
     exes.push_back(scratchFile(L"game" + std::to_wstring(i) + L".exe"));
-    paths.push_back(savePicture(L"solid" + std::to_wstring(i) + L".png", L"image/png", true, colours[i]));
+    paths.push_back(savePicture(L"solid" + std::to_wstring(i) + L".png", false, colours[i]));
   }
   loadGamesWithPictures(exes, paths);
   REQUIRE(defaultGameIndex() == 2);  // the last one, in automatic mode
