@@ -159,7 +159,7 @@ int runLauncher(HINSTANCE instance) {
   // The other modes run straight through and are not waited for: they join COM up front, as they always did.
   if (mode != RunMode::Normal) ensureComApartment();
   if (mode == RunMode::Normal && handOverToRunningCopy()) return shutDown();
-  // The games' pictures are made at the screen's density as the list loads.
+  // The games' pictures are made at the screen's density when first shown.
   app.dpi = screenDpi();
   if (mode != RunMode::Capture && mode != RunMode::FlowTest) loadStoredLibrary();
   if (mode == RunMode::IoTest) {
