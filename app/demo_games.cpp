@@ -1,5 +1,6 @@
 #include "app/demo_games.h"
 
+#include "draw/game_pictures.h"
 #include "library/game_library.h"
 #include "library/library_state.h"
 
@@ -22,6 +23,6 @@ const DemoGame demoGames[10] = {
 void addDemoGames() {
   size_t first = libraryState.games.size();
   for (const DemoGame& demo : demoGames)
-    addGame(demo.name, demo.path, libraryHooks.makeGameIcon(L"", demo.iconSource), L"", L"");
+    addGame(demo.name, demo.path, gameIconPicture(L"", demo.iconSource), L"", L"");
   libraryState.games[first + 2].args = L"/c exit";
 }

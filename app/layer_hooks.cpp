@@ -12,7 +12,6 @@
 #include "ui/popup/popups.h"
 
 void installLayerHooks() {
-  libraryHooks.makeGameIcon = gameIconPicture;
   libraryHooks.applyFontChoice = applyFontChoice;
   libraryHooks.repaint = repaintMainWindow;
   libraryHooks.pictureFreed = forgetScaledPictures;

@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include <gdiplus.h>
-#include <objbase.h>
 
 #include <algorithm>
 #include <iterator>
@@ -13,7 +12,10 @@
 #include "app/io_self_check.h"
 #include "app/layer_hooks.h"
 #include "app/single_instance.h"
+#include "draw/com_apartment.h"
 #include "draw/font_families.h"
+#include "draw/game_pictures.h"
+#include "draw/picture_decoder.h"
 #include "draw/pictures.h"
 #include "draw/scale.h"
 #include "draw/shapes.h"
@@ -117,7 +119,8 @@ void releaseSharedResources() {
 int shutDown() {
   releaseSharedResources();
   Gdiplus::GdiplusShutdown(app.gdiplusToken);
-  CoUninitialize();
+  releasePictureDecoder();
+  leaveComApartment();
   return 0;
 }
 
@@ -128,9 +131,15 @@ void playOpeningAnimation() {
                  18);
 }
 
+// Paints, timers and input come first; in the moments between them the games' pictures are made one by one,
+// so that a long library never holds the window back.
 void runMessageLoop() {
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+  for (;;) {
+    bool waiting = PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
+    if (!waiting && makeNextGamePicture()) continue;
+    if (!waiting && GetMessageW(&message, nullptr, 0, 0) <= 0) return;
+    if (message.message == WM_QUIT) return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -141,7 +150,6 @@ void runMessageLoop() {
 int runLauncher(HINSTANCE instance) {
   app.instance = instance;
   app.quietMode = false;
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   Gdiplus::GdiplusStartupInput gdiplusInput;
   if (Gdiplus::GdiplusStartup(&app.gdiplusToken, &gdiplusInput, nullptr) != Gdiplus::Ok) return 1;
   installLayerHooks();
@@ -150,8 +158,10 @@ int runLauncher(HINSTANCE instance) {
 
   StartupOptions options = parseCommandLine();
   RunMode mode = runModeOf(options);
+  // The other modes run straight through and are not waited for: they join COM up front, as they always did.
+  if (mode != RunMode::Normal) ensureComApartment();
   if (mode == RunMode::Normal && handOverToRunningCopy()) return shutDown();
-  // The games' pictures are made at the screen's density as the list loads.
+  // The games' pictures are made at the screen's density when first shown.
   app.dpi = screenDpi();
   if (mode != RunMode::Capture && mode != RunMode::FlowTest) loadStoredLibrary();
   if (mode == RunMode::IoTest) {
@@ -180,6 +190,8 @@ int runLauncher(HINSTANCE instance) {
 
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
+  // Painted: now COM, before any input can reach a shell call or a file dialog.
+  ensureComApartment();
   playOpeningAnimation();
   runMessageLoop();
   return shutDown();

@@ -1,6 +1,7 @@
 // The launcher as a user starts it, beside a minimal Win32 window program built with the benchmarks: the time
-// from process start to the first paint, the peak memory after start-up, and the processor time used while it
-// sits idle for 10 s on the Manage page and on the Launch page with no game running.
+// from process start to the first paint with no games and with 200 and 1,000 stored games that each have a
+// picture file, the peak memory after start-up, and the processor time used while it sits idle for 10 s on the
+// Manage page and, with 200 games, on the Launch page with no game running.
 #include <windows.h>
 #include <gdiplus.h>
 #include <objbase.h>
@@ -14,8 +15,11 @@
 #include "bench/bench_process.h"
 #include "bench/bench_timing.h"
 #include "draw/scale.h"
+#include "draw/pictures.h"
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
+#include "library/games_file.h"
+#include "library/library_state.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 #include "ui/main/frame_layout.h"
@@ -32,10 +36,42 @@ struct Program {
   const wchar_t* windowClass;
 };
 
-// A first start on a profile with no games, in Chinese, so that the tab strip is where the bench expects it.
-void prepareProfile() {
+// A stand-in executable and a 64 x 64 picture of its own colour for each of the games, made once.
+void makeGameFiles(const std::wstring& folder, int count) {
+  CreateDirectoryW(folder.c_str(), nullptr);
+  for (int i = 0; i < count; ++i) {
+    std::wstring exe = folder + L"\\game_" + std::to_wstring(i) + L".exe";
+    if (GetFileAttributesW(exe.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
+    Gdiplus::Bitmap picture(64, 64, PixelFormat32bppARGB);
+    {
+      Gdiplus::Graphics graphics(&picture);
+      graphics.Clear(Gdiplus::Color(0xFF000000u | (uint32_t(i) * 2654435761u >> 8)));
+    }
+    savePicturePng(picture, folder + L"\\game_" + std::to_wstring(i) + L".png");
+    HANDLE file = CreateFileW(exe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    CloseHandle(file);
+  }
+}
+
+// A start on a profile with this many games (each with a picture file), in Chinese, so that the tab strip is
+// where the bench expects it.
+void prepareProfile(int games) {
   DeleteFileW(storedFilePath(gamesFileName).c_str());
   DeleteFileW(storedFilePath(defaultFileName).c_str());
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  std::wstring folder = std::wstring(temp) + L"zgl_bench_games";
+  makeGameFiles(folder, games);
+  app.games.clear();
+  for (int i = 0; i < games; ++i) {
+    GameEntry game;
+    game.name = L"Game " + std::to_wstring(i);
+    game.path = folder + L"\\game_" + std::to_wstring(i) + L".exe";
+    game.iconPath = folder + L"\\game_" + std::to_wstring(i) + L".png";
+    app.games.push_back(std::move(game));
+  }
+  if (games > 0) saveGameList();
+  app.games.clear();
   std::string settings = std::string(utf8ByteOrderMark) + "theme 41 140 74\nlang zh\nfont \n";
   HANDLE file = CreateFileW(storedFilePath(settingsFileName).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
                             nullptr);
@@ -66,7 +102,7 @@ POINT manageTabCentre() {
   return {LONG(items[1].x + items[1].w / 2), LONG(items[1].y + items[1].h / 2)};
 }
 
-void benchFirstPaint(const Program& launcher, const Program& floor) {
+void benchFirstPaint(const char* name, const Program& launcher, const Program& floor) {
   std::vector<double> launcherMs, floorMs;
   for (int run = 0; run < 7; ++run) {
     for (const Program* program : {&floor, &launcher}) {
@@ -77,10 +113,11 @@ void benchFirstPaint(const Program& launcher, const Program& floor) {
     }
   }
   double work = median(launcherMs) * 1000, base = median(floorMs) * 1000;
-  std::printf("bench startup-first-paint median_us=%.0f floor_us=%.0f ratio=%.2f\n", work, base, work / base);
+  std::printf("bench %s median_us=%.0f floor_us=%.0f ratio=%.2f\n", name, work, base, work / base);
+  std::fflush(stdout);
 }
 
-void benchPeakMemory(const Program& launcher, const Program& floor) {
+void benchPeakMemory(const char* name, const Program& launcher, const Program& floor) {
   size_t kib[2];
   const Program* programs[2] = {&launcher, &floor};
   for (int i = 0; i < 2; ++i) {
@@ -90,8 +127,9 @@ void benchPeakMemory(const Program& launcher, const Program& floor) {
     kib[i] = peakWorkingSetKiB(started.hProcess);
     closeProgram(started, programs[i]->windowClass);
   }
-  std::printf("bench memory-peak launcher_kib=%zu floor_kib=%zu ratio=%.2f\n", kib[0], kib[1],
+  std::printf("bench %s launcher_kib=%zu floor_kib=%zu ratio=%.2f\n", name, kib[0], kib[1],
               double(kib[0]) / double(kib[1]));
+  std::fflush(stdout);
 }
 
 // Processor time in microseconds over one idle span, once the program has started and settled.
@@ -133,13 +171,19 @@ int main() {
   Program launcher{folder + L"\\ZanfuGameLauncher.exe", L"", launcherClass};
   Program floor{folder + L"\\zgl_minimal_window.exe", L"", floorClass};
   Program pollingFloor{folder + L"\\zgl_minimal_window.exe", L"--poll", floorClass};
-  prepareProfile();
+  prepareProfile(0);
   POINT manageTab = manageTabCentre();
 
-  benchFirstPaint(launcher, floor);
-  benchPeakMemory(launcher, floor);
+  benchFirstPaint("startup-first-paint", launcher, floor);
+  benchPeakMemory("memory-peak", launcher, floor);
   printIdle("idle-cpu-manage", idleProcessorTime(launcher, &manageTab), idleProcessorTime(floor, nullptr));
+  prepareProfile(200);
+  benchFirstPaint("startup-first-paint-200", launcher, floor);
+  benchPeakMemory("memory-peak-200", launcher, floor);
   printIdle("idle-cpu-launch", idleProcessorTime(launcher, nullptr), idleProcessorTime(pollingFloor, nullptr));
+  prepareProfile(1000);
+  benchFirstPaint("startup-first-paint-1000", launcher, floor);
+  prepareProfile(0);
   deleteUiFonts();
   app.font_comic.reset();
   app.font_zh.reset();

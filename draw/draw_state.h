@@ -16,6 +16,7 @@ class FontFamily;
 class Graphics;
 class PrivateFontCollection;
 }  // namespace Gdiplus
+struct IWICImagingFactory;
 
 // Scaled copies of pictures are freed without telling anyone: nothing keeps copies of them.
 struct ScaledPictureDeleter {
@@ -101,6 +102,11 @@ struct DrawingState {
   Picture creditPicture0;
   Picture creditPicture1;
   unsigned embeddedPicturesTried = 0;
+
+  // Joined on first need (ensureComApartment), left at shutdown.
+  bool comJoined = false;
+  // The one imaging factory picture files are decoded with, made on first use.
+  IWICImagingFactory* imagingFactory = nullptr;
 };
 
 extern DrawingState& drawState;

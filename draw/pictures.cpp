@@ -9,11 +9,11 @@
 #include <cstring>
 #include <vector>
 
+#include "draw/com_apartment.h"
 #include "draw/draw_hooks.h"
 #include "draw/embedded_resource.h"
-#include "draw/scale.h"
+#include "draw/picture_decoder.h"
 #include "draw/surface.h"
-#include "library/file_system.h"
 
 namespace {
 
@@ -179,6 +179,7 @@ void releaseEmbeddedPictures() {
 }
 
 Picture loadFileIcon(const std::wstring& path, int size) {
+  ensureComApartment();  // the shell asks for it
   SHFILEINFOW info{};
   if (!SHGetFileInfoW(path.c_str(), 0, &info, sizeof info, SHGFI_ICON) || !info.hIcon) return nullptr;
   Picture picture = iconToBitmap(info.hIcon, size);
@@ -202,11 +203,9 @@ Picture scaleSquare(Picture picture, int size) {
   return square ? std::move(square) : std::move(picture);
 }
 
-Picture loadPictureFile(const std::wstring& path, int size) {
-  Picture source(Gdiplus::Bitmap::FromFile(path.c_str()));
-  if (!source || source->GetLastStatus() != Gdiplus::Ok) return nullptr;
+Picture letterboxSquare(Gdiplus::Bitmap& source, int size) {
   Picture square = newBitmap(size, size, PixelFormat32bppARGB);
-  float w = float(source->GetWidth()), h = float(source->GetHeight());
+  float w = float(source.GetWidth()), h = float(source.GetHeight());
   if (!square || w == 0 || h == 0) return nullptr;
   // The longer side fills the square; nothing is cropped.
   float k = w > h ? size / w : size / h;
@@ -215,17 +214,22 @@ Picture loadPictureFile(const std::wstring& path, int size) {
     graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
     useHighQualityScaling(graphics);
     Gdiplus::RectF target((size - w * k) / 2, (size - h * k) / 2, w * k, h * k);
-    graphics.DrawImage(source.get(), target, 0, 0, w, h, Gdiplus::UnitPixel);
+    graphics.DrawImage(&source, target, 0, 0, w, h, Gdiplus::UnitPixel);
   }
   return square;
 }
 
-Picture gameIconPicture(const std::wstring& iconPath, const std::wstring& exePath) {
-  int size = dpiScale(44);
-  Picture picture;
-  if (!iconPath.empty() && isExistingFile(iconPath)) picture = loadPictureFile(iconPath, size);
-  if (!picture) picture = loadFileIcon(exePath, size);
-  return picture;
+Picture loadPictureFile(const std::wstring& path, int size) {
+  std::optional<DecodedPixels> decoded = decodePictureFile(path);
+  // Declared after the pixels it may point into, so it goes first.
+  Picture source;
+  if (decoded)
+    source.reset(new Gdiplus::Bitmap(decoded->width, decoded->height, decoded->width * 4, PixelFormat32bppARGB,
+                                     decoded->bgra.data()));
+  else
+    source.reset(Gdiplus::Bitmap::FromFile(path.c_str()));  // GDI+ reads a few kinds WIC has no decoder for
+  if (!source || source->GetLastStatus() != Gdiplus::Ok) return nullptr;
+  return letterboxSquare(*source, size);
 }
 
 void ScaledPictureDeleter::operator()(Gdiplus::Bitmap* picture) const {

@@ -7,6 +7,7 @@
 #include "library/picture.h"
 
 namespace Gdiplus {
+class Bitmap;
 class Graphics;
 }
 struct DrawingState;
@@ -23,12 +24,12 @@ Picture loadFileIcon(const std::wstring& path, int size);
 // A 32-bit icon as a size x size picture; an icon whose alpha is all zero comes out opaque, and an icon that is
 // not 32-bit gives none.
 Picture iconToBitmap(HICON icon, int size);
-// Any picture file GDI+ decodes, whole, letterboxed and centred on transparency in a size x size square.
+// Any picture file WIC or GDI+ decodes, whole, letterboxed and centred on transparency in a size x size square.
 Picture loadPictureFile(const std::wstring& path, int size);
+// The whole bitmap letterboxed and centred on transparency in a new size x size square.
+Picture letterboxSquare(Gdiplus::Bitmap& source, int size);
 // The picture stretched to size x size (the same object when it already is); takes ownership.
 Picture scaleSquare(Picture picture, int size);
-// The 44-pixel picture a game shows: its picture file when that loads, else its executable's icon.
-Picture gameIconPicture(const std::wstring& iconPath, const std::wstring& exePath);
 // The picture at this size: itself when it has it, else a copy stretched once and kept while the picture lives.
 Gdiplus::Bitmap* pictureAtSize(Gdiplus::Bitmap* picture, int width, int height);
 // Drops the stretched copies of a picture that is being freed.

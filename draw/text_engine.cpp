@@ -34,12 +34,26 @@ bool hasUncovered(HDC dc, const wchar_t* text, int length, const wchar_t* skippe
   return false;
 }
 
-int extentOf(HDC dc, HFONT font, const std::wstring& text) {
+// The font selected in a device context through one call. Selecting costs as much as measuring a short text, so a
+// font is selected again only when another is needed, and the one that was there before comes back at the end.
+struct FontSelection {
+  HDC dc;
+  HGDIOBJ before;
+  HFONT current;
+  FontSelection(HDC dc, HFONT font) : dc(dc), before(SelectObject(dc, font)), current(font) {}
+  ~FontSelection() { SelectObject(dc, before); }
+  FontSelection(const FontSelection&) = delete;
+  FontSelection& operator=(const FontSelection&) = delete;
+  void use(HFONT font) {
+    if (font != current) SelectObject(dc, current = font);
+  }
+};
+
+int extentOf(FontSelection& selection, HFONT font, const std::wstring& text) {
   if (!font || text.empty()) return 0;
-  HGDIOBJ previous = SelectObject(dc, font);
+  selection.use(font);
   SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
-  SelectObject(dc, previous);
+  GetTextExtentPoint32W(selection.dc, text.c_str(), int(text.size()), &size);
   return size.cx;
 }
 
@@ -62,63 +76,13 @@ struct Box {
   int left, top, right, bottom;
 };
 
-void drawRuns(HDC dc, HFONT primary, const wchar_t* text, const Box& box, UINT flags) {
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  int lineHeight = std::max(1, int(metrics.tmHeight));
-  int ascent = metrics.tmAscent;
-  std::vector<std::wstring> lines = linesOf(text);
-  int blockHeight = lineHeight * int(lines.size());
-  int top = box.top;
-  if (flags & DT_VCENTER) top = box.top + (box.bottom - box.top - blockHeight) / 2;
-  else if (flags & DT_BOTTOM) top = box.bottom - blockHeight;
-  int boxWidth = box.right - box.left;
-  SetTextAlign(dc, TA_LEFT | TA_TOP);
-
-  for (size_t i = 0; i < lines.size(); ++i) {
-    std::wstring line = lines[i];
-    if ((flags & DT_END_ELLIPSIS) && boxWidth > 0 && runsWidth(splitIntoRuns(dc, primary, line)) > boxWidth)
-      line = headWithEllipsis(dc, primary, line, boxWidth);
-    std::vector<FontRun> runs = splitIntoRuns(dc, primary, line);
-    int width = runsWidth(runs);
-    int x = box.left;
-    if (flags & DT_CENTER) x = box.left + (boxWidth - width) / 2;
-    else if (flags & DT_RIGHT) x = box.right - width;
-    int baseline = top + int(i) * lineHeight + ascent;
-    // Each run sits on the line's one baseline, whatever its own font's ascent.
-    for (const FontRun& run : runs) {
-      SelectObject(dc, run.font);
-      TEXTMETRICW runMetrics{};
-      GetTextMetricsW(dc, &runMetrics);
-      TextOutW(dc, x, baseline - runMetrics.tmAscent, run.text.c_str(), int(run.text.size()));
-      x += run.width;
-    }
-    SelectObject(dc, primary);
-  }
-}
-
-}  // namespace
-
-HFONT fallbackFontFor(HFONT font) {
-  LOGFONTW description{};
-  if (!font || !GetObjectW(font, sizeof description, &description)) return nullptr;
-  // Only height and boldness matter: fonts of other faces share a fallback, and a change of family reuses them.
-  static std::map<uint32_t, HFONT> cache;
-  uint32_t key = (uint32_t(description.lfHeight) << 3) ^ (description.lfWeight >= FW_BOLD ? 1u : 0u);
-  auto cached = cache.find(key);
-  if (cached != cache.end()) return cached->second;
-  lstrcpynW(description.lfFaceName, drawState.zhFaceName, LF_FACESIZE);
-  description.lfCharSet = DEFAULT_CHARSET;
-  description.lfQuality = ANTIALIASED_QUALITY;
-  HFONT fallback = CreateFontIndirectW(&description);
-  cache[key] = fallback;
-  return fallback;
-}
-
-std::vector<FontRun> splitIntoRuns(HDC dc, HFONT primary, const std::wstring& line) {
+// The line split into runs of its fonts, each measured: uncovered characters go to the fallback font, and spaces
+// and tabs stay with the run they follow.
+std::vector<FontRun> runsOf(FontSelection& selection, HFONT primary, const std::wstring& line) {
   std::vector<FontRun> runs;
   HFONT fallback = nullptr;
-  std::vector<WORD> glyphs = glyphIndices(dc, line.c_str(), int(line.size()));
+  selection.use(primary);
+  std::vector<WORD> glyphs = glyphIndices(selection.dc, line.c_str(), int(line.size()));
   HFONT current = nullptr;
   std::wstring text;
   for (size_t i = 0; i < line.size(); ++i) {
@@ -140,18 +104,126 @@ std::vector<FontRun> splitIntoRuns(HDC dc, HFONT primary, const std::wstring& li
     current = font;
   }
   if (!text.empty()) runs.push_back({text, current, 0});
-  for (FontRun& run : runs) run.width = extentOf(dc, run.font, run.text);
+  // The primary font's runs first, so that it is selected once for all of them, and the fallback's after.
+  for (HFONT font : {primary, fallback})
+    for (FontRun& run : runs)
+      if (run.font == font) run.width = extentOf(selection, run.font, run.text);
   return runs;
 }
 
-std::wstring headWithEllipsis(HDC dc, HFONT primary, const std::wstring& line, int width) {
+std::wstring headWithEllipsisOf(FontSelection& selection, HFONT primary, const std::wstring& line, int width) {
   size_t lo = 0, hi = line.size();
   while (lo < hi) {
     size_t mid = (lo + hi + 1) / 2;
-    if (runsWidth(splitIntoRuns(dc, primary, line.substr(0, mid) + ellipsis)) > width) hi = mid - 1;
+    if (runsWidth(runsOf(selection, primary, line.substr(0, mid) + ellipsis)) > width) hi = mid - 1;
     else lo = mid;
   }
   return line.substr(0, lo) + ellipsis;
+}
+
+int ascentOf(FontSelection& selection, HFONT font) {
+  selection.use(font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(selection.dc, &metrics);
+  return metrics.tmAscent;
+}
+
+void drawRuns(FontSelection& selection, HFONT primary, const wchar_t* text, const Box& box, UINT flags) {
+  HDC dc = selection.dc;
+  selection.use(primary);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  int lineHeight = std::max(1, int(metrics.tmHeight));
+  int ascent = metrics.tmAscent;
+  std::vector<std::wstring> lines = linesOf(text);
+  int blockHeight = lineHeight * int(lines.size());
+  int top = box.top;
+  if (flags & DT_VCENTER) top = box.top + (box.bottom - box.top - blockHeight) / 2;
+  else if (flags & DT_BOTTOM) top = box.bottom - blockHeight;
+  int boxWidth = box.right - box.left;
+  SetTextAlign(dc, TA_LEFT | TA_TOP);
+  // Each font's ascent, read once: the primary's is the line's.
+  std::map<HFONT, int> ascents{{primary, ascent}};
+
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::vector<FontRun> runs = runsOf(selection, primary, lines[i]);
+    int width = runsWidth(runs);
+    if ((flags & DT_END_ELLIPSIS) && boxWidth > 0 && width > boxWidth) {
+      runs = runsOf(selection, primary, headWithEllipsisOf(selection, primary, lines[i], boxWidth));
+      width = runsWidth(runs);
+    }
+    int x = box.left;
+    if (flags & DT_CENTER) x = box.left + (boxWidth - width) / 2;
+    else if (flags & DT_RIGHT) x = box.right - width;
+    int baseline = top + int(i) * lineHeight + ascent;
+    // Each run sits on the line's one baseline, whatever its own font's ascent.
+    for (const FontRun& run : runs) {
+      auto known = ascents.find(run.font);
+      int runAscent = known != ascents.end() ? known->second : (ascents[run.font] = ascentOf(selection, run.font));
+      selection.use(run.font);
+      TextOutW(dc, x, baseline - runAscent, run.text.c_str(), int(run.text.size()));
+      x += run.width;
+    }
+  }
+}
+
+// measureText with the selection's device context: the font is selected only where it is not already.
+int measureWith(FontSelection& selection, HFONT font, const wchar_t* text) {
+  text = uiText(text);
+  selection.use(font);
+  HDC dc = selection.dc;
+  int length = int(wcslen(text));
+  if (!hasUncovered(dc, text, length, L" \t")) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text, length, &size);
+    return size.cx;
+  }
+  // One line, every character but the space tested (line feeds and tabs included).
+  HFONT fallback = fallbackFontFor(font);
+  std::vector<WORD> glyphs = glyphIndices(dc, text, length);
+  // Runs in order, measured after the split so that each font is selected once.
+  std::vector<FontRun> runs;
+  HFONT current = nullptr;
+  for (int i = 0; i < length; ++i) {
+    HFONT charFont = text[i] == L' ' ? (!current || current == font ? font : fallback)
+                                     : (isCovered(glyphs, size_t(i)) ? font : fallback);
+    if (runs.empty() || charFont != current) runs.push_back({std::wstring(), charFont, 0});
+    runs.back().text += text[i];
+    current = charFont;
+  }
+  int width = 0;
+  for (HFONT runFont : {font, fallback})
+    for (const FontRun& run : runs)
+      if (run.font == runFont) width += extentOf(selection, run.font, run.text);
+  return width;
+}
+
+}  // namespace
+
+HFONT fallbackFontFor(HFONT font) {
+  LOGFONTW description{};
+  if (!font || !GetObjectW(font, sizeof description, &description)) return nullptr;
+  // Only height and boldness matter: fonts of other faces share a fallback, and a change of family reuses them.
+  static std::map<uint32_t, HFONT> cache;
+  uint32_t key = (uint32_t(description.lfHeight) << 3) ^ (description.lfWeight >= FW_BOLD ? 1u : 0u);
+  auto cached = cache.find(key);
+  if (cached != cache.end()) return cached->second;
+  lstrcpynW(description.lfFaceName, drawState.zhFaceName, LF_FACESIZE);
+  description.lfCharSet = DEFAULT_CHARSET;
+  description.lfQuality = ANTIALIASED_QUALITY;
+  HFONT fallback = CreateFontIndirectW(&description);
+  cache[key] = fallback;
+  return fallback;
+}
+
+std::vector<FontRun> splitIntoRuns(HDC dc, HFONT primary, const std::wstring& line) {
+  FontSelection selection(dc, primary);
+  return runsOf(selection, primary, line);
+}
+
+std::wstring headWithEllipsis(HDC dc, HFONT primary, const std::wstring& line, int width) {
+  FontSelection selection(dc, primary);
+  return headWithEllipsisOf(selection, primary, line, width);
 }
 
 void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, float x, float y, float w, float h,
@@ -169,52 +241,26 @@ void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, floa
     IntersectClipRect(dc, int(std::lround(clip.left)), int(std::lround(clip.top)), int(std::lround(clip.right)),
                       int(std::lround(clip.bottom)));
   holdFontInstance(font);
-  HGDIOBJ previous = SelectObject(dc, font);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
-  if (hasUncovered(dc, text, int(wcslen(text)), L" \t\n\r") && fallbackFontFor(font)) {
-    holdFontInstance(fallbackFontFor(font));
-    drawRuns(dc, font, text, {box.left, box.top, box.right, box.bottom}, flags);
-  } else {
-    // DT_NOPREFIX: an ampersand is drawn as itself.
-    DrawTextW(dc, text, -1, &box, flags | DT_NOPREFIX);
+  {
+    FontSelection selection(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
+    if (hasUncovered(dc, text, int(wcslen(text)), L" \t\n\r") && fallbackFontFor(font)) {
+      holdFontInstance(fallbackFontFor(font));
+      drawRuns(selection, font, text, {box.left, box.top, box.right, box.bottom}, flags);
+    } else {
+      // DT_NOPREFIX: an ampersand is drawn as itself.
+      DrawTextW(dc, text, -1, &box, flags | DT_NOPREFIX);
+    }
   }
-  SelectObject(dc, previous);
   if (saved) RestoreDC(dc, saved);
   graphics.ReleaseHDC(dc);
 }
 
 int measureText(HDC dc, HFONT font, const wchar_t* text) {
   if (!font || !text) return 0;
-  text = uiText(text);
-  HGDIOBJ previous = SelectObject(dc, font);
-  int length = int(wcslen(text));
-  int width = 0;
-  if (!hasUncovered(dc, text, length, L" \t")) {
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text, length, &size);
-    width = size.cx;
-  } else {
-    // One line, every character but the space tested (line feeds and tabs included).
-    HFONT fallback = fallbackFontFor(font);
-    std::vector<WORD> glyphs = glyphIndices(dc, text, length);
-    HFONT current = nullptr;
-    std::wstring run;
-    auto closeRun = [&] {
-      width += extentOf(dc, current, run);
-      run.clear();
-    };
-    for (int i = 0; i < length; ++i) {
-      HFONT charFont = text[i] == L' ' ? (!current || current == font ? font : fallback)
-                                       : (isCovered(glyphs, size_t(i)) ? font : fallback);
-      if (!run.empty() && charFont != current) closeRun();
-      run += text[i];
-      current = charFont;
-    }
-    closeRun();
-  }
-  SelectObject(dc, previous);
-  return width;
+  FontSelection selection(dc, font);
+  return measureWith(selection, font, text);
 }
 
 std::wstring ellipsizeFront(Gdiplus::Graphics& graphics, HFONT font, const std::wstring& text, int maxWidth) {
@@ -222,19 +268,22 @@ std::wstring ellipsizeFront(Gdiplus::Graphics& graphics, HFONT font, const std::
   HDC dc = graphics.GetHDC();
   if (!dc) return {};
   std::wstring best;
-  if (measureText(dc, font, text.c_str()) <= maxWidth) {
-    best = text;
-  } else {
-    best = std::wstring(1, ellipsis);
-    size_t lo = 0, hi = text.size();
-    while (lo < hi) {
-      size_t mid = (lo + hi + 1) / 2;
-      std::wstring candidate = ellipsis + text.substr(text.size() - mid);
-      if (measureText(dc, font, candidate.c_str()) > maxWidth) {
-        hi = mid - 1;
-      } else {
-        best = candidate;
-        lo = mid;
+  {
+    FontSelection selection(dc, font);
+    if (measureWith(selection, font, text.c_str()) <= maxWidth) {
+      best = text;
+    } else {
+      best = std::wstring(1, ellipsis);
+      size_t lo = 0, hi = text.size();
+      while (lo < hi) {
+        size_t mid = (lo + hi + 1) / 2;
+        std::wstring candidate = ellipsis + text.substr(text.size() - mid);
+        if (measureWith(selection, font, candidate.c_str()) > maxWidth) {
+          hi = mid - 1;
+        } else {
+          best = candidate;
+          lo = mid;
+        }
       }
     }
   }

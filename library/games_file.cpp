@@ -41,7 +41,7 @@ void loadGameList() {
       droppedMissing = true;
       continue;
     }
-    game.icon = libraryHooks.makeGameIcon(game.iconPath, game.path);
+    game.iconPending = true;
     if (game.name.empty()) game.name = gameNameFromPath(game.path);
     libraryState.games.push_back(std::move(game));
   }

@@ -12,6 +12,8 @@ struct GameEntry {
   std::wstring args;
   std::wstring iconPath;
   Picture icon;
+  // The icon is still to be made from iconPath and path: games read from the file get theirs when first shown.
+  bool iconPending = false;
 };
 
 struct GameLibrary {
@@ -45,9 +47,6 @@ extern LibraryState& libraryState;
 // What the library asks of the layers above it. Each hook does nothing until start-up installs it,
 // so the library runs on its own in tests.
 struct LibraryHooks {
-  // The 44-pixel picture of a game: its chosen picture file, else its executable's icon.
-  Picture (*makeGameIcon)(const std::wstring& iconPath, const std::wstring& exePath) =
-      [](const std::wstring&, const std::wstring&) { return Picture(); };
   // Switches the interface font (the built-in face, or the named family) and saves the settings.
   // Returns false when the named family does not exist; then nothing changed.
   bool (*applyFontChoice)(bool useBuiltIn, const std::wstring& name) = [](bool, const std::wstring&) {

@@ -5,43 +5,17 @@
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
-#include <unordered_map>
 
 #include "library/library_state.h"
-#include "process/ascii_case.h"
 #include "process/cpu_usage.h"
+#include "process/game_index.h"
 #include "process/process_state.h"
 #include "process/process_tree.h"
+#include "process/system_processes.h"
 
 namespace {
-
-std::wstring_view fileNameOf(std::wstring_view path) {
-  size_t separator = path.find_last_of(L"\\/");
-  return separator == std::wstring_view::npos ? path : path.substr(separator + 1);
-}
-
-// The games' file names and paths, each naming the first game that has it. The keys point into the library's
-// own strings, which a scan does not change. Built once per scan, so that a scan costs one look-up per process
-// however long the library is.
-using GameLookup = std::unordered_map<std::wstring_view, int, AsciiCaseHash, AsciiCaseEqual>;
-
-struct GameIndex {
-  GameLookup byFileName;
-  GameLookup byPath;
-};
-
-GameIndex indexGames() {
-  GameIndex index;
-  const std::vector<GameEntry>& games = libraryState.games;
-  index.byFileName.reserve(games.size());
-  index.byPath.reserve(games.size());
-  for (size_t i = 0; i < games.size(); ++i) {
-    index.byFileName.emplace(fileNameOf(games[i].path), int(i));
-    index.byPath.emplace(games[i].path, int(i));
-  }
-  return index;
-}
 
 void makeFakeRows() {
   const std::vector<GameEntry>& games = libraryState.games;
@@ -63,28 +37,54 @@ void makeFakeRows() {
   }
 }
 
-// The image path and creation time of a process, read through one handle.
-bool readImagePath(DWORD pid, std::wstring& path, uint64_t& startTime) {
-  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
-  if (!process) return false;
-  wchar_t buffer[1024];
-  DWORD length = 1024;
-  bool ok = QueryFullProcessImageNameW(process, 0, buffer, &length) && length > 0;
-  if (ok) startTime = processStartTime(process).value_or(0);
-  CloseHandle(process);
-  if (ok) path.assign(buffer, length);
-  return ok;
+// Calls consider(pid, exeName, nullptr) for each entry of a Toolhelp snapshot; false when none could be taken.
+template <typename Consider>
+bool walkSnapshot(Consider consider) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return false;
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
+    consider(entry.th32ProcessID, std::wstring_view(entry.szExeFile), nullptr);
+  CloseHandle(snapshot);
+  return true;
 }
 
-uint32_t workingSetKiB(DWORD pid) {
-  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+// The row of a process whose file name is some game's, read through one handle; nothing when its image path is
+// no game's. What the system's list already told (listed) is not asked again; else memory needs PROCESS_VM_READ
+// on older systems, and a process that refuses it still gives its path and times.
+std::optional<ProcessRow> rowOf(const GameIndex& index, DWORD pid, const SystemProcess* listed,
+                                std::optional<uint64_t>& processorTime) {
+  HANDLE process = listed ? nullptr : OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ, FALSE, pid);
   if (!process) process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
-  if (!process) return 0;
-  PROCESS_MEMORY_COUNTERS counters{};
-  counters.cb = sizeof counters;
-  uint32_t kib = K32GetProcessMemoryInfo(process, &counters, sizeof counters) ? uint32_t(counters.WorkingSetSize >> 10) : 0;
+  if (!process) return std::nullopt;
+  std::optional<ProcessRow> row;
+  wchar_t buffer[1024];
+  DWORD length = 1024;
+  auto game = index.byPath.end();
+  if (QueryFullProcessImageNameW(process, 0, buffer, &length) && length > 0)
+    game = index.byPath.find(std::wstring_view(buffer, length));
+  if (game != index.byPath.end()) {
+    row.emplace();
+    row->pid = pid;
+    row->gameIndex = game->second;
+    row->gameName = libraryState.games[game->second].name;
+    row->imagePath.assign(buffer, length);
+    if (listed) {
+      row->startTime = listed->startTime;
+      row->memoryKiB = listed->workingSetKiB;
+      processorTime = listed->processorTime;
+    } else {
+      row->startTime = processStartTime(process).value_or(0);
+      PROCESS_MEMORY_COUNTERS counters{};
+      counters.cb = sizeof counters;
+      if (K32GetProcessMemoryInfo(process, &counters, sizeof counters))
+        row->memoryKiB = uint32_t(counters.WorkingSetSize >> 10);
+      processorTime = processorTimeOf(process);
+    }
+  }
   CloseHandle(process);
-  return kib;
+  return row;
 }
 
 }  // namespace
@@ -97,35 +97,24 @@ void scanProcesses() {
     return;
   }
   if (libraryState.games.empty()) return;
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return;
 
-  GameIndex index = indexGames();
-  PROCESSENTRY32W entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
-    if (entry.th32ProcessID == 0) continue;
-    if (index.byFileName.find(entry.szExeFile) == index.byFileName.end()) continue;
-
-    std::wstring imagePath;
-    uint64_t startTime = 0;
-    if (!readImagePath(entry.th32ProcessID, imagePath, startTime)) continue;
-    auto game = index.byPath.find(imagePath);
-    if (game == index.byPath.end()) continue;
-
-    ProcessRow row;
-    row.pid = entry.th32ProcessID;
-    row.startTime = startTime;
-    row.gameIndex = game->second;
-    row.gameName = libraryState.games[game->second].name;
-    row.imagePath = std::move(imagePath);
-    row.memoryKiB = workingSetKiB(row.pid);
-    rows.push_back(std::move(row));
+  const GameIndex& index = gameIndexOf(libraryState.games);
+  std::vector<std::optional<uint64_t>> processorTimes;
+  auto consider = [&](DWORD pid, std::wstring_view exeName, const SystemProcess* listed) {
+    if (pid == 0 || index.byFileName.find(exeName) == index.byFileName.end()) return;
+    std::optional<uint64_t> processorTime;
+    if (std::optional<ProcessRow> row = rowOf(index, pid, listed, processorTime)) {
+      rows.push_back(std::move(*row));
+      processorTimes.push_back(processorTime);
+    }
+  };
+  std::vector<SystemProcess> listed;
+  if (processState.processSource == ProcessSource::SystemList) listed = systemProcesses();
+  if (!listed.empty()) {
+    for (const SystemProcess& process : listed) consider(process.pid, process.exeName, &process);
+  } else if (!walkSnapshot(consider)) {
+    return;
   }
-  CloseHandle(snapshot);
-
-  std::vector<DWORD> pids;
-  for (const ProcessRow& row : rows) pids.push_back(row.pid);
-  std::vector<double> uses = sampleProcessorUse(pids);
-  for (size_t i = 0; i < rows.size(); ++i) rows[i].processor = uses[i];
+  for (size_t i = 0; i < rows.size(); ++i)
+    rows[i].processor = processorTimes[i] ? processorUse(rows[i].pid, *processorTimes[i]) : 0.0;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "process/game_index.h"
+
 // A game the launcher started whose end has not been seen yet. Owns its process handle.
 struct TrackedProcess {
   DWORD pid = 0;
@@ -36,10 +38,21 @@ struct CpuSample {
   double lastPercent = 0;
 };
 
+// Where the scan reads the running processes. Toolhelp: a snapshot walk, each matched process's memory and times
+// read on its own handle (GetProcessTimes, as Windows documents it). SystemList: one query of the system's
+// process list gives names, memory and times, and only the image path is read on the handle; Wine's
+// GetProcessTimes reports next to nothing for other processes, while that list has their times right.
+enum class ProcessSource { Toolhelp, SystemList };
+// The system's list under Wine, Toolhelp on Windows.
+ProcessSource nativeProcessSource();
+
 struct ProcessState {
   std::vector<TrackedProcess> trackedProcesses;
   std::vector<ProcessRow> processRows;
   std::vector<CpuSample> cpuSamples;
+  ProcessSource processSource = nativeProcessSource();
+  // The scan's look-up of the games, kept while the library's paths stay the same.
+  GameIndex gameIndex;
   // When 1 or more, the process scan shows this many invented rows instead of reading the system.
   int fakeProcessCount = 0;
   // The abnormal end being reported; the reason is kept in Chinese and shown through the text table.

@@ -5,7 +5,12 @@
 
 #include <windows.h>
 
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <string>
 
 #include "library/library_state.h"
 #include "library/stored_files.h"
@@ -238,6 +243,88 @@ TEST_CASE("processor use between readings") {
   TerminateProcess(idle.process, 0);
   waitForExit(busy, 5000);
   waitForExit(idle, 5000);
+}
+
+namespace {
+
+uint64_t asCount(const FILETIME& time) {
+  return (uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+// The processor time of a process as the scan read it before, beside the new sources: on Windows its
+// GetProcessTimes on a handle of its own; under Wine the sum of its threads' times from a thread snapshot.
+uint64_t processTimesOf(DWORD pid) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  FILETIME created, exited, kernel, user;
+  bool read = process && GetProcessTimes(process, &created, &exited, &kernel, &user);
+  if (process) CloseHandle(process);
+  return read ? asCount(kernel) + asCount(user) : 0;
+}
+
+uint64_t threadTimesOf(DWORD pid) {
+  uint64_t total = 0;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID != pid) continue;
+    HANDLE thread = OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ThreadID);
+    FILETIME created, exited, kernel, user;
+    if (thread && GetThreadTimes(thread, &created, &exited, &kernel, &user)) total += asCount(kernel) + asCount(user);
+    if (thread) CloseHandle(thread);
+  }
+  CloseHandle(snapshot);
+  return total;
+}
+
+}  // namespace
+
+TEST_CASE("each process source gives the rows and percentages its earlier reading gave") {
+  resetProcesses();
+  std::wstring game = placeFakeGame(processScratchFolder() + L"\\sources\\game.exe");
+  addListed(L"fake", game);
+  struct Source {
+    const char* name;
+    ProcessSource source;
+    uint64_t (*earlierReading)(DWORD pid);
+  } sources[] = {
+      {"Windows' path: a Toolhelp walk, times on each process's handle", ProcessSource::Toolhelp, processTimesOf},
+      {"Wine's path: the system's process list", ProcessSource::SystemList, threadTimesOf},
+  };
+  for (const Source& source : sources) {
+    std::string name = source.name;
+    CAPTURE(name);
+    processState.processSource = source.source;
+    processState.cpuSamples.clear();
+    ChildProcess games[2] = {startProgram(game, L"--busy 3000"), startProgram(game, L"--sleep 3000")};
+    Sleep(200);
+    uint64_t before[2], after[2];
+    for (int k = 0; k < 2; ++k) before[k] = source.earlierReading(games[k].pid);
+    DWORD start = GetTickCount();
+    scanProcesses();  // the first reading of each
+    Sleep(1000);
+    scanProcesses();
+    for (int k = 0; k < 2; ++k) after[k] = source.earlierReading(games[k].pid);
+    DWORD elapsed = GetTickCount() - start;
+    for (int k = 0; k < 2; ++k) {
+      const ProcessRow* row = rowOf(games[k].pid);
+      REQUIRE(row);
+      CHECK(row->gameIndex == 0);
+      CHECK(_wcsicmp(row->imagePath.c_str(), game.c_str()) == 0);
+      CHECK(row->startTime == processStartTime(games[k].process).value_or(1));  // what ending the game compares
+      CHECK(row->memoryKiB > 0);
+      double earlier = std::min(100.0, double(after[k] - before[k]) / 10000.0 / elapsed * 100.0);
+      // Either reading may be a clock tick of 10 ms off at each end of the 1 s span.
+      CHECK(std::abs(row->processor - earlier) <= 4.0);
+    }
+    // Wine's GetProcessTimes reads nothing for the busy game; its list must.
+    if (source.source == nativeProcessSource()) CHECK(rowOf(games[0].pid)->processor > 50);
+    for (ChildProcess& child : games) {
+      TerminateProcess(child.process, 0);
+      waitForExit(child, 5000);
+    }
+  }
+  processState.processSource = nativeProcessSource();
 }
 
 TEST_CASE("a process tree takes only processes started after their parent") {

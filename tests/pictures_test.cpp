@@ -7,6 +7,7 @@
 #include <gdiplus.h>
 
 #include "draw/draw_hooks.h"
+#include "draw/game_pictures.h"
 #include "draw/pictures.h"
 #include "support/canvas.h"
 #include "support/test_files.h"

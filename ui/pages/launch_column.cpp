@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "draw/game_pictures.h"
 #include "draw/palette.h"
 #include "draw/pictures.h"
 #include "draw/scale.h"
@@ -48,8 +49,7 @@ void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
     drawText(graphics, L"暂无游戏", drawState.fontGameTitle, name.x, name.y, name.w, name.h, textColor, centredLine);
   } else {
     const GameEntry& game = libraryState.games[index];
-    Gdiplus::Bitmap* shown = game.icon ? game.icon.get() : embeddedPicture(&DrawingState::sticker);
-    drawPicture(graphics, shown, picture.x, picture.y, picture.w, picture.h);
+    drawPicture(graphics, gamePicture(index), picture.x, picture.y, picture.w, picture.h);
     drawText(graphics, game.name.c_str(), drawState.fontGameTitle, name.x, name.y, name.w, name.h, textColor,
              centredLine | DT_END_ELLIPSIS);
   }

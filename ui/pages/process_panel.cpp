@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "draw/game_pictures.h"
 #include "draw/pictures.h"
 #include "draw/scale.h"
 #include "draw/shapes.h"
@@ -32,13 +33,6 @@ void forEachVisibleRow(const ProcessPanelLayout& panel, Visit visit) {
   }
 }
 
-Gdiplus::Bitmap* rowPicture(const ProcessRow& row) {
-  const std::vector<GameEntry>& games = libraryState.games;
-  if (row.gameIndex >= 0 && row.gameIndex < int(games.size()) && games[row.gameIndex].icon)
-    return games[row.gameIndex].icon.get();
-  return embeddedPicture(&DrawingState::sticker);
-}
-
 std::wstring usageText(const ProcessRow& row) {
   return std::wstring(uiText(L"内存")) + L" " + std::to_wstring(row.memoryKiB >> 10) + L" MB      CPU " +
          formatText(L"%.1f", row.processor) + L"%";
@@ -59,7 +53,7 @@ void paintRow(Gdiplus::Graphics& graphics, int k, const ProcessRowLayout& row, c
   fillRoundRect(graphics, card.x + dpiScale(1), card.y + dpiScale(1), card.w - dpiScale(2), card.h - dpiScale(2),
                 float(dpiScale(9)), 0xFFF6F9FC);
   const Box& picture = row.picture;
-  drawPicture(graphics, rowPicture(process), picture.x, picture.y, picture.w, picture.h);
+  drawPicture(graphics, gamePicture(process.gameIndex), picture.x, picture.y, picture.w, picture.h);
 
   const Box& name = row.nameLine;
   drawText(graphics, process.gameName.c_str(), drawState.fontPanelTitle, name.x, name.y, name.w, name.h, 0xFF30363C,

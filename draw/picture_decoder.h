@@ -1,0 +1,19 @@
+#pragma once
+// Picture files decoded through the Windows Imaging Component, with one imaging factory kept for the run: under
+// Wine that is about a seventh of what GDI+ takes for the same small PNG, and gives the same pixels.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The first frame of a picture, top-down, 32 bits a pixel in the order blue, green, red, alpha, with straight
+// alpha (GDI+'s PixelFormat32bppARGB).
+struct DecodedPixels {
+  int width = 0, height = 0;
+  std::vector<uint8_t> bgra;
+};
+
+// Nothing when the file cannot be read or WIC has no decoder for it.
+std::optional<DecodedPixels> decodePictureFile(const std::wstring& path);
+// Lets go of the imaging factory; the next decode makes another.
+void releasePictureDecoder();

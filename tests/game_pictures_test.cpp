@@ -1,0 +1,199 @@
+// Games' pictures made late, when first painted or in the window's idle moments: the same pixels as when they
+// were made while games.txt was read, and there by the first paint that shows them.
+#include <doctest/doctest.h>
+
+#include "support/wide_strings.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "draw/game_pictures.h"
+#include "draw/pictures.h"
+#include "library/game_library.h"
+#include "library/games_file.h"
+#include "library/stored_files.h"
+#include "ui/main/frame_layout.h"
+#include "support/launcher_window.h"
+#include "support/test_files.h"
+
+namespace {
+
+const wchar_t* const notepad = L"C:\\windows\\system32\\notepad.exe";
+
+std::wstring scratchPath(const std::wstring& name) {
+  std::wstring path = scratchFile(name);
+  DeleteFileW(path.c_str());
+  return path;
+}
+
+// A 30 x 20 picture in a colour and alpha gradient (opaque as a JPEG), so that a decoding or scaling difference
+// would show; or one solid colour.
+std::wstring savePicture(const std::wstring& name, bool jpeg, uint32_t solid = 0) {
+  Gdiplus::Bitmap picture(30, 20, PixelFormat32bppARGB);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x) {
+      uint32_t alpha = jpeg ? 255 : 40 + 7 * x;
+      picture.SetPixel(x, y, Gdiplus::Color(solid ? solid : alpha << 24 | (8 * x) << 16 | (12 * y) << 8 | 0x60));
+    }
+  std::wstring path = scratchPath(name);
+  if (!jpeg) {
+    savePicturePng(picture, path);
+  } else {
+    CLSID jpeg;
+    REQUIRE(CLSIDFromString(L"{557CF401-1A04-11D3-9A73-0000F81EF32E}", &jpeg) == S_OK);  // GDI+'s JPEG encoder
+    picture.Save(path.c_str(), &jpeg, nullptr);
+  }
+  REQUIRE(fileExists(path));
+  return path;
+}
+
+void put(std::string& bytes, uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes += char((value >> (8 * i)) & 0xFF);
+}
+
+// An icon file with one 16 x 16 32-bit image whose alpha grows from left to right.
+std::wstring writeIconFile(const std::wstring& name) {
+  const int side = 16;
+  std::string image;
+  put(image, 40, 4);        // BITMAPINFOHEADER
+  put(image, side, 4);
+  put(image, 2 * side, 4);  // colour and mask stacked
+  put(image, 1, 2);
+  put(image, 32, 2);
+  for (int i = 0; i < 6; ++i) put(image, 0, 4);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) put(image, uint32_t(16 * x) << 24 | uint32_t(15 * y) << 16 | 0x2080, 4);
+  image.append(size_t(side) * 4, '\0');  // the mask, rows of 32 bits
+  std::string file;
+  put(file, 0, 2);
+  put(file, 1, 2);  // an icon
+  put(file, 1, 2);  // one image
+  put(file, side, 1);
+  put(file, side, 1);
+  put(file, 0, 2);
+  put(file, 1, 2);
+  put(file, 32, 2);
+  put(file, uint32_t(image.size()), 4);
+  put(file, 22, 4);
+  std::wstring path = scratchPath(name);
+  writeBytes(path, file + image);
+  return path;
+}
+
+std::vector<uint32_t> pixelsOf(Gdiplus::Bitmap* picture) {
+  int width = int(picture->GetWidth()), height = int(picture->GetHeight());
+  std::vector<uint32_t> pixels(size_t(width) * height);
+  Gdiplus::Rect all(0, 0, width, height);
+  Gdiplus::BitmapData locked{};
+  REQUIRE(picture->LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &locked) == Gdiplus::Ok);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(&pixels[size_t(y) * width], static_cast<uint8_t*>(locked.Scan0) + ptrdiff_t(y) * locked.Stride,
+                size_t(width) * 4);
+  picture->UnlockBits(&locked);
+  return pixels;
+}
+
+// The picture as it was made while games.txt was read: its file decoded by GDI+, else the executable's icon.
+Picture madeAtLoading(const std::wstring& iconPath, const std::wstring& exePath) {
+  Picture picture;
+  if (!iconPath.empty() && fileExists(iconPath)) {
+    Picture source(Gdiplus::Bitmap::FromFile(iconPath.c_str()));
+    if (source && source->GetLastStatus() == Gdiplus::Ok) picture = letterboxSquare(*source, 44);
+  }
+  if (!picture) picture = loadFileIcon(exePath, 44);
+  return picture;
+}
+
+// Stores games with these executables and picture paths, in order, and reads them back as start-up does.
+void loadGamesWithPictures(const std::vector<std::wstring>& exePaths, const std::vector<std::wstring>& iconPaths) {
+  std::wstring text;
+  for (size_t i = 0; i < iconPaths.size(); ++i)
+    text += L"game " + std::to_wstring(i) + L"\t" + exePaths[i] + L"\t\t" + iconPaths[i] + L"\n";
+  writeBytes(dataFile(gamesFileName), std::string(utf8ByteOrderMark) + utf8(text));
+  resetState();
+  libraryState.quietMode = true;
+  loadGameList();
+  ensureDefaultGame();
+}
+
+uint32_t colourAt(Gdiplus::Bitmap* picture, int x, int y) {
+  Gdiplus::Color colour;
+  picture->GetPixel(x, y, &colour);
+  return colour.GetValue();
+}
+
+}  // namespace
+
+TEST_CASE("a game's picture made late has the pixels it had when it was made at loading") {
+  struct Case {
+    const char* kind;
+    std::wstring iconPath;
+    bool fromFile;
+  } cases[] = {
+      {"PNG", savePicture(L"late.png", false), true},
+      {"JPEG", savePicture(L"late.jpg", true), true},
+      {"icon file", writeIconFile(L"late.ico"), true},
+      {"broken file", scratchFile(L"late_broken.png"), false},
+      {"missing file", L"C:\\no\\such\\picture.png", false},
+      {"the executable's icon", L"", false},
+  };
+  std::vector<std::wstring> paths;
+  for (const Case& c : cases) paths.push_back(c.iconPath);
+  loadGamesWithPictures(std::vector<std::wstring>(paths.size(), notepad), paths);
+  REQUIRE(libraryState.games.size() == std::size(cases));
+  for (const GameEntry& game : libraryState.games) {
+    CHECK(game.iconPending);  // reading the list made no picture
+    CHECK_FALSE(game.icon);
+  }
+  std::vector<uint32_t> exeIcon = pixelsOf(loadFileIcon(notepad, 44).get());
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    std::string kind = cases[i].kind;
+    CAPTURE(kind);
+    Gdiplus::Bitmap* late = gamePicture(i);
+    Picture before = madeAtLoading(cases[i].iconPath, notepad);
+    REQUIRE(late);
+    REQUIRE(before);
+    CHECK(late->GetWidth() == 44);
+    CHECK(pixelsOf(late) == pixelsOf(before.get()));
+    CHECK((pixelsOf(late) != exeIcon) == cases[i].fromFile);
+    CHECK_FALSE(libraryState.games[i].iconPending);
+    CHECK(gamePicture(i) == late);  // made once
+  }
+  resetState();
+}
+
+TEST_CASE("the first paint shows the default game's own picture; idle moments make the others") {
+  const uint32_t colours[3] = {0xFFD02040, 0xFF20A060, 0xFF3050E0};
+  std::vector<std::wstring> exes, paths;
+  for (int i = 0; i < 3; ++i) {
+    exes.push_back(scratchFile(L"game" + std::to_wstring(i) + L".exe"));
+    paths.push_back(savePicture(L"solid" + std::to_wstring(i) + L".png", false, colours[i]));
+  }
+  loadGamesWithPictures(exes, paths);
+  REQUIRE(defaultGameIndex() == 2);  // the last one, in automatic mode
+
+  openMainWindow();
+  Box picture = frameLayout(900, 600).launchPicture;
+  REQUIRE(app.backBuffer);
+  CHECK(colourAt(app.backBuffer.get(), int(picture.x + picture.w / 2), int(picture.y + picture.h / 2)) == colours[2]);
+  // Only what was painted was made.
+  CHECK(libraryState.games[0].iconPending);
+  CHECK(libraryState.games[1].iconPending);
+  CHECK_FALSE(libraryState.games[2].iconPending);
+
+  int made = 0;
+  while (makeNextGamePicture()) ++made;
+  CHECK(made == 2);
+  for (int i = 0; i < 3; ++i) {
+    CHECK_FALSE(libraryState.games[i].iconPending);
+    REQUIRE(libraryState.games[i].icon);
+    CHECK(colourAt(libraryState.games[i].icon.get(), 22, 22) == colours[i]);
+  }
+  closeMainWindow();
+  resetState();
+}
