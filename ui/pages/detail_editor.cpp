@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/game_pictures.h"
 #include "draw/pictures.h"
 #include "draw/scale.h"
 #include "library/default_file.h"
@@ -33,6 +34,7 @@ void takeDetailPicture(GameEntry& game) {
   else if (!game.iconPath.empty() && isExistingFile(game.iconPath)) return;
   else game.iconPath.clear();
   game.icon = gameIconPicture(game.iconPath, game.path);
+  game.iconPending = false;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include "draw/game_pictures.h"
 #include "draw/palette.h"
 #include "draw/pictures.h"
 #include "draw/scale.h"
@@ -45,12 +46,10 @@ void paintBackButton(Gdiplus::Graphics& graphics, const Box& button) {
   drawPolyline(graphics, chevron, 3, 0xFF3D4752, float(dpiScale(2)));
 }
 
-void paintPictureBox(Gdiplus::Graphics& graphics, const Box& box, const GameEntry& game) {
+void paintPictureBox(Gdiplus::Graphics& graphics, const Box& box, int gameIndex) {
   fill(graphics, box, 10, 0xFFFFFFFF);
   outline(graphics, box, 10, 0xFFE2E8EF, 1);
-  Gdiplus::Bitmap* shown = uiState.chosenIcon ? uiState.chosenIcon.get()
-                           : game.icon         ? game.icon.get()
-                                               : embeddedPicture(&DrawingState::sticker);
+  Gdiplus::Bitmap* shown = uiState.chosenIcon ? uiState.chosenIcon.get() : gamePicture(gameIndex);
   float inset = float(dpiScale(4));
   drawPicture(graphics, shown, box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset);
   if (uiState.hoverDetail != pictureCode) return;
@@ -77,7 +76,7 @@ void paintDetailEditor(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   const Box* e = layout.elements;
 
   paintBackButton(graphics, e[DetailBack]);
-  paintPictureBox(graphics, e[DetailPicture], libraryState.games[index]);
+  paintPictureBox(graphics, e[DetailPicture], index);
 
   label(graphics, L"游戏名字", drawState.fontLabel, e[DetailNameLabel], 0xFF8A94A0, leftLine);
   label(graphics, L"游戏文件", drawState.fontLabel, e[DetailFileLabel], 0xFF8A94A0, leftLine);

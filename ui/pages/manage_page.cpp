@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "draw/game_pictures.h"
 #include "draw/colors.h"
 #include "draw/palette.h"
 #include "draw/pictures.h"
@@ -104,7 +105,7 @@ void paintCard(Gdiplus::Graphics& graphics, const CardLayout& parts, const GameE
   strokeRoundRect(graphics, card.x, card.y, card.w, card.h, radius, hovered ? 0xFFCEDEEC : 0xFFE2E8EF, 1);
   if (uiState.selMode) paintCheckBox(graphics, parts.checkBox, selected(k));
 
-  Gdiplus::Bitmap* picture = game.icon ? game.icon.get() : embeddedPicture(&DrawingState::sticker);
+  Gdiplus::Bitmap* picture = gamePicture(k);
   drawPicture(graphics, picture, parts.picture.x, parts.picture.y, parts.picture.w, parts.picture.h);
 
   int fitted = int(parts.nameLine.w) - dpiScale(14);
