@@ -29,6 +29,21 @@ Picture newBitmap(int width, int height, Gdiplus::PixelFormat format) {
   return bitmap;
 }
 
+// An ARGB picture of top-down rows of blue, green, red and straight alpha, width * 4 bytes each.
+Picture argbPicture(const uint8_t* pixels, int width, int height) {
+  Picture picture = newBitmap(width, height, PixelFormat32bppARGB);
+  if (!picture) return nullptr;
+  Gdiplus::Rect all(0, 0, width, height);
+  Gdiplus::BitmapData locked{};
+  if (picture->LockBits(&all, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, &locked) != Gdiplus::Ok)
+    return nullptr;
+  for (int row = 0; row < height; ++row)
+    std::memcpy(static_cast<uint8_t*>(locked.Scan0) + ptrdiff_t(row) * locked.Stride,
+                pixels + size_t(row) * width * 4, size_t(width) * 4);
+  picture->UnlockBits(&locked);
+  return picture;
+}
+
 // The icon's 32-bit colour pixels, top-down, straight into an ARGB picture; null when the colour bitmap is
 // missing or not 32-bit.
 Picture colourBitmapOf(HBITMAP colour) {
@@ -55,17 +70,7 @@ Picture colourBitmapOf(HBITMAP colour) {
   if (!anyAlpha)
     for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
 
-  Picture picture = newBitmap(width, height, PixelFormat32bppARGB);
-  if (!picture) return nullptr;
-  Gdiplus::Rect all(0, 0, width, height);
-  Gdiplus::BitmapData locked{};
-  if (picture->LockBits(&all, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, &locked) != Gdiplus::Ok)
-    return nullptr;
-  for (int row = 0; row < height; ++row)
-    std::memcpy(static_cast<uint8_t*>(locked.Scan0) + ptrdiff_t(row) * locked.Stride,
-                pixels.data() + size_t(row) * width * 4, size_t(width) * 4);
-  picture->UnlockBits(&locked);
-  return picture;
+  return argbPicture(pixels.data(), width, height);
 }
 
 // The blend done on the bound bitmap's pixels; false when GDI+ must do it.
@@ -126,28 +131,19 @@ Gdiplus::Bitmap* newStretchedBitmap(Gdiplus::Bitmap* picture, int width, int hei
 
 Picture loadResourcePicture(int resourceId) {
   ResourceBytes stored = embeddedResource(resourceId);
-  if (!stored.data) return nullptr;
-  DWORD size = stored.size;
-
-  // GDI+ reads pictures from streams; the stream owns this copy and frees it when released.
-  HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
-  if (!copy) return nullptr;
-  void* target = GlobalLock(copy);
-  if (!target) {
-    GlobalFree(copy);
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER info{};
+  if (!stored.data || stored.size < sizeof file + sizeof info) return nullptr;
+  const auto* bytes = static_cast<const uint8_t*>(stored.data);
+  std::memcpy(&file, bytes, sizeof file);
+  std::memcpy(&info, bytes + sizeof file, sizeof info);
+  // Only the one layout the pictures are stored in: 32 bits a pixel, uncompressed, rows from the top.
+  if (file.bfType != 0x4D42 || info.biBitCount != 32 || info.biCompression != BI_RGB || info.biWidth <= 0 ||
+      info.biHeight >= 0 || info.biHeight == LONG_MIN || file.bfOffBits > stored.size)
     return nullptr;
-  }
-  std::memcpy(target, stored.data, size);
-  GlobalUnlock(copy);
-  IStream* stream = nullptr;
-  if (FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream))) {
-    GlobalFree(copy);
-    return nullptr;
-  }
-  Picture picture(Gdiplus::Bitmap::FromStream(stream));
-  stream->Release();
-  if (picture && picture->GetLastStatus() != Gdiplus::Ok) picture.reset();
-  return picture;
+  int width = info.biWidth, height = -info.biHeight;
+  if ((stored.size - file.bfOffBits) / (size_t(width) * 4) < size_t(height)) return nullptr;
+  return argbPicture(bytes + file.bfOffBits, width, height);
 }
 
 Gdiplus::Bitmap* embeddedPicture(Picture DrawingState::*slot) {

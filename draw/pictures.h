@@ -12,7 +12,9 @@ class Graphics;
 }
 struct DrawingState;
 
-// A PNG (or any picture GDI+ decodes) stored as an RCDATA resource of the program.
+// A picture the program carries as an RCDATA resource: a 32-bit top-down BMP with straight alpha. Its pixels are
+// copied as they are, so the pictures of the first paint need no image decoder (under Wine, loading one costs
+// more than a megabyte of the program's memory).
 Picture loadResourcePicture(int resourceId);
 // One of the program's embedded pictures (the `sticker`, `emptyicon` and credit slots of the drawing state),
 // decoded on first use so that start-up does not wait for pictures it may never show; null when it fails.

@@ -1,5 +1,5 @@
 """Tiny anti-aliased rasteriser for the program's own art: shapes are coverage functions, sampled 4 x 4 per
-pixel and composited in order. Writes 32-bit PNGs with straight alpha, and ICO files made of PNG entries."""
+pixel and composited in order. Writes 32-bit PNGs and BMPs with straight alpha, and ICO files made of PNG entries."""
 
 import math
 import struct
@@ -209,6 +209,15 @@ def png_bytes(pixels):
 
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def bmp_bytes(pixels):
+    """A 32-bit BMP with rows from the top and straight alpha in each pixel's fourth byte."""
+    height, width = len(pixels), len(pixels[0])
+    data = b"".join(bytes((b, g, r, a)) for row in pixels for (r, g, b, a) in row)
+    info = struct.pack("<IiiHHIIiiII", 40, width, -height, 1, 32, 0, len(data), 2835, 2835, 0, 0)
+    offset = 14 + len(info)
+    return struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset) + info + data
 
 
 def ico_bytes(images):

@@ -2,8 +2,8 @@
 
 import os
 
-from art import (arc, capsule, circle, ellipse, ico_bytes, intersect, linear_gradient, minus, mirrored, png_bytes,
-                 polygon, render, ring, rotated_ellipse, rounded_box, shifted, solid, sparkle, stroke, union,
+from art import (arc, bmp_bytes, capsule, circle, ellipse, ico_bytes, intersect, linear_gradient, minus, mirrored,
+                 png_bytes, polygon, render, ring, rotated_ellipse, rounded_box, shifted, solid, sparkle, stroke, union,
                  vertical_gradient)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -165,10 +165,10 @@ def write(name, data):
 def main():
     layers = app_icon_layers()
     write("app.ico", ico_bytes([(size, png_bytes(render(size, layers))) for size in (16, 24, 32, 48, 64, 256)]))
-    write("sticker.png", png_bytes(render(96, sticker_layers())))
-    write("empty_library.png", png_bytes(render(258, empty_library_layers())))
-    write("credit_0.png", png_bytes(render(128, human_portrait_layers())))
-    write("credit_1.png", png_bytes(render(128, robot_portrait_layers())))
+    write("sticker.bmp", bmp_bytes(render(96, sticker_layers())))
+    write("empty_library.bmp", bmp_bytes(render(258, empty_library_layers())))
+    write("credit_0.bmp", bmp_bytes(render(128, human_portrait_layers())))
+    write("credit_1.bmp", bmp_bytes(render(128, robot_portrait_layers())))
 
 
 if __name__ == "__main__":

@@ -6,6 +6,19 @@
 
 namespace {
 
+using OpenFileDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
+
+// The dialog library brings the printing stack with it (some megabytes under Wine, with the printing
+// system's own libraries), so it is loaded when a dialog first opens rather than with the program.
+OpenFileDialog openFileDialog() {
+  static OpenFileDialog function = [] {
+    HMODULE library = LoadLibraryW(L"comdlg32.dll");
+    return library ? reinterpret_cast<OpenFileDialog>(reinterpret_cast<void*>(GetProcAddress(library, "GetOpenFileNameW")))
+                   : nullptr;
+  }();
+  return function;
+}
+
 bool showOpenFileDialog(HWND owner, const wchar_t* title, bool images, std::wstring& path) {
   // Filter strings are pairs of NUL-terminated texts ending in an extra NUL.
   static const wchar_t pictureFilter[] =
@@ -21,7 +34,8 @@ bool showOpenFileDialog(HWND owner, const wchar_t* title, bool images, std::wstr
   dialog.nMaxFile = DWORD(buffer.size());
   dialog.lpstrTitle = title;
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-  if (!GetOpenFileNameW(&dialog)) return false;
+  OpenFileDialog open = openFileDialog();
+  if (!open || !open(&dialog)) return false;
   path = buffer.data();
   return true;
 }
