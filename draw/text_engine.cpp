@@ -121,6 +121,44 @@ std::wstring headWithEllipsisOf(FontSelection& selection, HFONT primary, const s
   return line.substr(0, lo) + ellipsis;
 }
 
+// Chinese and the other wide scripts break between any two characters; other text only at spaces. A line never
+// starts with a mark that closes a phrase.
+bool isWide(wchar_t c) {
+  return c >= 0x2E80;
+}
+
+bool canBreakBefore(const std::wstring& text, size_t i) {
+  if (wcschr(L"，。、；：？！）》」』】〕’”…,.;:?!)]}%", text[i])) return false;
+  wchar_t before = text[i - 1], at = text[i];
+  return before == L' ' || at == L' ' || isWide(before) || isWide(at);
+}
+
+// The line broken into lines no wider than width, at the last break that fits; a stretch with no break in it is
+// cut where it overflows. Each line keeps at least one character, and the spaces at a break are dropped.
+std::vector<std::wstring> wrappedLinesOf(FontSelection& selection, HFONT primary, const std::wstring& line,
+                                         int width) {
+  std::vector<std::wstring> lines;
+  std::wstring rest = line;
+  while (rest.size() > 1 && runsWidth(runsOf(selection, primary, rest)) > width) {
+    // The longest head that fits, at least one character.
+    size_t lo = 1, hi = rest.size() - 1;
+    while (lo < hi) {
+      size_t mid = (lo + hi + 1) / 2;
+      if (runsWidth(runsOf(selection, primary, rest.substr(0, mid))) > width) hi = mid - 1;
+      else lo = mid;
+    }
+    size_t cut = lo;
+    while (cut > 1 && !canBreakBefore(rest, cut)) --cut;
+    if (!canBreakBefore(rest, cut)) cut = lo;
+    size_t end = rest.find_last_not_of(L' ', cut - 1);
+    lines.push_back(rest.substr(0, end == std::wstring::npos ? cut : end + 1));
+    size_t next = rest.find_first_not_of(L' ', cut);
+    rest = next == std::wstring::npos ? std::wstring() : rest.substr(next);
+  }
+  if (!rest.empty() || lines.empty()) lines.push_back(rest);
+  return lines;
+}
+
 int ascentOf(FontSelection& selection, HFONT font) {
   selection.use(font);
   TEXTMETRICW metrics{};
@@ -135,12 +173,18 @@ void drawRuns(FontSelection& selection, HFONT primary, const wchar_t* text, cons
   GetTextMetricsW(dc, &metrics);
   int lineHeight = std::max(1, int(metrics.tmHeight));
   int ascent = metrics.tmAscent;
+  int boxWidth = box.right - box.left;
   std::vector<std::wstring> lines = linesOf(text);
+  if ((flags & DT_WORDBREAK) && boxWidth > 0) {
+    std::vector<std::wstring> broken;
+    for (const std::wstring& line : lines)
+      for (std::wstring& part : wrappedLinesOf(selection, primary, line, boxWidth)) broken.push_back(std::move(part));
+    lines = std::move(broken);
+  }
   int blockHeight = lineHeight * int(lines.size());
   int top = box.top;
   if (flags & DT_VCENTER) top = box.top + (box.bottom - box.top - blockHeight) / 2;
   else if (flags & DT_BOTTOM) top = box.bottom - blockHeight;
-  int boxWidth = box.right - box.left;
   SetTextAlign(dc, TA_LEFT | TA_TOP);
   // Each font's ascent, read once: the primary's is the line's.
   std::map<HFONT, int> ascents{{primary, ascent}};
@@ -224,6 +268,11 @@ std::vector<FontRun> splitIntoRuns(HDC dc, HFONT primary, const std::wstring& li
 std::wstring headWithEllipsis(HDC dc, HFONT primary, const std::wstring& line, int width) {
   FontSelection selection(dc, primary);
   return headWithEllipsisOf(selection, primary, line, width);
+}
+
+std::vector<std::wstring> wrappedLines(HDC dc, HFONT primary, const std::wstring& line, int width) {
+  FontSelection selection(dc, primary);
+  return wrappedLinesOf(selection, primary, line, width);
 }
 
 void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, float x, float y, float w, float h,

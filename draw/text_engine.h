@@ -13,8 +13,9 @@ class Graphics;
 }
 
 // The box is in device pixels; only the red, green and blue of colour are used. flags are DrawTextW's DT_ values:
-// with every character covered DrawTextW lays the text out; otherwise each line (split at LF) is drawn run by run,
-// honouring DT_CENTER, DT_RIGHT, DT_VCENTER, DT_BOTTOM and DT_END_ELLIPSIS, unclipped and unwrapped.
+// with every character covered DrawTextW lays the text out; otherwise each line (split at LF, and with DT_WORDBREAK
+// broken to the box width) is drawn run by run, honouring DT_CENTER, DT_RIGHT, DT_VCENTER, DT_BOTTOM and
+// DT_END_ELLIPSIS, unclipped.
 void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, float x, float y, float w, float h,
               uint32_t colour, UINT flags);
 // Width in device pixels of the text as one line.
@@ -36,3 +37,6 @@ struct FontRun {
 std::vector<FontRun> splitIntoRuns(HDC dc, HFONT primary, const std::wstring& line);
 // The line cut to its longest head that fits in width together with a trailing "…".
 std::wstring headWithEllipsis(HDC dc, HFONT primary, const std::wstring& line, int width);
+// The line broken into lines that fit in width: after the last space that fits, else between two characters, never
+// before a closing mark; spaces at a break are dropped, and a line keeps at least one character.
+std::vector<std::wstring> wrappedLines(HDC dc, HFONT primary, const std::wstring& line, int width);

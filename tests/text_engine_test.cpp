@@ -3,6 +3,8 @@
 
 #include "support/wide_strings.h"
 
+#include <cwctype>
+
 #include "app/app_state.h"
 #include "app/startup.h"
 #include "draw/font_families.h"
@@ -195,6 +197,60 @@ TEST_CASE("shortening: the end ellipsis keeps the longest head, the front ellips
   CHECK(ellipsizeFront(canvas.graphics, font, path, 1) == L"\u2026");
   CHECK(ellipsizeFront(canvas.graphics, font, path, 0).empty());
   CHECK(ellipsizeFront(canvas.graphics, nullptr, path, 100).empty());
+}
+
+TEST_CASE("a wrapped mixed text breaks to its box: between Chinese characters, at spaces, never before a closing mark") {
+  useInterfaceFonts();
+  DeviceContext context;
+  HFONT font = app.fontBody;
+  SelectObject(context.dc, font);
+  auto width = [&](const std::wstring& text) { return measureText(context.dc, font, text.c_str()); };
+  struct Case {
+    std::wstring line;
+    int box;
+  } cases[] = {
+      {L"访问冲突（多半是空指针，或者往不该写的内存里写了东西）", 200},
+      {L"访问冲突（多半是空指针，或者往不该写的内存里写了东西）", 396},
+      {L"游戏 Launch the game with its arguments 游戏", 120},
+      {L"一二三四五六七八九十，", 0},  // narrower than one character: one character a line
+      {L"短", 300},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.line);
+    CAPTURE(c.box);
+    std::vector<std::wstring> lines = wrappedLines(context.dc, font, c.line, c.box);
+    size_t at = 0;
+    for (const std::wstring& line : lines) {
+      CAPTURE(line);
+      REQUIRE(!line.empty());
+      CHECK((width(line) <= c.box || line.size() == 1));
+      if (c.box > 0) CHECK(std::wstring(L"，）").find(line.front()) == std::wstring::npos);
+      CHECK(line.front() != L' ');
+      CHECK(line.back() != L' ');
+      // The lines are the text in order, less the spaces at the breaks, and no Latin word is cut.
+      at = c.line.find_first_not_of(L' ', at);
+      REQUIRE(c.line.compare(at, line.size(), line) == 0);
+      at += line.size();
+      if (at < c.line.size()) CHECK(!(iswalpha(line.back()) && iswalpha(c.line[at]) && line.back() < 0x80));
+    }
+    CHECK(at == c.line.size());
+    // A line that fits is not broken; one that does not is broken no further than needed.
+    if (width(c.line) <= c.box) CHECK(lines.size() == 1);
+    else CHECK(lines.size() > 1);
+  }
+
+  // Drawn with DT_WORDBREAK the ink stays in the box, on as many lines as the breaking gives.
+  Canvas drawn(420, 120, PixelFormat32bppRGB);
+  const wchar_t* reason = L"访问冲突（多半是空指针，或者往不该写的内存里写了东西）";
+  drawText(drawn.graphics, reason, font, 10, 10, 200, 100, black, DT_WORDBREAK);
+  InkBounds ink = inkBounds(drawn, 0, 0, 420, 120);
+  REQUIRE(ink.any());
+  CHECK(ink.right < 210);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(context.dc, &metrics);
+  size_t count = wrappedLines(context.dc, font, reason, 200).size();
+  CHECK(ink.bottom - ink.top > int(count - 1) * metrics.tmHeight);
+  CHECK(ink.bottom - ink.top < int(count) * metrics.tmHeight);
 }
 
 TEST_CASE("one fallback font per height and weight") {
