@@ -16,6 +16,9 @@ namespace {
 
 constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT leftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+// The English field labels are a few pixels wider than their 76-pixel boxes: they may run into the gap before
+// the field rather than lose their last letters.
+constexpr UINT fieldLabelLine = leftLine | DT_NOCLIP;
 // hitDetail's codes.
 enum { backCode, pictureCode, browseCode, deleteCode, saveCode };
 
@@ -78,9 +81,9 @@ void paintDetailEditor(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   paintBackButton(graphics, e[DetailBack]);
   paintPictureBox(graphics, e[DetailPicture], index);
 
-  label(graphics, L"游戏名字", drawState.fontLabel, e[DetailNameLabel], 0xFF8A94A0, leftLine);
-  label(graphics, L"游戏文件", drawState.fontLabel, e[DetailFileLabel], 0xFF8A94A0, leftLine);
-  label(graphics, L"启动参数", drawState.fontLabel, e[DetailArgsLabel], 0xFF8A94A0, leftLine);
+  label(graphics, L"游戏名字", drawState.fontLabel, e[DetailNameLabel], 0xFF8A94A0, fieldLabelLine);
+  label(graphics, L"游戏文件", drawState.fontLabel, e[DetailFileLabel], 0xFF8A94A0, fieldLabelLine);
+  label(graphics, L"启动参数", drawState.fontLabel, e[DetailArgsLabel], 0xFF8A94A0, fieldLabelLine);
   for (DetailElement field : {DetailNameField, DetailFileField, DetailArgsField}) {
     bool wrong = field == DetailFileField && uiState.fileMissing;
     fill(graphics, e[field], 6, 0xFFFFFFFF);
