@@ -100,12 +100,21 @@ void paintWindowInto(HDC target) {
 }
 
 void processWatchTick() {
-  if (uiState.page != Launch) return;
+  // Off the Launch page the tick has nothing to do, and waking an idle program every 800 ms costs processor time
+  // of its own: the timer stops until the Launch page is shown again.
+  if (uiState.page != Launch) {
+    if (uiState.mainWindow) KillTimer(uiState.mainWindow, processWatchTimer);
+    return;
+  }
   std::vector<ProcessRow> shown = processState.processRows;
   watchExits();
   scanProcesses();
   // Most ticks change nothing on screen; painting the whole window for them would be most of the idle cost.
   if (!panelLooksTheSame(shown, processState.processRows)) repaintMainWindow();
+}
+
+void resumeProcessWatch() {
+  if (uiState.mainWindow) SetTimer(uiState.mainWindow, processWatchTimer, processWatchPeriodMs, nullptr);
 }
 
 void repaintMainWindow() {

@@ -10,8 +10,10 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 // the one a print request gives).
 void paintWindowInto(HDC target);
 
-// Timer 4: on the Launch page, notice ended games, rescan the processes and repaint; elsewhere nothing.
+// Timer 4: on the Launch page, notice ended games, rescan the processes and repaint; elsewhere it stops itself.
 void processWatchTick();
+// Starts timer 4 again: whoever shows the Launch page calls it.
+void resumeProcessWatch();
 
 // Asks for a repaint of the whole main window, without erasing, when it exists.
 void repaintMainWindow();

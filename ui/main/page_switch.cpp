@@ -4,12 +4,16 @@
 #include "library/library_state.h"
 #include "process/process_scan.h"
 #include "ui/main/animation.h"
+#include "ui/main/main_window.h"
 #include "ui/main/ui_state.h"
 
 void switchPage(int page) {
   if (page < Launch || page > Settings || page == uiState.page) return;
   uiState.page = page;
   if (page == Manage && !libraryState.quietMode) pruneMissingGames();
-  if (page == Launch) scanProcesses();
+  if (page == Launch) {
+    scanProcesses();
+    resumeProcessWatch();
+  }
   beginPageTransition();
 }

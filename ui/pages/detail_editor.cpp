@@ -59,6 +59,7 @@ void leaveDetailEditor() {
   if (!fromLaunch || uiState.page == Launch) return;
   uiState.page = Launch;
   scanProcesses();
+  resumeProcessWatch();
   if (!libraryState.quietMode) beginPageTransition();
 }
 
