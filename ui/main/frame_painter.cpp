@@ -19,8 +19,10 @@
 #include "ui/main/selection.h"
 #include "ui/main/toast.h"
 #include "ui/pages/detail_editor.h"
+#include "ui/pages/credits_page.h"
 #include "ui/pages/launch_page.h"
 #include "ui/pages/manage_page.h"
+#include "ui/pages/settings_page.h"
 
 namespace {
 
@@ -40,6 +42,9 @@ void paintPageContent(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
     paintProcessPanel(graphics, frame);
   } else if (uiState.page == Manage && !uiState.detailOpen) {
     paintManagePage(graphics, frame);
+  } else if (uiState.page == Settings) {
+    if (uiState.creditsOpen) paintCreditsPage(graphics, frame);
+    else paintSettingsPage(graphics, frame);
   }
   if (uiState.page == Manage && uiState.detailOpen) paintDetailEditor(graphics, frame);
 }
