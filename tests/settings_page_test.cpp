@@ -22,6 +22,7 @@
 #include "support/launcher_window.h"
 #include "support/test_files.h"
 #include "support/test_fonts.h"
+#include "ui/main/animation.h"
 #include "ui/main/frame_layout.h"
 #include "ui/main/page_layouts.h"
 #include "ui/pages/credits_page.h"
@@ -435,6 +436,21 @@ TEST_CASE("the credits page: its websites, back, and the tabs that close it") {
     }
     CHECK(opened[0] != opened[1]);
     CHECK(app.creditsOpen);
+  }
+  SUBCASE("a picture that could not be loaded leaves the grey placeholder") {
+    auto pixelAt = [](const Box& box) {
+      Point at = centreOf(box);
+      Gdiplus::Color colour;
+      renderOffscreen(app.clientWidth, app.clientHeight)->GetPixel(at.x, at.y, &colour);
+      return colour.GetValue();
+    };
+    stopAnimation();  // the page transition of opening the credits would blend the Settings page in
+    REQUIRE(pixelAt(credits.picture[0]) != 0xFFF4F7FA);
+    embeddedPicture(&DrawingState::creditPicture0);  // tried once, so it is not loaded again
+    app.creditPicture0.reset();
+    CHECK(pixelAt(credits.picture[0]) == 0xFFF4F7FA);
+    CHECK(pixelAt(credits.picture[1]) != 0xFFF4F7FA);
+    releaseEmbeddedPictures();
   }
   SUBCASE("back returns to the Settings page") {
     clickBox(window, credits.back);

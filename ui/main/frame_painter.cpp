@@ -15,6 +15,7 @@
 #include "draw/text_engine.h"
 #include "library/library_state.h"
 #include "ui/main/animation.h"
+#include "ui/main/box_painting.h"
 #include "ui/main/frame_layout.h"
 #include "ui/main/selection.h"
 #include "ui/main/toast.h"
@@ -30,10 +31,6 @@ constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
 uint32_t theme() {
   return libraryState.themeColor;
-}
-
-void fillBox(Gdiplus::Graphics& graphics, const Box& box, float radius, uint32_t colour) {
-  fillRoundRect(graphics, box.x, box.y, box.w, box.h, radius, colour);
 }
 
 void paintPageContent(Gdiplus::Graphics& graphics, const FrameLayout& frame) {

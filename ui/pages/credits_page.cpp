@@ -10,10 +10,11 @@
 #include "draw/shapes.h"
 #include "draw/text_engine.h"
 #include "library/library_state.h"
+#include "ui/main/box_painting.h"
 #include "ui/main/page_layouts.h"
 #include "ui/pages/open_website.h"
 
-// The two addresses the Website buttons open.
+// The only place the two website addresses are written down.
 const CreditEntry creditEntries[2] = {
     {&DrawingState::creditPicture0, L"Nolvex", L"资源与提示词制作与管理，启动器的管理方",
      L"https://zanfu-launcher.github.io/"},
@@ -22,15 +23,12 @@ const CreditEntry creditEntries[2] = {
 
 namespace {
 
-void fillBox(Gdiplus::Graphics& graphics, const Box& b, int radius, uint32_t colour) {
-  fillRoundRect(graphics, b.x, b.y, b.w, b.h, float(dpiScale(radius)), colour);
-}
-
 void paintBackButton(Gdiplus::Graphics& graphics, const Box& back) {
   uint32_t fill = uiState.pressCredits == 0 ? 0xFFDEE5ED : uiState.hoverCredits == 0 ? 0xFFE8EEF5 : 0xFFF1F4F7;
-  fillBox(graphics, back, 10, fill);
+  fillBox(graphics, back, float(dpiScale(10)), fill);
   float cx = back.x + back.w / 2, cy = back.y + back.h / 2;
-  const float chevron[] = {cx + dpiScale(5), cy - dpiScale(8), cx - dpiScale(4), cy, cx + dpiScale(5), cy + dpiScale(8)};
+  const float chevron[] = {cx + dpiScale(5), cy - dpiScale(8), cx - dpiScale(4), cy,
+                           cx + dpiScale(5), cy + dpiScale(8)};
   drawPolyline(graphics, chevron, 3, 0xFF3D4752, float(dpiScale(2)));
 }
 
@@ -39,12 +37,12 @@ void paintEntry(Gdiplus::Graphics& graphics, const CreditsLayout& layout, int i)
   const Box& card = layout.card[i];
   const Box& picture = layout.picture[i];
   const Box& website = layout.website[i];
-  fillBox(graphics, card, 12, 0xFFFFFFFF);
-  strokeRoundRect(graphics, card.x, card.y, card.w, card.h, float(dpiScale(12)), 0xFFE2E8EF, float(dpiScale(1)));
+  fillBox(graphics, card, float(dpiScale(12)), 0xFFFFFFFF);
+  strokeBox(graphics, card, float(dpiScale(12)), 0xFFE2E8EF, float(dpiScale(1)));
   if (Gdiplus::Bitmap* portrait = embeddedPicture(entry.picture))
     drawPicture(graphics, portrait, picture.x, picture.y, picture.w, picture.h);
   else
-    fillBox(graphics, picture, 10, 0xFFF4F7FA);
+    fillBox(graphics, picture, float(dpiScale(10)), 0xFFF4F7FA);
 
   float textX = picture.right() + dpiScale(18);
   float textWidth = website.x - textX - dpiScale(12);
@@ -57,7 +55,7 @@ void paintEntry(Gdiplus::Graphics& graphics, const CreditsLayout& layout, int i)
   uint32_t fill = uiState.pressCredits == 10 + i   ? mixWithWhite(theme, 0.18f)
                   : uiState.hoverCredits == 10 + i ? mixWithWhite(theme, 0.10f)
                                                    : theme;
-  fillBox(graphics, website, 8, fill);
+  fillBox(graphics, website, float(dpiScale(8)), fill);
   drawText(graphics, L"官方网站", drawState.fontButton, website.x, website.y, website.w, website.h, 0xFFFFFFFF,
            DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }

@@ -1,6 +1,5 @@
 #pragma once
 // Opening a web address in the user's default browser.
-#include <windows.h>
 
 // Hands the address to the shell with the verb ("open"); a failure shows nothing. A variable, so that tests
 // can stand in for the shell and no test run opens a browser.

@@ -10,6 +10,7 @@
 #include "ui/main/animation.h"
 #include "ui/main/main_window.h"
 #include "ui/main/toast.h"
+#include "ui/pages/detail_editor.h"
 #include "ui/pages/manage_page.h"
 #include "ui/pages/settings_page.h"
 #include "ui/popup/popups.h"
@@ -80,9 +81,7 @@ void scrollFontList(int rows) {
 
 void resetInterface() {
   if (uiState.selMode) leaveSelectionMode();
-  // The editor's own close, which also removes its text fields.
-  libraryHooks.closeDetailEditor();
-  uiState.detailOpen = false;
+  closeDetailEditor();
   uiState.creditsOpen = false;
   closeFontList();
   uiState.fontScroll = 0;

@@ -14,6 +14,7 @@
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
 #include "library/library_state.h"
+#include "ui/main/box_painting.h"
 
 namespace {
 
@@ -22,25 +23,13 @@ constexpr UINT leftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr uint32_t headingColour = 0xFF6D7783;
 constexpr wchar_t builtInFontLabel[] = L"软件内置 Comic";
 
-Box box(int x, int y, int w, int h) {
-  return {float(x), float(y), float(w), float(h)};
+// The corner radius of the page's buttons, boxes and swatches.
+float buttonCorner() {
+  return float(dpiScale(8));
 }
 
 Box grown(const Box& b, int by) {
   return {b.x - by, b.y - by, b.w + 2 * by, b.h + 2 * by};
-}
-
-void fillBox(Gdiplus::Graphics& graphics, const Box& b, int radius, uint32_t colour) {
-  fillRoundRect(graphics, b.x, b.y, b.w, b.h, float(dpiScale(radius)), colour);
-}
-
-void strokeBox(Gdiplus::Graphics& graphics, const Box& b, int radius, uint32_t colour, int pen) {
-  strokeRoundRect(graphics, b.x, b.y, b.w, b.h, float(dpiScale(radius)), colour, float(dpiScale(pen)));
-}
-
-void drawIn(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& b, uint32_t colour,
-            UINT flags) {
-  drawText(graphics, text, font, b.x, b.y, b.w, b.h, colour, flags);
 }
 
 bool sameColour(uint32_t a, uint32_t b) {
@@ -51,23 +40,21 @@ int fontRowCount() {
   return int(drawState.fonts.size()) + 1;
 }
 
-// The row under a point of the list; it may lie past the last one.
-int fontRowAt(const SettingsLayout& layout, float y) {
-  return uiState.fontScroll + int(y - layout.fontList.y) / layout.rowHeight;
-}
-
 void paintSwatches(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
   uint32_t theme = libraryState.themeColor;
   for (int i = 0; i < 8; ++i) {
     const Box& swatch = layout.swatches[i];
     uint32_t colour = themePresets[i];
     bool selected = sameColour(colour, theme);
-    if (selected || uiState.hoverSettings == swatchCode + i)
-      fillBox(graphics, grown(swatch, dpiScale(3)), 10, selected ? theme : mixWithWhite(colour, 0.55f));
-    fillBox(graphics, swatch, 8, colour);
+    if (selected || uiState.hoverSettings == swatchCode + i) {
+      uint32_t ring = selected ? theme : mixWithWhite(colour, 0.55f);
+      fillBox(graphics, grown(swatch, dpiScale(3)), float(dpiScale(10)), ring);
+    }
+    fillBox(graphics, swatch, buttonCorner(), colour);
     if (!selected) continue;
     float cx = swatch.x + swatch.w / 2, cy = swatch.y + swatch.h / 2;
-    const float check[] = {cx - dpiScale(7), cy, cx - dpiScale(2), cy + dpiScale(5), cx + dpiScale(8), cy - dpiScale(5)};
+    const float check[] = {cx - dpiScale(7), cy, cx - dpiScale(2), cy + dpiScale(5),
+                           cx + dpiScale(8), cy - dpiScale(5)};
     drawPolyline(graphics, check, 3, 0xFFFFFFFF, float(dpiScale(2)));
   }
 }
@@ -75,21 +62,22 @@ void paintSwatches(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
 void paintLanguageButton(Gdiplus::Graphics& graphics, const Box& button, int code, int language,
                          const wchar_t* label) {
   if (libraryState.language == language) {
-    fillBox(graphics, button, 8, libraryState.themeColor);
+    fillBox(graphics, button, buttonCorner(), libraryState.themeColor);
     drawIn(graphics, label, drawState.fontButton, button, 0xFFFFFFFF, centredLine);
     return;
   }
-  fillBox(graphics, button, 8, uiState.hoverSettings == code ? 0xFFEAEEF4 : 0xFFF4F6F9);
-  strokeBox(graphics, button, 8, 0xFFDAE1E9, 1);
+  fillBox(graphics, button, buttonCorner(), uiState.hoverSettings == code ? 0xFFEAEEF4 : 0xFFF4F6F9);
+  strokeBox(graphics, button, buttonCorner(), 0xFFDAE1E9, float(dpiScale(1)));
   drawIn(graphics, label, drawState.fontButton, button, 0xFF3D4752, centredLine);
 }
 
 void paintFontBox(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
   const Box& field = layout.fontBox;
   bool open = uiState.fontDrop;
-  fillBox(graphics, field, 8, open || uiState.hoverSettings == fontBoxCode ? 0xFFF6F9FD : 0xFFFFFFFF);
-  if (open) strokeBox(graphics, field, 8, libraryState.themeColor, 2);
-  else strokeBox(graphics, field, 8, 0xFFD2D9E2, 1);
+  bool lit = open || uiState.hoverSettings == fontBoxCode;
+  fillBox(graphics, field, buttonCorner(), lit ? 0xFFF6F9FD : 0xFFFFFFFF);
+  if (open) strokeBox(graphics, field, buttonCorner(), libraryState.themeColor, float(dpiScale(2)));
+  else strokeBox(graphics, field, buttonCorner(), 0xFFD2D9E2, float(dpiScale(1)));
   bool builtIn = libraryState.fontIsAuto || libraryState.fontName.empty();
   Box text{field.x + dpiScale(12), field.y, field.w - dpiScale(40), field.h};
   drawIn(graphics, builtIn ? builtInFontLabel : libraryState.fontName.c_str(), drawState.fontBody, text, textColor,
@@ -119,8 +107,8 @@ void paintFontScrollIndicator(Gdiplus::Graphics& graphics, const Box& list) {
 void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
   enumerateSystemFonts();
   const Box& list = layout.fontList;
-  fillBox(graphics, grown(list, dpiScale(2)), 9, 0xFFDEE4EC);
-  fillBox(graphics, list, 8, 0xFFFFFFFF);
+  fillBox(graphics, grown(list, dpiScale(2)), float(dpiScale(9)), 0xFFDEE4EC);
+  fillBox(graphics, list, buttonCorner(), 0xFFFFFFFF);
   uint32_t theme = libraryState.themeColor;
   int shown = std::min(settingsFontRows, fontRowCount() - uiState.fontScroll);
   {
@@ -131,10 +119,10 @@ void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
       bool current = isCurrentFont(k);
       uint32_t colour = textColor;
       if (uiState.hoverFontRow == k) {
-        fillBox(graphics, row, 6, 0xFFE8F0FA);
+        fillBox(graphics, row, float(dpiScale(6)), 0xFFE8F0FA);
         if (current) colour = theme;
       } else if (current) {
-        fillBox(graphics, row, 6, mixWithWhite(theme, 0.82f));
+        fillBox(graphics, row, float(dpiScale(6)), mixWithWhite(theme, 0.82f));
         colour = theme;
       }
       const wchar_t* name = k == 0 ? builtInFontLabel : drawState.fonts[k - 1].c_str();
@@ -149,27 +137,28 @@ void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
 
 SettingsLayout settingsLayout(const FrameLayout& frame) {
   int left = dpiScale(32), top = frame.contentTop;
-  auto heading = [&](int y) { return box(left, top + dpiScale(y), dpiScale(200), dpiScale(20)); };
+  auto heading = [&](int y) { return pixelBox(left, top + dpiScale(y), dpiScale(200), dpiScale(20)); };
   SettingsLayout layout;
-  layout.title = box(left, top + dpiScale(20), frame.width - dpiScale(64), dpiScale(32));
+  layout.title = pixelBox(left, top + dpiScale(20), frame.width - dpiScale(64), dpiScale(32));
   layout.themeHeading = heading(68);
   layout.languageHeading = heading(162);
   layout.fontHeading = heading(250);
   layout.clearHeading = heading(346);
   int swatch = dpiScale(36);
   for (int i = 0; i < 8; ++i)
-    layout.swatches[i] = box(left + i * (swatch + dpiScale(14)), top + dpiScale(98), swatch, swatch);
+    layout.swatches[i] = pixelBox(left + i * (swatch + dpiScale(14)), top + dpiScale(98), swatch, swatch);
   int languageTop = top + dpiScale(192), languageHeight = dpiScale(34);
-  layout.chinese = box(left, languageTop, dpiScale(92), languageHeight);
-  layout.english = box(left + dpiScale(92) + dpiScale(10), languageTop, dpiScale(104), languageHeight);
-  layout.fontBox = box(left, top + dpiScale(280), dpiScale(320), dpiScale(36));
+  layout.chinese = pixelBox(left, languageTop, dpiScale(92), languageHeight);
+  layout.english = pixelBox(left + dpiScale(92) + dpiScale(10), languageTop, dpiScale(104), languageHeight);
+  layout.fontBox = pixelBox(left, top + dpiScale(280), dpiScale(320), dpiScale(36));
   layout.rowHeight = dpiScale(28);
-  layout.fontList = box(left, top + dpiScale(320), dpiScale(320), settingsFontRows * layout.rowHeight);
+  layout.fontList = pixelBox(left, top + dpiScale(320), dpiScale(320), dpiScale(168));
   int clearWidth = dpiScale(120), clearHeight = dpiScale(36), clearTop = top + dpiScale(380);
-  layout.clearData = box(left, clearTop, clearWidth, clearHeight);
-  layout.description = box(left + clearWidth + dpiScale(16), clearTop - dpiScale(6),
-                           frame.width - clearWidth - left - dpiScale(16) - dpiScale(32), clearHeight + dpiScale(12));
-  layout.credits = box(left, top + dpiScale(440), dpiScale(168), dpiScale(36));
+  layout.clearData = pixelBox(left, clearTop, clearWidth, clearHeight);
+  int descriptionWidth = frame.width - clearWidth - left - dpiScale(16) - dpiScale(32);
+  layout.description = pixelBox(left + clearWidth + dpiScale(16), clearTop - dpiScale(6), descriptionWidth,
+                                clearHeight + dpiScale(12));
+  layout.credits = pixelBox(left, top + dpiScale(440), dpiScale(168), dpiScale(36));
   return layout;
 }
 
@@ -180,8 +169,10 @@ int hitSettings(int x, int y) {
   if (py < frame.contentTop || py >= frame.tabStripTop()) return open ? elsewhereCode : -1;
   SettingsLayout layout = settingsLayout(frame);
   if (open && layout.fontList.contains(px, py)) {
-    int row = fontRowAt(layout, py);
-    return row < fontRowCount() ? fontRowCode + row : fontListCode;
+    // The list is scaled as a whole and its rows one by one: rounding can leave a sliver below the sixth row.
+    int row = uiState.fontScroll + int(py - layout.fontList.y) / layout.rowHeight;
+    bool visible = row < fontRowCount() && row < uiState.fontScroll + settingsFontRows;
+    return visible ? fontRowCode + row : fontListCode;
   }
   for (int i = 0; i < 8; ++i)
     if (layout.swatches[i].contains(px, py)) return swatchCode + i;
@@ -208,11 +199,13 @@ void paintSettingsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   drawIn(graphics, L"字体", drawState.fontLabel, layout.fontHeading, headingColour, leftLine);
   paintFontBox(graphics, layout);
   drawIn(graphics, L"清除存档", drawState.fontLabel, layout.clearHeading, headingColour, leftLine);
-  fillBox(graphics, layout.clearData, 8, uiState.hoverSettings == clearDataCode ? 0xFFD64C51 : 0xFFC93A3F);
+  uint32_t clearFill = uiState.hoverSettings == clearDataCode ? 0xFFD64C51 : 0xFFC93A3F;
+  fillBox(graphics, layout.clearData, buttonCorner(), clearFill);
   drawIn(graphics, L"清除存档", drawState.fontButton, layout.clearData, 0xFFFFFFFF, centredLine);
   drawIn(graphics, L"清除你在这个软件里保存的数据（游戏列表、默认游戏、这些设置）。", drawState.fontLabel,
          layout.description, 0xFF96A0AC, leftLine | DT_END_ELLIPSIS);
-  fillBox(graphics, layout.credits, 8, uiState.hoverSettings == creditsCode ? mixWithWhite(theme, 0.12f) : theme);
+  uint32_t creditsFill = uiState.hoverSettings == creditsCode ? mixWithWhite(theme, 0.12f) : theme;
+  fillBox(graphics, layout.credits, buttonCorner(), creditsFill);
   drawIn(graphics, L"查看制作名单", drawState.fontButton, layout.credits, 0xFFFFFFFF, centredLine);
   if (uiState.fontDrop) paintFontList(graphics, layout);
 }
