@@ -22,6 +22,7 @@
 #include "ui/pages/detail_editor.h"
 #include "ui/pages/detail_editor_fields.h"
 #include "ui/pages/manage_page.h"
+#include "ui/pages/settings_page.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ void writeDump(const std::wstring& path, const StartupOptions& options, bool sav
   dump.line(formatText(L"modal=%d modalKind=%d delTargets=%d\n", int(app.modal), app.modalKind,
                        int(app.delTargets.size())));
   dump.line(L"defaultGame=" + app.defaultGame + L"\n");
-  dump.line(formatText(L"page=%d hitSettings=%d fontDrop=%d fonts=%d\n", app.page, -1, int(app.fontDrop),
+  dump.line(formatText(L"page=%d hitSettings=%d fontDrop=%d fonts=%d\n", app.page,
+                       hitSettings(options.clickX, options.clickY), int(app.fontDrop),
                        int(app.fonts.size())));
   dump.line(formatText(L"tabDraws=%d saved=%d\n", app.tabDraws, int(saved)));
 }

@@ -9,12 +9,14 @@
 #include "ui/main/frame_painter.h"
 #include "ui/main/main_window.h"
 #include "ui/pages/detail_editor.h"
+#include "ui/pages/settings_page.h"
 #include "ui/popup/popups.h"
 
 void installLayerHooks() {
   libraryHooks.applyFontChoice = applyFontChoice;
   libraryHooks.repaint = repaintMainWindow;
   libraryHooks.pictureFreed = forgetScaledPictures;
+  libraryHooks.resetInterface = resetInterface;
   processHooks.popupOpen = [] { return uiState.modal; };
   processHooks.openCrashNotice = openCrashNotice;
   libraryHooks.closeDetailEditor = closeDetailEditor;

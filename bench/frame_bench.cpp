@@ -1,6 +1,7 @@
 // The frame painter in the launcher's own main window, made inside the benchmark: one whole 900 x 600 frame of
-// the Launch page with 10 process rows, and one during a page transition, each beside the floor of filling the
-// same back buffer and copying it to the same device context.
+// the Launch page with 10 process rows, one during a page transition, and the Settings page without and with
+// its font list open, each beside the floor of filling the same back buffer and copying it to the same device
+// context.
 #include <windows.h>
 #include <gdiplus.h>
 #include <objbase.h>
@@ -12,6 +13,7 @@
 #include "support/launcher_window.h"
 #include "ui/main/animation.h"
 #include "ui/main/main_window.h"
+#include "ui/pages/settings_page.h"
 
 namespace {
 
@@ -63,6 +65,11 @@ int main() {
         },
         [&] { fillAndCopy(target.dc); });
     stopAnimation();
+
+    app.page = Settings;
+    benchAgainstFloor("frame-settings", 41, [&] { paintWindowInto(target.dc); }, [&] { fillAndCopy(target.dc); });
+    settingsPressAction(fontBoxCode);  // opens the list, listing the installed families once
+    benchAgainstFloor("frame-fontlist", 41, [&] { paintWindowInto(target.dc); }, [&] { fillAndCopy(target.dc); });
   }
   closeMainWindow();
   app.games.clear();

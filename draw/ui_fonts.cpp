@@ -82,6 +82,13 @@ void deleteUiFonts() {
 }
 
 bool applyFontChoice(bool useBuiltIn, const std::wstring& name) {
+  if (!switchFontFamily(useBuiltIn, name)) return false;
+  saveSettings();
+  drawHooks.repaint();
+  return true;
+}
+
+bool switchFontFamily(bool useBuiltIn, const std::wstring& name) {
   if (useBuiltIn) {
     drawState.activeFamily = drawState.font_comic.get();
     drawState.chosenFamily.reset();
@@ -97,8 +104,6 @@ bool applyFontChoice(bool useBuiltIn, const std::wstring& name) {
   }
   deleteUiFonts();
   createUiFonts();
-  saveSettings();
-  drawHooks.repaint();
   return true;
 }
 

@@ -22,6 +22,8 @@ void deleteUiFonts();
 // Switches the interface to the built-in family or to the named installed one, remakes the fonts, saves the
 // settings and repaints. A name that no family has changes nothing: then it returns false.
 bool applyFontChoice(bool useBuiltIn, const std::wstring& name);
+// The same switch without the save and the repaint, for callers that save themselves and report a failed save.
+bool switchFontFamily(bool useBuiltIn, const std::wstring& name);
 
 // Fills `fonts` with the installed families (no "@" vertical variants, no duplicates, ordinal order), once.
 void enumerateSystemFonts();

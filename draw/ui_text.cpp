@@ -64,7 +64,7 @@ const UiTextPair uiTextPairs[] = {
     {L"外观", L"Look & feel"},
     {L"换个更像你的颜色", L"Pick the color you like"},
     {L"点一下立刻生效，全部绿色都会跟着变。", L"Click a swatch - every green in the app follows."},
-    {L"保存你在这个软件里的数据（游戏列表、默认游戏、这些设置）。", L"Wipes the game list, default game and these settings."},
+    {L"清除你在这个软件里保存的数据（游戏列表、默认游戏、这些设置）。", L"Wipes the game list, default game and these settings."},
     {L"清空", L"Wipe"},
     {L"制作名单", L"Credits"},
     {L"查看制作名单", L"View Credits"},

@@ -10,11 +10,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/app_state.h"
+#include "draw/ui_fonts.h"
 #include "library/file_system.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 #include "support/child_process.h"
 #include "support/test_files.h"
+#include "support/test_fonts.h"
 
 namespace {
 
@@ -346,5 +349,163 @@ TEST_CASE("the Manage page's presets: cards, selection mode, scrolled, empty") {
   }
   CHECK(emptySelection.dumped(L"selMode") == L"1");
   CHECK(emptySelection.pixel(290, 566) != white);  // Select All, disabled without games
+  CHECK(dataFolderListing().empty());
+}
+
+namespace {
+
+// The client point at the middle of the logical rectangle, as "--cx X --cy Y" (or "--cx2", "--cy2").
+std::wstring clickAt(int x, int y, int w, int h, const wchar_t* suffix = L"") {
+  return std::wstring(L" --cx") + suffix + L" " + std::to_wstring(scaled(x) + scaled(w) / 2) + L" --cy" + suffix +
+         L" " + std::to_wstring(scaled(y) + scaled(h) / 2);
+}
+
+// The Settings page's elements, at a content top of 46.
+std::wstring clickSwatch(int i) {
+  return clickAt(32 + i * 50, 144, 36, 36);
+}
+const std::wstring clickChinese = clickAt(32, 238, 92, 34), clickEnglish = clickAt(134, 238, 104, 34);
+const std::wstring clickFontBox = clickAt(32, 326, 320, 36), clickClearData = clickAt(32, 426, 120, 36);
+std::wstring clickFontRow(int row) {
+  return clickAt(32, 366 + 28 * row, 320, 28, L"2");
+}
+
+int installedFamilyCount() {
+  enumerateSystemFonts();
+  return int(app.fonts.size());
+}
+
+}  // namespace
+
+TEST_CASE("the Settings page's presses through the capture's clicks") {
+  clearDataFolder();
+  std::wstring plainTabs = capture(L"--page 2 --lang 0").dump[2];
+  struct Case {
+    std::wstring arguments, key, value;
+  } cases[] = {
+      {L"--page 2" + clickSwatch(3), L"hitSettings", L"103"},
+      {L"--page 2" + clickEnglish, L"hitSettings", L"201"},
+      {L"--page 2" + clickFontBox, L"fontDrop", L"1"},
+      {L"--page 2" + clickFontBox, L"fonts", std::to_wstring(installedFamilyCount())},
+      {L"--page 2" + clickFontBox + L" --cx2 600 --cy2 300", L"fontDrop", L"0"},
+      {L"--page 2" + clickClearData, L"hitSettings", L"500"},
+      {L"--page 2" + clickClearData, L"modalKind", L"3"},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.arguments);
+    CHECK(capture(c.arguments).dumped(c.key) == c.value);
+  }
+
+  SUBCASE("a swatch recolours the window; in capture mode nothing is stored") {
+    Capture shot = capture(L"--page 2" + clickSwatch(3));
+    CHECK(shot.pixel(10, 10) == 0xFFC83C3C);
+    CHECK(shot.pixel(10, 590) == 0xFFC83C3C);
+    CHECK(dataFolderListing().empty());
+  }
+  SUBCASE("the swatch already chosen changes nothing visible") {
+    Capture plain = capture(L"--page 2"), again = capture(L"--page 2" + clickSwatch(0));
+    int differing = 0;
+    for (int y = 0; y < 600; y += 2)
+      for (int x = 0; x < 900; x += 2) differing += plain.pixel(x, y) != again.pixel(x, y);
+    CHECK(differing == 0);
+  }
+  SUBCASE("the language buttons switch every text") {
+    std::wstring englishTabs = capture(L"--page 2 --lang 1").dump[2];
+    REQUIRE(englishTabs != plainTabs);
+    CHECK(capture(L"--page 2 --lang 0" + clickEnglish).dump[2] == englishTabs);
+    CHECK(capture(L"--page 2 --lang 1" + clickChinese).dump[2] == plainTabs);
+  }
+  SUBCASE("a row chooses its family, and row 0 the built-in face again") {
+    // A family Wine's GDI+ finds only by walking its list.
+    std::wstring family = familyFoundOnlyByWalking();
+    int row = fontListRow(family);
+    REQUIRE(row >= 1);
+    REQUIRE(row < 6);
+    Capture chosen = capture(L"--page 2 --lang 0" + clickFontBox + clickFontRow(row));
+    CHECK(chosen.dumped(L"fontDrop") == L"0");
+    CHECK(chosen.dump[2] != plainTabs);  // the tab labels are measured in the new face
+
+    // Start-up applies a stored family; row 0 goes back to the built-in face, and nothing is stored.
+    std::string stored = bom + "theme 41 140 74\nlang zh\nfont " + utf8(family) + "\n";
+    writeBytes(dataFile(settingsFileName), stored);
+    CHECK(capture(L"--page 2").dump[2] == chosen.dump[2]);
+    CHECK(capture(L"--page 2" + clickFontBox + clickFontRow(0)).dump[2] == plainTabs);
+    CHECK(readBytes(dataFile(settingsFileName)) == stored);
+    clearDataFolder();
+  }
+}
+
+TEST_CASE("the Settings and credits pages as captured at the screen's density") {
+  clearDataFolder();
+  uint32_t green = 0xFF298C4A, white = 0xFFFFFFFF;
+  int swatchTop = scaled(144), swatchSize = scaled(36);
+  auto swatchX = [](int i) { return scaled(32 + i * 50); };
+  // White inside a swatch, away from its rounded corners: the check mark.
+  auto checkInk = [&](const Capture& shot, int i) {
+    return pixelsNear(shot, swatchX(i) + scaled(6), swatchTop + scaled(6), scaled(24), scaled(24), white, 30);
+  };
+
+  SUBCASE("the chosen swatch has its ring and check mark, the others neither") {
+    Capture shot = capture(L"--page 2");
+    int middle = swatchTop + swatchSize / 2;
+    CHECK(shot.pixel(swatchX(0) - scaled(2), middle) == green);  // the ring around the first swatch
+    CHECK(checkInk(shot, 0) > scaled(10));
+    CHECK(shot.pixel(swatchX(1) - scaled(2), middle) == white);
+    CHECK(checkInk(shot, 1) == 0);
+  }
+  SUBCASE("a theme that is no preset shows no ring and no check mark") {
+    writeBytes(dataFile(settingsFileName), bom + "theme 200 60 61\nlang zh\nfont \n");
+    Capture shot = capture(L"--page 2");
+    CHECK(shot.pixel(scaled(10), scaled(10)) == 0xFFC83C3D);
+    for (int i = 0; i < 8; ++i) {
+      CAPTURE(i);
+      CHECK(shot.pixel(swatchX(i) - scaled(2), swatchTop + swatchSize / 2) == white);
+      CHECK(checkInk(shot, i) == 0);
+    }
+    clearDataFolder();
+  }
+  SUBCASE("the open font list: more than six rows, the current one filled, and the scroll indicator") {
+    int rows = installedFamilyCount() + 1;
+    REQUIRE(rows > 6);
+    Capture shot = capture(L"--page 2" + clickFontBox);
+    int listX = scaled(32), listY = scaled(46) + scaled(320), listWidth = scaled(320);
+    CHECK(shot.pixel(listX + scaled(200), listY + scaled(14)) == 0xFFD8EADE);  // row 0, the built-in face
+    CHECK(shot.pixel(listX + scaled(200), listY + scaled(28) + scaled(14)) == white);
+    int track = 6 * scaled(28) - scaled(12), thumb = track * 6 / rows;
+    int barX = listX + listWidth - scaled(7) + 1, barTop = listY + scaled(6);
+    CHECK(shot.pixel(barX, barTop + thumb / 2) == 0xFFBEC7D3);
+    CHECK(shot.pixel(barX, barTop + track - scaled(3)) == 0xFFECF0F5);
+    // The list covers the clear-data button.
+    CHECK(pixelsNear(shot, scaled(32), scaled(426), scaled(120), scaled(36), 0xFFC93A3F, 10) == 0);
+  }
+  SUBCASE("the credits in both languages: the first name stays, the second is translated") {
+    Capture chinese = capture(L"--page 2 --about 1 --lang 0"), english = capture(L"--page 2 --about 1 --lang 1");
+    auto nameBoxDiffers = [&](int entry) {
+      int top = scaled(46 + 76 + 124 * entry + 18), differing = 0;
+      for (int y = top; y < top + scaled(26); ++y)
+        for (int x = scaled(132); x < scaled(400); ++x) differing += chinese.pixel(x, y) != english.pixel(x, y);
+      return differing;
+    };
+    CHECK(nameBoxDiffers(0) == 0);
+    CHECK(nameBoxDiffers(1) > 20);
+    for (const Capture* shot : {&chinese, &english})
+      for (int entry = 0; entry < 2; ++entry) {
+        int top = scaled(46 + 76 + 124 * entry);
+        CHECK(shot->pixel(scaled(740), top + scaled(77)) == green);  // the Website button
+        // The portrait, not the grey placeholder.
+        CHECK(pixelsNear(*shot, scaled(50), top + scaled(20), scaled(64), scaled(64), 0xFFF4F7FA, 2) <
+              scaled(64) * scaled(64) / 2);
+        CHECK(shot->pixel(scaled(32), top + scaled(52)) != white);  // the card's outline
+      }
+  }
+  SUBCASE("the Launch tab closes the credits") {
+    std::wstring tabs = capture(L"--page 2 --about 1").dump[2];
+    float x = 0, y = 0, w = 0, h = 0;
+    REQUIRE(swscanf(tabs.c_str(), L"tabRects: %f,%f %fx%f", &x, &y, &w, &h) == 4);
+    Capture shot = capture(L"--page 2 --about 1 --cx " + std::to_wstring(int(x + w / 2)) + L" --cy " +
+                           std::to_wstring(int(y + h / 2)));
+    CHECK(shot.dumped(L"page") == L"0");
+    CHECK(shot.pixel(scaled(10), scaled(300)) == 0xFFD9D9D9);  // the Launch page's left column
+  }
   CHECK(dataFolderListing().empty());
 }

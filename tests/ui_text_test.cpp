@@ -41,7 +41,7 @@ TEST_CASE("lookups in English mode match whole texts exactly") {
       {L"启动成功！", L"启动成功！"},                       // without it: not a key
       {L"设置", L"Settings"},
       {L"根本就没有这一个文件！", L"This file dosn't exists!"},
-      {L"保存你在这个软件里的数据（游戏列表、默认游戏、这些设置）。", L"Wipes the game list, default game and these settings."},
+      {L"清除你在这个软件里保存的数据（游戏列表、默认游戏、这些设置）。", L"Wipes the game list, default game and these settings."},
       {L"有未知的报错，崩溃日志没能写到桌面。", L"Unknown error. The crash log could not be written to your desktop."},
       {L"被 Ctrl+C 或控制台关闭终止", L"Terminated by Ctrl+C or the console closing"},
       {L"Launch Game", L"Launch Game"},

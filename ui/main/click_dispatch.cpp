@@ -12,6 +12,7 @@
 #include "ui/main/page_switch.h"
 #include "ui/main/scroll_bar.h"
 #include "ui/pages/launch_page.h"
+#include "ui/pages/settings_page.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ void pressAt(HWND window, int x, int y) {
     press(uiState.pressCredits, hitCredits(x, y));
     return;
   }
+  // The Settings page acts on the press.
+  if (uiState.page == Settings && settingsPressAction(hitSettings(x, y))) return;
   if (uiState.selMode && inTabStrip(y) && press(uiState.pressToolbar, hitTab(x, y))) return;
   if (pressListScrollBar(x, y)) repaintMainWindow();
 }

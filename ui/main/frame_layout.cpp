@@ -4,14 +4,6 @@
 
 #include "draw/scale.h"
 
-namespace {
-
-Box box(int x, int y, int w, int h) {
-  return {float(x), float(y), float(w), float(h)};
-}
-
-}  // namespace
-
 FrameLayout frameLayout(int width, int height) {
   FrameLayout frame;
   frame.width = width;
@@ -25,9 +17,9 @@ FrameLayout frameLayout(int width, int height) {
 
   int pictureSize = dpiScale(104);
   int pictureTop = frame.contentTop + dpiScale(56);
-  frame.launchPicture = box((column - pictureSize) / 2, pictureTop, pictureSize, pictureSize);
+  frame.launchPicture = pixelBox((column - pictureSize) / 2, pictureTop, pictureSize, pictureSize);
   int lineWidth = std::max(column - 2 * dpiScale(18), dpiScale(40));
-  frame.launchNameLine = box(dpiScale(18), pictureTop + pictureSize + dpiScale(14), lineWidth, dpiScale(30));
+  frame.launchNameLine = pixelBox(dpiScale(18), pictureTop + pictureSize + dpiScale(14), lineWidth, dpiScale(30));
 
   // The two buttons sit in the lower half of the content area, centred in what is left below its middle.
   int buttonWidth = std::min(lineWidth, dpiScale(260));
@@ -35,14 +27,14 @@ FrameLayout frameLayout(int width, int height) {
   int half = frame.contentHeight / 2;
   int top = frame.contentTop + half + std::max(0, (frame.contentHeight - (gap + 2 * buttonHeight) - half) / 2);
   int buttonX = (column - buttonWidth) / 2;
-  frame.launchButton = box(buttonX, top, buttonWidth, buttonHeight);
-  frame.manageButton = box(buttonX, top + buttonHeight + gap, buttonWidth, buttonHeight);
+  frame.launchButton = pixelBox(buttonX, top, buttonWidth, buttonHeight);
+  frame.manageButton = pixelBox(buttonX, top + buttonHeight + gap, buttonWidth, buttonHeight);
 
   int titleButton = dpiScale(46);
-  frame.minimizeButton = box(width - 2 * titleButton, 0, titleButton, frame.titleHeight);
-  frame.closeButton = box(width - titleButton, 0, titleButton, frame.titleHeight);
-  frame.titleText = box(dpiScale(20), 0, std::max(0, width - (2 * titleButton + dpiScale(20) + dpiScale(8))),
-                        frame.titleHeight);
+  frame.minimizeButton = pixelBox(width - 2 * titleButton, 0, titleButton, frame.titleHeight);
+  frame.closeButton = pixelBox(width - titleButton, 0, titleButton, frame.titleHeight);
+  int titleWidth = std::max(0, width - (2 * titleButton + dpiScale(20) + dpiScale(8)));
+  frame.titleText = pixelBox(dpiScale(20), 0, titleWidth, frame.titleHeight);
   return frame;
 }
 
@@ -56,7 +48,7 @@ void tabItemsLayout(const FrameLayout& frame, const int labelWidths[3], Box item
   for (int i = 0; i < 3; ++i) total += widths[i] = labelWidths[i] + 2 * padding;
   int x = (frame.width - 2 * gap - total) / 2;
   for (int i = 0; i < 3; ++i) {
-    items[i] = box(x, frame.tabStripTop(), widths[i], frame.tabStripHeight);
+    items[i] = pixelBox(x, frame.tabStripTop(), widths[i], frame.tabStripHeight);
     x += widths[i] + gap;
   }
 }
@@ -65,9 +57,9 @@ void toolbarLayout(const FrameLayout& frame, Box buttons[3]) {
   int narrow = dpiScale(88), wide = dpiScale(132), gap = dpiScale(12), height = dpiScale(30);
   int x0 = (frame.width - 2 * gap - narrow - wide - narrow) / 2;
   int y = (frame.tabStripHeight - height) / 2 + frame.contentHeight + frame.contentTop;
-  buttons[0] = box(x0, y, narrow, height);
-  buttons[1] = box(x0 + narrow + gap, y, wide, height);
-  buttons[2] = box(x0 + narrow + wide + 2 * gap, y, narrow, height);
+  buttons[0] = pixelBox(x0, y, narrow, height);
+  buttons[1] = pixelBox(x0 + narrow + gap, y, wide, height);
+  buttons[2] = pixelBox(x0 + narrow + wide + 2 * gap, y, narrow, height);
 }
 
 int hitTitleButtons(int x, int y) {

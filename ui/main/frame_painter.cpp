@@ -15,12 +15,15 @@
 #include "draw/text_engine.h"
 #include "library/library_state.h"
 #include "ui/main/animation.h"
+#include "ui/main/box_painting.h"
 #include "ui/main/frame_layout.h"
 #include "ui/main/selection.h"
 #include "ui/main/toast.h"
 #include "ui/pages/detail_editor.h"
+#include "ui/pages/credits_page.h"
 #include "ui/pages/launch_page.h"
 #include "ui/pages/manage_page.h"
+#include "ui/pages/settings_page.h"
 
 namespace {
 
@@ -30,16 +33,15 @@ uint32_t theme() {
   return libraryState.themeColor;
 }
 
-void fillBox(Gdiplus::Graphics& graphics, const Box& box, float radius, uint32_t colour) {
-  fillRoundRect(graphics, box.x, box.y, box.w, box.h, radius, colour);
-}
-
 void paintPageContent(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   if (uiState.page == Launch) {
     paintLaunchColumn(graphics, frame);
     paintProcessPanel(graphics, frame);
   } else if (uiState.page == Manage && !uiState.detailOpen) {
     paintManagePage(graphics, frame);
+  } else if (uiState.page == Settings) {
+    if (uiState.creditsOpen) paintCreditsPage(graphics, frame);
+    else paintSettingsPage(graphics, frame);
   }
   if (uiState.page == Manage && uiState.detailOpen) paintDetailEditor(graphics, frame);
 }

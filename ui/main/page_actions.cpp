@@ -4,6 +4,7 @@
 #include "ui/main/animation.h"
 #include "ui/main/main_window.h"
 #include "ui/main/ui_state.h"
+#include "ui/pages/credits_page.h"
 #include "ui/pages/detail_editor.h"
 #include "ui/pages/detail_editor_fields.h"
 #include "ui/pages/manage_page.h"
@@ -36,8 +37,14 @@ void detailAction(int element) {
   }
 }
 
-// The credits page does not act yet.
-void creditsAction(int) {}
+void creditsAction(int element) {
+  if (element == 0) {
+    uiState.creditsOpen = false;
+    beginPageTransition();
+  } else if (element == 10 || element == 11) {
+    openCreditWebsite(element - 10);
+  }
+}
 
 void openDetailEditor(int index, bool fromLaunch) {
   if (index < 0 || index >= int(libraryState.games.size())) return;

@@ -9,10 +9,6 @@
 
 namespace {
 
-Box box(int x, int y, int w, int h) {
-  return {float(x), float(y), float(w), float(h)};
-}
-
 int labelWidth(HDC dc, const wchar_t* label) {
   return dc ? measureText(dc, drawState.fontPageButton, label) : 0;
 }
@@ -31,8 +27,8 @@ ManageHeader manageHeader(const FrameLayout& frame) {
   int add = std::max(addLabel + dpiScale(28), dpiScale(104));
   int y = frame.contentTop + dpiScale(20), height = dpiScale(34);
   ManageHeader header;
-  header.selectButton = box(frame.width - dpiScale(20) - select, y, select, height);
-  header.addButton = box(frame.width - dpiScale(20) - add - select - dpiScale(10), y, add, height);
+  header.selectButton = pixelBox(frame.width - dpiScale(20) - select, y, select, height);
+  header.addButton = pixelBox(frame.width - dpiScale(20) - add - select - dpiScale(10), y, add, height);
   return header;
 }
 
@@ -75,32 +71,33 @@ DetailLayout detailLayout(const FrameLayout& frame) {
 
   DetailLayout detail;
   Box* e = detail.elements;
-  e[DetailBack] = box(left, top + dpiScale(14), dpiScale(40), dpiScale(40));
-  e[DetailPicture] = box(right - dpiScale(88), top + dpiScale(14), dpiScale(88), dpiScale(88));
-  e[DetailNameLabel] = box(left, firstRow + dpiScale(12), label, dpiScale(16));
-  e[DetailFileLabel] = box(left, firstRow + row + dpiScale(12), label, dpiScale(16));
-  e[DetailArgsLabel] = box(left, firstRow + 2 * row + dpiScale(12), label, dpiScale(16));
-  e[DetailNameField] = box(fieldX, firstRow, fieldWidth, field);
-  e[DetailFileField] = box(fieldX, firstRow + row, fieldWidth - label - dpiScale(10), field);
-  e[DetailBrowse] = box(right - label, firstRow + row, label, field);
-  e[DetailArgsField] = box(fieldX, firstRow + 2 * row, fieldWidth, field);
-  e[DetailDelete] = box(left, bottomRow, dpiScale(128), dpiScale(38));
-  e[DetailSave] = box(right - dpiScale(104), bottomRow, dpiScale(104), dpiScale(38));
-  e[DetailError] = box(errorX, bottomRow, std::max(0, right - dpiScale(104) - dpiScale(16) - errorX), dpiScale(38));
+  e[DetailBack] = pixelBox(left, top + dpiScale(14), dpiScale(40), dpiScale(40));
+  e[DetailPicture] = pixelBox(right - dpiScale(88), top + dpiScale(14), dpiScale(88), dpiScale(88));
+  e[DetailNameLabel] = pixelBox(left, firstRow + dpiScale(12), label, dpiScale(16));
+  e[DetailFileLabel] = pixelBox(left, firstRow + row + dpiScale(12), label, dpiScale(16));
+  e[DetailArgsLabel] = pixelBox(left, firstRow + 2 * row + dpiScale(12), label, dpiScale(16));
+  e[DetailNameField] = pixelBox(fieldX, firstRow, fieldWidth, field);
+  e[DetailFileField] = pixelBox(fieldX, firstRow + row, fieldWidth - label - dpiScale(10), field);
+  e[DetailBrowse] = pixelBox(right - label, firstRow + row, label, field);
+  e[DetailArgsField] = pixelBox(fieldX, firstRow + 2 * row, fieldWidth, field);
+  e[DetailDelete] = pixelBox(left, bottomRow, dpiScale(128), dpiScale(38));
+  e[DetailSave] = pixelBox(right - dpiScale(104), bottomRow, dpiScale(104), dpiScale(38));
+  int errorWidth = std::max(0, right - dpiScale(104) - dpiScale(16) - errorX);
+  e[DetailError] = pixelBox(errorX, bottomRow, errorWidth, dpiScale(38));
   return detail;
 }
 
 CreditsLayout creditsLayout(const FrameLayout& frame) {
   CreditsLayout credits;
   int margin = dpiScale(32);
-  credits.back = box(margin, frame.contentTop + dpiScale(14), dpiScale(40), dpiScale(40));
+  credits.back = pixelBox(margin, frame.contentTop + dpiScale(14), dpiScale(40), dpiScale(40));
   for (int i = 0; i < 2; ++i) {
     int top = frame.contentTop + dpiScale(76) + i * (dpiScale(104) + dpiScale(20));
     int cardWidth = frame.width - 2 * margin;
-    credits.card[i] = box(margin, top, cardWidth, dpiScale(104));
-    credits.picture[i] = box(margin + dpiScale(18), top + dpiScale(20), dpiScale(64), dpiScale(64));
-    credits.website[i] = box(cardWidth + margin - dpiScale(120) - dpiScale(18), top + dpiScale(104) - dpiScale(44),
-                             dpiScale(120), dpiScale(34));
+    credits.card[i] = pixelBox(margin, top, cardWidth, dpiScale(104));
+    credits.picture[i] = pixelBox(margin + dpiScale(18), top + dpiScale(20), dpiScale(64), dpiScale(64));
+    credits.website[i] = pixelBox(cardWidth + margin - dpiScale(120) - dpiScale(18),
+                                  top + dpiScale(104) - dpiScale(44), dpiScale(120), dpiScale(34));
   }
   return credits;
 }

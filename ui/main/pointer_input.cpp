@@ -11,6 +11,7 @@
 #include "ui/main/page_layouts.h"
 #include "ui/main/scroll_bar.h"
 #include "ui/pages/launch_page.h"
+#include "ui/pages/settings_page.h"
 
 namespace {
 
@@ -34,6 +35,12 @@ void hoverValuesAt(int x, int y, int values[hoverCount]) {
   values[7] = hitProcessButton(x, y);
   values[8] = -1;
   values[9] = -1;
+  if (uiState.page == Settings && !uiState.creditsOpen) {
+    int code = hitSettings(x, y);
+    // With the list open only its rows show hover; the hit test gives no other codes without it.
+    if (uiState.fontDrop) values[9] = code >= fontRowCode ? code - fontRowCode : -1;
+    else values[8] = code;
+  }
 }
 
 void trackLeave(HWND window) {
@@ -117,7 +124,9 @@ void onMouseWheel(HWND window, WPARAM wParam, LPARAM lParam) {
   ScreenToClient(window, &at);
   FrameLayout frame = currentFrame();
   int step = notches * dpiScale(48);
-  if (uiState.page == Launch) {
+  if (uiState.page == Settings && uiState.fontDrop) {
+    scrollFontList(notches);
+  } else if (uiState.page == Launch) {
     ProcessPanelLayout panel = processPanelLayout(frame);
     if (!panel.scrollable) return;
     uiState.procScroll = std::clamp(uiState.procScroll + step, 0, panel.maxScroll);

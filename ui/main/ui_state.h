@@ -18,6 +18,11 @@ struct Box {
   float bottom() const { return y + h; }
 };
 
+// A box on whole pixels, as the layouts compute them.
+inline Box pixelBox(int x, int y, int w, int h) {
+  return {float(x), float(y), float(w), float(h)};
+}
+
 // The fade-and-slide animation: the opening of the window, or a page transition over the content area.
 struct Transition {
   bool active = false;

@@ -16,6 +16,7 @@
 #include "draw/text_engine.h"
 #include "library/game_library.h"
 #include "library/library_state.h"
+#include "ui/main/box_painting.h"
 #include "ui/main/main_window.h"
 #include "ui/main/page_layouts.h"
 #include "ui/main/selection.h"
@@ -44,10 +45,6 @@ CardLayout cardLayout(const ManageLayout& list, int k) {
   parts.nameLine = {textX, top + dpiScale(10), textWidth, float(dpiScale(24))};
   parts.pathLine = {textX, top + dpiScale(34), textWidth, float(dpiScale(20))};
   return parts;
-}
-
-void fillBox(Gdiplus::Graphics& graphics, const Box& box, float radius, uint32_t colour) {
-  fillRoundRect(graphics, box.x, box.y, box.w, box.h, radius, colour);
 }
 
 void paintHeaderButton(Gdiplus::Graphics& graphics, const Box& button, int code, const wchar_t* label,

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "draw/com_apartment.h"
+
 namespace {
 
 using OpenFileDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
@@ -34,6 +36,8 @@ bool showOpenFileDialog(HWND owner, const wchar_t* title, bool images, std::wstr
   dialog.nMaxFile = DWORD(buffer.size());
   dialog.lpstrTitle = title;
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+  // The dialog shows its folders through shell extensions, which run on COM.
+  ensureComApartment();
   OpenFileDialog open = openFileDialog();
   if (!open || !open(&dialog)) return false;
   path = buffer.data();

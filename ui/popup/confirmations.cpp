@@ -7,6 +7,7 @@
 #include "draw/text_engine.h"
 #include "library/clear_data.h"
 #include "library/game_library.h"
+#include "ui/main/box_painting.h"
 #include "ui/main/toast.h"
 #include "ui/popup/popup_kinds.h"
 #include "ui/popup/popups.h"
@@ -20,11 +21,6 @@ constexpr uint32_t bodyColour = 0xFF5B6572;
 void openFocused(int kind, int width, int height) {
   if (uiState.modal || !uiState.mainWindow) return;
   if (openModal(kind, dpiScale(width), dpiScale(height)) && !app.quietMode) SetFocus(uiState.popup.window);
-}
-
-void drawIn(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& box, uint32_t colour,
-            UINT flags) {
-  drawText(graphics, text, font, box.x, box.y, box.w, box.h, colour, flags);
 }
 
 void paintCrashNotice(Gdiplus::Graphics& graphics, const ModalLayout& layout) {

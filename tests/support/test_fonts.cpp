@@ -1,0 +1,28 @@
+#include "support/test_fonts.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <algorithm>
+
+#include "draw/draw_state.h"
+#include "draw/font_families.h"
+#include "draw/ui_fonts.h"
+
+std::wstring familyFoundOnlyByWalking() {
+  enumerateSystemFonts();
+  for (const std::wstring& name : drawState.fonts) {
+    if (name == L"Comic Neue") continue;
+    Gdiplus::FontFamily byName(name.c_str());
+    bool direct = byName.IsAvailable() && byName.GetLastStatus() == Gdiplus::Ok;
+    if (!direct && findFontFamily(name.c_str())) return name;
+  }
+  return std::wstring();
+}
+
+int fontListRow(const std::wstring& family) {
+  enumerateSystemFonts();
+  const std::vector<std::wstring>& fonts = drawState.fonts;
+  auto found = std::find(fonts.begin(), fonts.end(), family);
+  return found == fonts.end() ? -1 : int(found - fonts.begin()) + 1;
+}

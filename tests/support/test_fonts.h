@@ -1,0 +1,10 @@
+#pragma once
+// Installed font families with a particular trait, for tests of the font choice.
+#include <string>
+
+// An installed family (not the built-in Comic Neue) that Wine's GDI+ cannot make by its name, so that only
+// walking the installed collection's list finds it; empty when the machine has none. On Windows, where every
+// installed family is found by name, it is empty too.
+std::wstring familyFoundOnlyByWalking();
+// Its row in the Settings page's font list (row 0 is the built-in face); -1 when it is not listed.
+int fontListRow(const std::wstring& family);
