@@ -4,10 +4,11 @@
 set -euo pipefail
 
 # The build configures the tests too, so doctest is a build package. fonts-comic-neue and the fontforge
-# command make the built-in face; Wine draws Chinese with fonts-wqy-microhei.
+# command make the built-in face; Wine draws Chinese with fonts-wqy-microhei. The font tests need installed
+# families that Wine's GDI+ finds only by walking its list (fonts-dejavu-extra has two).
 build_packages=(cmake make g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   fonts-comic-neue doctest-dev)
-wine_packages=(wine wine64 xvfb fonts-wqy-microhei)
+wine_packages=(wine wine64 xvfb fonts-wqy-microhei fonts-dejavu-extra)
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;
   test|bench|run) wanted=("${build_packages[@]}" "${wine_packages[@]}") ;;

@@ -11,13 +11,16 @@
 
 std::wstring familyFoundOnlyByWalking() {
   enumerateSystemFonts();
+  std::wstring firstFound;
   for (const std::wstring& name : drawState.fonts) {
-    if (name == L"Comic Neue") continue;
+    if (name == L"Comic Neue" || !findFontFamily(name.c_str())) continue;
     Gdiplus::FontFamily byName(name.c_str());
     bool direct = byName.IsAvailable() && byName.GetLastStatus() == Gdiplus::Ok;
-    if (!direct && findFontFamily(name.c_str())) return name;
+    if (!direct) return name;
+    if (firstFound.empty()) firstFound = name;
   }
-  return std::wstring();
+  bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+  return wine ? std::wstring() : firstFound;
 }
 
 int fontListRow(const std::wstring& family) {
