@@ -1,5 +1,6 @@
-# make: build; make run: open the launcher under Wine; make test: every test, headless; make bench: benchmarks.
-.PHONY: all build run test bench clean
+# make: build; make run: open the launcher under Wine; make test: every test, headless; make bench: benchmarks;
+# make fuzz: the stored-file readers on a million generated inputs.
+.PHONY: all build run test bench fuzz clean
 
 all: build
 
@@ -15,6 +16,9 @@ test:
 
 bench:
 	@scripts/bench.sh
+
+fuzz:
+	@scripts/fuzz.sh
 
 clean:
 	rm -rf build

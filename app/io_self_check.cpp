@@ -22,6 +22,7 @@ const wchar_t* const cmdPath = L"C:\\Windows\\System32\\cmd.exe";
 
 void emptyLibrary() {
   libraryState.games.clear();
+  libraryState.unreadableGameLines.clear();
   libraryState.selFlags.clear();
 }
 
@@ -30,17 +31,43 @@ void reloadGames() {
   loadGameList();
 }
 
-// Copies a stored file aside before the check overwrites it. Returns false only when the file exists
-// and the copy failed: the check must not go on then, or the user's file would be lost.
-bool backUp(const std::wstring& path, bool& existed) {
-  existed = !path.empty() && isExistingFile(path);
-  return !existed || CopyFileW(path.c_str(), (path + L".bak").c_str(), FALSE);
+std::wstring tempFolder() {
+  wchar_t folder[MAX_PATH] = L"";
+  GetTempPathW(MAX_PATH, folder);
+  return folder;
 }
 
-// Puts the copy back over the file, or removes the file the check made; true when that worked.
+std::wstring scratchA() {
+  return tempFolder() + L"zgl_test_a.txt";
+}
+
+std::wstring scratchB() {
+  return tempFolder() + L"zgl_test_b.txt";
+}
+
+// Copies a stored file aside before the check overwrites it: the file's bytes, or no bytes when there is no
+// file (an empty games.txt holds no game, an empty default.txt is automatic with no game, as no file is). The
+// copy is written as any stored file is, so it exists only once whole. Returns false when the check must not
+// go on: the path is unknown, the file could not be read or copied, or a copy is there already.
+bool backUp(const std::wstring& path, bool& existed) {
+  if (path.empty()) return false;
+  std::wstring backup = path + backupSuffix;
+  if (GetFileAttributesW(backup.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+  existed = isExistingFile(path);
+  std::string bytes;
+  if (existed) {
+    std::optional<std::string> read = readWholeFile(path);
+    if (!read) return false;
+    bytes = std::move(*read);
+  }
+  return replaceFileContents(backup, bytes);
+}
+
+// Puts the copy back over the file, then removes the file when there was none; true when that worked.
 bool restore(const std::wstring& path, bool existed) {
-  if (existed) return MoveFileExW((path + L".bak").c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
-  return DeleteFileW(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND;
+  if (!MoveFileExW((path + backupSuffix).c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return false;
+  return existed || DeleteFileW(path.c_str());
 }
 
 void writeGamesFile(const std::wstring& path, const std::wstring& line) {
@@ -48,6 +75,32 @@ void writeGamesFile(const std::wstring& path, const std::wstring& line) {
 }
 
 }  // namespace
+
+HANDLE holdStoredFiles() {
+  HANDLE mutex = CreateMutexW(nullptr, FALSE, L"Local\\ZanfuGameLauncher.StoredFiles");
+  if (mutex) WaitForSingleObject(mutex, 15000);
+  return mutex;
+}
+
+void releaseStoredFiles(HANDLE hold) {
+  if (!hold) return;
+  // Fails harmlessly when the wait above timed out and the mutex was never owned.
+  ReleaseMutex(hold);
+  CloseHandle(hold);
+}
+
+void removeIoCheckLeftovers() {
+  // Looked for first, once: every start comes here, and under Wine each name that is not there is looked for
+  // through the whole folder (to match it without regard to case), which in the temporary folder can be long.
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((tempFolder() + L"zgl_test_*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  FindClose(search);
+  for (const std::wstring& path : {scratchA(), scratchB()}) {
+    DeleteFileW(path.c_str());
+    DeleteFileW(temporaryFileFor(path).c_str());
+  }
+}
 
 void runIoSelfCheck(const std::wstring& outputPath) {
   ReportFile out(outputPath);
@@ -57,16 +110,23 @@ void runIoSelfCheck(const std::wstring& outputPath) {
   std::wstring defaultPath = storedFilePath(defaultFileName);
   out.line(formatText(L"data_file=%ls\n", gamesPath.c_str()));
 
+  // A file that could not be read is neither copied nor overwritten.
+  if (!libraryState.unreadableFiles.empty()) {
+    out.line(L"stored_files_unreadable=1\n");
+    return;
+  }
   bool hadGames = false, hadDefault = false;
-  if (!backUp(gamesPath, hadGames) || !backUp(defaultPath, hadDefault)) {
+  if (!backUp(gamesPath, hadGames)) {
+    out.line(L"backup_failed=1\n");
+    return;
+  }
+  if (!backUp(defaultPath, hadDefault)) {
+    restore(gamesPath, hadGames);
     out.line(L"backup_failed=1\n");
     return;
   }
 
-  wchar_t tempFolder[MAX_PATH] = L"";
-  GetTempPathW(MAX_PATH, tempFolder);
-  std::wstring tempA = std::wstring(tempFolder) + L"zgl_test_a.txt";
-  std::wstring tempB = std::wstring(tempFolder) + L"zgl_test_b.txt";
+  std::wstring tempA = scratchA(), tempB = scratchB();
   replaceFileContents(tempA, "x");
   replaceFileContents(tempB, "x");
   std::vector<GameEntry>& games = libraryState.games;

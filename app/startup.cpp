@@ -22,6 +22,7 @@
 #include "library/default_file.h"
 #include "library/game_library.h"
 #include "library/games_file.h"
+#include "library/stored_files.h"
 #include "ui/main/animation.h"
 #include "ui/main/main_window.h"
 #include "ui/pages/detail_editor.h"
@@ -163,11 +164,15 @@ int runLauncher(HINSTANCE instance) {
   if (mode == RunMode::Normal && handOverToRunningCopy()) return shutDown();
   // The games' pictures are made at the screen's density when first shown.
   app.dpi = screenDpi();
+  // In every mode, before anything is loaded: what an interrupted self-check or writer left is put right. The
+  // self-check takes its copies only after that, while the stored files are still held.
+  HANDLE storedFiles = holdStoredFiles();
+  repairStoredFiles();
+  removeIoCheckLeftovers();
   if (mode != RunMode::Capture && mode != RunMode::FlowTest) loadStoredLibrary();
-  if (mode == RunMode::IoTest) {
-    runIoSelfCheck(options.ioTestPath);
-    return shutDown();
-  }
+  if (mode == RunMode::IoTest) runIoSelfCheck(options.ioTestPath);
+  releaseStoredFiles(storedFiles);
+  if (mode == RunMode::IoTest) return shutDown();
   // Captures and the flow check save nothing, not even the font choice applied while the window is created.
   if (mode == RunMode::Capture || mode == RunMode::FlowTest) app.quietMode = true;
 

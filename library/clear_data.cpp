@@ -7,12 +7,14 @@
 
 bool clearAllData() {
   std::wstring folder = dataFolderPath();
+  // A file that could not be read at start-up is not touched during the run, not even to delete it.
   auto deleteStored = [&folder](const wchar_t* name) {
-    if (!folder.empty()) DeleteFileW((folder + L"\\" + name).c_str());
+    if (!folder.empty() && storedFileWritable(name)) DeleteFileW((folder + L"\\" + name).c_str());
   };
   for (const wchar_t* name : {gamesFileName, defaultFileName, settingsFileName}) deleteStored(name);
 
   libraryState.games.clear();
+  libraryState.unreadableGameLines.clear();
   libraryState.selFlags.clear();
   libraryState.defaultGame.clear();
   libraryState.defaultIsAuto = true;

@@ -1,4 +1,5 @@
 #pragma once
 // Wipes the three stored files and returns the library and settings to their first-start state.
-// Returns false when a stored file could not be deleted.
+// Returns false when a stored file could not be deleted, or may not be touched during this run because it
+// could not be read (storedFileWritable).
 bool clearAllData();

@@ -1,26 +1,36 @@
 #include "library/default_file.h"
 
+#include <vector>
+
 #include "library/library_state.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 
-void loadDefaultGame() {
-  std::optional<std::wstring> text = readStoredText(defaultFileName);
-  if (!text) return;
-  if (!text->empty() && text->front() == 0xFEFF) text->erase(0, 1);
-  std::vector<std::wstring> lines = splitLines(*text);
+DefaultFileContent parseDefaultFile(const std::string& bytes) {
+  std::vector<std::wstring> lines = splitLines(decodeStoredText(bytes));
+  DefaultFileContent content;
   if (lines.size() >= 2 && (lines[0] == L"auto" || lines[0] == L"manual")) {
-    libraryState.defaultIsAuto = lines[0] == L"auto";
-    libraryState.defaultGame = lines[1];
+    content.isAuto = lines[0] == L"auto";
+    content.game = lines[1];
   } else {
-    // The older form holds only the path.
-    libraryState.defaultIsAuto = true;
-    libraryState.defaultGame = lines[0];
+    content.game = lines[0];
   }
+  return content;
+}
+
+std::string defaultFileBytes(bool isAuto, const std::wstring& game) {
+  std::wstring text = std::wstring(isAuto ? L"auto" : L"manual") + L'\n' + game + L'\n';
+  return utf8ByteOrderMark + wideToUtf8(text);
+}
+
+void loadDefaultGame() {
+  std::string bytes;
+  if (readStoredFile(defaultFileName, bytes) != ReadOutcome::Read) return;
+  DefaultFileContent content = parseDefaultFile(bytes);
+  libraryState.defaultIsAuto = content.isAuto;
+  libraryState.defaultGame = std::move(content.game);
 }
 
 bool saveDefaultGame() {
-  std::wstring text = std::wstring(libraryState.defaultIsAuto ? L"auto" : L"manual") + L'\n' +
-                      libraryState.defaultGame + L'\n';
-  return writeStoredFile(defaultFileName, utf8ByteOrderMark + wideToUtf8(text));
+  return writeStoredFile(defaultFileName, defaultFileBytes(libraryState.defaultIsAuto, libraryState.defaultGame));
 }

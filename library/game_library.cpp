@@ -57,11 +57,17 @@ bool deleteGames() {
 
 bool pruneMissingGames() {
   std::vector<GameEntry>& games = libraryState.games;
-  auto missing = [](const GameEntry& game) { return game.path.empty() || !isExistingFile(game.path); };
-  auto kept = std::remove_if(games.begin(), games.end(), missing);
+  // Only a file that is really gone: a game on a drive or share that is absent now stays.
+  std::vector<FileState> states = gameFileStates(games);
+  size_t kept = 0;
+  for (size_t i = 0; i < games.size(); ++i) {
+    if (games[i].path.empty() || states[i] == FileState::Missing) continue;
+    if (kept != i) games[kept] = std::move(games[i]);
+    ++kept;
+  }
   bool saved = true;
-  if (kept != games.end()) {
-    games.erase(kept, games.end());
+  if (kept < games.size()) {
+    games.erase(games.begin() + kept, games.end());
     saved = saveGameList();
   }
   return ensureDefaultGame() && saved;

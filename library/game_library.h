@@ -10,7 +10,7 @@ bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, c
              const std::wstring& args);
 // Removes the games listed in delTargets.
 bool deleteGames();
-// Removes games whose executable is gone.
+// Removes games whose executable is really gone (gameFileStates says Missing: its volume is present).
 bool pruneMissingGames();
 // Makes the default name a listed game: the last one, in automatic mode, when it names none.
 bool ensureDefaultGame();

@@ -2,7 +2,6 @@
 
 #include "library/file_system.h"
 #include "library/game_library.h"
-#include "library/library_state.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 
@@ -17,16 +16,16 @@ static std::vector<std::wstring> splitFields(const std::wstring& line) {
   }
 }
 
-void loadGameList() {
-  std::optional<std::wstring> text = readStoredText(gamesFileName);
-  if (!text) return;
-  if (!text->empty() && text->front() == 0xFEFF) text->erase(0, 1);
-
-  bool droppedMissing = false;
-  for (const std::wstring& line : splitLines(*text)) {
+GamesFileContent parseGamesFile(const std::string& bytes) {
+  GamesFileContent content;
+  for (std::wstring& line : splitLines(decodeStoredText(bytes))) {
     if (line.empty()) continue;
     std::vector<std::wstring> fields = splitFields(line);
-    if (fields.size() < 2) continue;
+    if (fields.size() < 2 || fields[1].empty()) continue;
+    if (fields[1].find(L'\0') != std::wstring::npos) {
+      content.unreadableLines.push_back(std::move(line));
+      continue;
+    }
     GameEntry game;
     game.name = fields[0];
     game.path = fields[1];
@@ -36,22 +35,40 @@ void loadGameList() {
       game.args = fields[2];
       game.iconPath = fields[3];
     }
-    if (game.path.empty()) continue;
-    if (!isExistingFile(game.path)) {
+    if (game.name.empty()) game.name = gameNameFromPath(game.path);
+    content.games.push_back(std::move(game));
+  }
+  return content;
+}
+
+std::string gamesFileBytes(const std::vector<GameEntry>& games, const std::vector<std::wstring>& unreadableLines) {
+  if (games.empty() && unreadableLines.empty()) return std::string();
+  std::wstring text;
+  for (const GameEntry& game : games)
+    text += game.name + L'\t' + game.path + L'\t' + game.args + L'\t' + game.iconPath + L'\n';
+  for (const std::wstring& line : unreadableLines) text += line + L'\n';
+  return utf8ByteOrderMark + wideToUtf8(text);
+}
+
+void loadGameList() {
+  std::string bytes;
+  if (readStoredFile(gamesFileName, bytes) != ReadOutcome::Read) return;
+  GamesFileContent content = parseGamesFile(bytes);
+  std::vector<FileState> states = gameFileStates(content.games);
+  bool droppedMissing = false;
+  for (size_t i = 0; i < content.games.size(); ++i) {
+    if (states[i] == FileState::Missing) {
       droppedMissing = true;
       continue;
     }
-    game.iconPending = true;
-    if (game.name.empty()) game.name = gameNameFromPath(game.path);
-    libraryState.games.push_back(std::move(game));
+    content.games[i].iconPending = true;
+    libraryState.games.push_back(std::move(content.games[i]));
   }
+  std::vector<std::wstring>& unreadable = libraryState.unreadableGameLines;
+  unreadable.insert(unreadable.end(), content.unreadableLines.begin(), content.unreadableLines.end());
   if (droppedMissing) saveGameList();
 }
 
 bool saveGameList() {
-  if (libraryState.games.empty()) return writeStoredFile(gamesFileName, std::string());
-  std::wstring text;
-  for (const GameEntry& game : libraryState.games)
-    text += game.name + L'\t' + game.path + L'\t' + game.args + L'\t' + game.iconPath + L'\n';
-  return writeStoredFile(gamesFileName, utf8ByteOrderMark + wideToUtf8(text));
+  return writeStoredFile(gamesFileName, gamesFileBytes(libraryState.games, libraryState.unreadableGameLines));
 }

@@ -1,7 +1,29 @@
 #pragma once
 // games.txt: one line per game, name TAB path TAB args TAB icon path, in list order.
+#include <string>
+#include <vector>
 
-// Appends the stored games to the library; drops games whose executable is gone and then rewrites the file.
+#include "library/library_state.h"
+
+// What the bytes of a games.txt hold, before any file is looked at.
+struct GamesFileContent {
+  // In file order, without pictures; an empty name is already made from the path.
+  std::vector<GameEntry> games;
+  // Lines whose path holds a NUL after decoding: kept as they are (see GameLibrary::unreadableGameLines).
+  std::vector<std::wstring> unreadableLines;
+};
+
+// Reads the lines: four fields are name, path, args, icon path; three are the older name, path, icon path;
+// two are name and path; further fields are ignored. Empty lines, lines of one field and lines with an empty
+// path are no game and are skipped.
+GamesFileContent parseGamesFile(const std::string& bytes);
+// The file's bytes: UTF-8 with a byte order mark, one LF-ended line per game and then the unreadable lines;
+// nothing at all when there are neither.
+std::string gamesFileBytes(const std::vector<GameEntry>& games, const std::vector<std::wstring>& unreadableLines);
+
+// Appends the stored games and unreadable lines to the library. A game whose file is really missing (see
+// gameFileStates: not a game on an absent volume, nor a path that cannot be asked about) is dropped, and only
+// then is the file rewritten. A games.txt that exists but cannot be read loads nothing and stops the writers.
 void loadGameList();
-// Rewrites games.txt from the library; false when the file could not be written.
+// Rewrites games.txt from the library; false when the file was not written.
 bool saveGameList();

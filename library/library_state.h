@@ -20,6 +20,9 @@ struct GameLibrary {
   std::vector<GameEntry> games;
   std::wstring defaultGame;
   bool defaultIsAuto = true;
+  // Lines of games.txt that name a game whose path could not be read (it holds a NUL after decoding). They are
+  // not shown, but every save writes them back as they were read, after the games, so none is lost.
+  std::vector<std::wstring> unreadableGameLines;
 };
 
 constexpr uint32_t defaultThemeColor = 0xFF298C4A;
@@ -39,6 +42,10 @@ struct LibraryState : GameLibrary, AppSettings {
   // Capture and self-check runs: the stored-file writers write nothing, games start without a window,
   // and crashes are not reported.
   bool quietMode = false;
+  // Stored files that exist but could not be read when they were loaded (held by another program, after the
+  // retries). None of them is written during the run, and while games.txt is one of them no stored file is:
+  // the writers refuse and report failure instead of replacing what could not be seen.
+  std::vector<std::wstring> unreadableFiles;
 };
 
 // The library's slice of the state record; bound to the record itself by the application.

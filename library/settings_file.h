@@ -1,7 +1,26 @@
 #pragma once
 // settings.txt: "theme R G B", "lang zh" or "lang en", and "font " followed by the chosen family.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the bytes of a settings.txt hold. Later lines override earlier ones; a byte order mark at the start of
+// any line is ignored; a theme with a value outside 0..255, an empty font name and unknown lines set nothing.
+struct SettingsFileContent {
+  std::optional<uint32_t> themeColor;  // 0xFFRRGGBB
+  std::optional<int> language;         // 0 Chinese, 1 English
+  std::wstring fontName;               // empty: none named
+  // Each line that set something, as read (without a byte order mark), in file order.
+  std::vector<std::wstring> settingLines;
+};
+
+SettingsFileContent parseSettingsFile(const std::string& bytes);
+// UTF-8 with a byte order mark: the theme, language and font lines, each ended by LF. An empty font name
+// is the automatic choice.
+std::string settingsFileBytes(uint32_t themeColor, int language, const std::wstring& fontName);
 
 // Reads the settings; without a language line the user's locale decides. Applies a stored font choice.
 void loadSettings();
-// Rewrites settings.txt; false when the file could not be written.
+// Rewrites settings.txt; false when the file was not written.
 bool saveSettings();

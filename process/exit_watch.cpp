@@ -26,17 +26,22 @@ void watchExits() {
   std::vector<TrackedProcess>& tracked = processState.trackedProcesses;
   bool removed = false;
   for (size_t i = 0; i < tracked.size();) {
-    DWORD exitCode = 0;
-    // A failed query counts as still running; so does the code STILL_ACTIVE, whatever the process did.
-    if (!GetExitCodeProcess(tracked[i].process, &exitCode) || exitCode == STILL_ACTIVE) {
+    // The handle itself says whether the process has ended: a game may end with the code 259 (STILL_ACTIVE),
+    // which GetExitCodeProcess also answers for a running one.
+    DWORD waited = WaitForSingleObject(tracked[i].process, 0);
+    if (waited == WAIT_TIMEOUT) {
       ++i;
       continue;
     }
-    TrackedProcess ended = std::move(tracked[i]);
-    CloseHandle(ended.process);
+    // A handle that cannot be waited on would never show an end: it is dropped without a report.
+    DWORD exitCode = 0;
+    bool codeRead = waited == WAIT_OBJECT_0 && GetExitCodeProcess(tracked[i].process, &exitCode);
+    TrackedProcess game = std::move(tracked[i]);
+    CloseHandle(game.process);
     tracked.erase(tracked.begin() + i);
     removed = true;
-    if (!ended.killedByLauncher && exitCode != 0 && !libraryState.quietMode) reportAbnormalEnd(ended, exitCode);
+    if (codeRead && !game.killedByLauncher && exitCode != 0 && !libraryState.quietMode)
+      reportAbnormalEnd(game, exitCode);
   }
   if (removed) {
     scanProcesses();

@@ -81,6 +81,8 @@ TEST_CASE("the exit watch judges how a launched game ended") {
       {"code 0 is a normal end", 0, false, false, false, L"", false},
       {"code 1 is an unknown error with a log", 1, false, false, true, unknownCrashReason, true},
       {"a code outside the table gets a log", 0xDEADBEEF, false, false, true, unknownCrashReason, true},
+      // The code GetExitCodeProcess also gives for a running process: the handle says the game has ended.
+      {"code 259 (STILL_ACTIVE) is an end with an unknown code", 259, false, false, true, unknownCrashReason, true},
       {"an access violation is explained, without a log", 0xC0000005, false, false, true,
        L"访问冲突（多半是空指针，或者往不该写的内存里写了东西）", false},
       {"ended by the stop button", 1, true, false, false, L"", false},

@@ -155,14 +155,25 @@ TEST_CASE("pruning drops games whose file is gone") {
   resetState();
   clearDataFolder();
   std::wstring exe = scratchFile(L"zgl_game.exe");
+  std::wstring absent = absentDriveRoot() + L"USB games\\away.exe";
   addGame(L"kept", exe, nullptr, L"", L"");
+  addGame(L"away", absent, nullptr, L"C:\\pic.png", L"-x");
   addGame(L"gone", L"C:\\no\\such.exe", nullptr, L"", L"");
   CHECK(libraryState.defaultGame == L"C:\\no\\such.exe");
-  pruneMissingGames();
-  REQUIRE(libraryState.games.size() == 1);
+  CHECK(pruneMissingGames());
+  // A game on a drive that is not there now is not called missing.
+  REQUIRE(libraryState.games.size() == 2);
   CHECK(libraryState.games[0].name == L"kept");
-  CHECK(libraryState.defaultGame == exe);
-  CHECK(readBytes(dataFile(gamesFileName)) == "\xEF\xBB\xBF" + utf8(L"kept\t" + exe + L"\t\t\n"));
+  CHECK(libraryState.games[1].name == L"away");
+  CHECK(libraryState.defaultGame == absent);
+  CHECK(readBytes(dataFile(gamesFileName)) ==
+        "\xEF\xBB\xBF" + utf8(L"kept\t" + exe + L"\t\t\naway\t" + absent + L"\t-x\tC:\\pic.png\n"));
+
+  SUBCASE("with nothing really missing nothing is written") {
+    clearDataFolder();
+    CHECK(pruneMissingGames());
+    CHECK(dataFolderListing().empty());
+  }
 }
 
 TEST_CASE("names made from paths") {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -387,4 +388,161 @@ TEST_CASE("ending a game ends its children first, all with exit code 1") {
   TerminateProcess(bystander.process, 0);
   waitForExit(bystander, 5000);
   resetProcesses();
+}
+
+namespace {
+
+// A system of made-up processes for endProcessTree: the clock, pids, parents and start times are the script's.
+struct ScriptedProcesses {
+  struct Process {
+    DWORD parent;
+    uint64_t start;
+    bool refusesQueries = false;
+  };
+  std::map<DWORD, Process> running;
+  std::map<DWORD, uint64_t> opened;
+  std::vector<DWORD> ended;
+  int snapshots = 0;
+  // Runs after each snapshot was taken, before any process of it is opened.
+  std::function<void(ScriptedProcesses&, int snapshot)> afterSnapshot;
+  // Runs as each process is ended.
+  std::function<void(ScriptedProcesses&, DWORD pid)> onEnd;
+  uint64_t clock = 1000;
+
+  void start(DWORD pid, DWORD parent) {
+    REQUIRE_FALSE(opened.count(pid));  // an open handle keeps its pid from being reused
+    running[pid] = {parent, ++clock};
+  }
+
+  ProcessQueries queries() {
+    ProcessQueries system;
+    system.now = [this] { return clock += 10; };
+    system.snapshot = [this] {
+      std::vector<ProcessLink> links;
+      for (const auto& [pid, process] : running) links.push_back({pid, process.parent});
+      ++snapshots;
+      if (afterSnapshot) afterSnapshot(*this, snapshots);
+      return links;
+    };
+    system.startTime = [this](DWORD pid) -> std::optional<uint64_t> {
+      auto known = opened.find(pid);
+      if (known != opened.end()) return known->second;
+      auto process = running.find(pid);
+      if (process == running.end() || process->second.refusesQueries) return std::nullopt;
+      return opened[pid] = process->second.start;
+    };
+    system.end = [this](DWORD pid) {
+      auto process = running.find(pid);
+      REQUIRE(opened.count(pid));
+      if (process == running.end() || process->second.start != opened[pid]) return;
+      running.erase(process);
+      ended.push_back(pid);
+      if (onEnd) onEnd(*this, pid);
+    };
+    return system;
+  }
+};
+
+}  // namespace
+
+TEST_CASE("ending a process tree: the root's start time, reused pids, late children, repeated walks") {
+  struct Case {
+    const char* what;
+    std::function<void(ScriptedProcesses&)> script;
+    uint64_t expectedRootStart;  // 0: the root's own
+    std::vector<DWORD> ended;
+    int snapshots;
+  } cases[] = {
+      {"descendants before their ancestors, the root last, a bystander left alone",
+       [](ScriptedProcesses& s) {
+         s.start(100, 4);
+         s.start(101, 100);
+         s.start(102, 100);
+         s.start(103, 101);
+         s.start(200, 4);
+       },
+       0, {103, 102, 101, 100}, 2},
+      {"a root whose pid another process took since the scan: nothing is ended",
+       [](ScriptedProcesses& s) {
+         s.start(100, 4);
+         s.start(101, 100);
+       },
+       1, {}, 0},
+      {"a root that refuses queries: nothing is ended",
+       [](ScriptedProcesses& s) {
+         s.start(100, 4);
+         s.start(101, 100);
+         s.running[100].refusesQueries = true;
+       },
+       0, {}, 0},
+      {"a child whose pid is reused between the snapshot and its opening is left alone",
+       [](ScriptedProcesses& s) {
+         s.start(100, 4);
+         s.start(101, 100);
+         s.start(102, 100);
+         s.afterSnapshot = [](ScriptedProcesses& s, int snapshot) {
+           if (snapshot != 1) return;
+           // 101 ends by itself, and an unrelated process that 100 did not start takes its pid.
+           s.running.erase(101);
+           s.start(101, 300);
+         };
+       },
+       0, {102, 100}, 2},
+      {"a child started by the root after the snapshot is ended by the next walk",
+       [](ScriptedProcesses& s) {
+         s.start(100, 4);
+         s.start(101, 100);
+         s.afterSnapshot = [](ScriptedProcesses& s, int snapshot) {
+           if (snapshot == 1) s.start(104, 100);
+         };
+       },
+       0, {101, 100, 104}, 3},
+      {"a child started while the tree was being ended, below an ended child",
+       [](ScriptedProcesses& s) {
+         s.start(100, 4);
+         s.start(101, 100);
+         s.start(102, 101);
+         s.onEnd = [](ScriptedProcesses& s, DWORD pid) {
+           if (pid == 102) s.start(105, 101);
+         };
+       },
+       0, {102, 101, 100, 105}, 3},
+      {"an older process that names a dead parent's pid is no child of it",
+       [](ScriptedProcesses& s) {
+         s.start(101, 77);
+         s.start(100, 4);
+         s.running[101].parent = 100;
+       },
+       0, {100}, 2},
+      {"children that keep coming: four walks at most",
+       [](ScriptedProcesses& s) {
+         s.start(100, 4);
+         s.start(101, 100);
+         s.onEnd = [](ScriptedProcesses& s, DWORD pid) { s.start(pid + 1000, 100); };
+       },
+       0, {101, 100, 1101, 1100, 2101, 2100, 3101, 3100}, 4},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    ScriptedProcesses system;
+    c.script(system);
+    uint64_t rootStart = system.running.count(100) ? system.running[100].start : 0;
+    uint64_t expected = c.expectedRootStart ? rootStart + c.expectedRootStart : rootStart;
+    CHECK(endProcessTree(system.queries(), 100, expected) == c.ended);
+    CHECK(system.snapshots == c.snapshots);
+  }
+  CHECK(maxTreeWalks == 4);
+}
+
+TEST_CASE("a live process whose start time is not the expected one is not ended") {
+  resetProcesses();
+  ChildProcess game = startProgram(fakeGamePath(), L"--sleep 30000");
+  REQUIRE(game.process);
+  uint64_t start = *processStartTime(game.process);
+  CHECK_FALSE(terminateProcessTree(game.pid, start + 1));
+  CHECK_FALSE(terminateProcessTree(game.pid, 0));
+  CHECK(WaitForSingleObject(game.process, 300) == WAIT_TIMEOUT);
+  CHECK(terminateProcessTree(game.pid, start));
+  CHECK(WaitForSingleObject(game.process, 5000) == WAIT_OBJECT_0);
+  waitForExit(game, 1000);
 }

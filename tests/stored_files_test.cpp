@@ -1,5 +1,6 @@
-// The three stored files against fixture files in the real data folder: what the readers tolerate,
-// the exact bytes the writers produce, and what a failed write leaves behind.
+// The three stored files against fixture files in the real data folder: what the readers tolerate, how the
+// bytes decode, the exact bytes the writers produce, what a failed write or an unreadable file leaves behind,
+// and start-up's repair.
 #include <doctest/doctest.h>
 
 #include "support/wide_strings.h"
@@ -7,26 +8,34 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <iterator>
 
 #include "library/clear_data.h"
 #include "library/default_file.h"
+#include "library/file_system.h"
+#include "library/game_library.h"
 #include "library/games_file.h"
 #include "library/library_state.h"
 #include "library/settings_file.h"
 #include "library/stored_files.h"
+#include "library/text_convert.h"
 #include "support/test_files.h"
+
+using namespace std::string_literals;
 
 namespace {
 
 const std::string bom = "\xEF\xBB\xBF";
 
-// Fixture texts name the existing executable as {exe}, a missing one as {missing} and a folder as {dir}.
+// Fixture texts name the existing executable as {exe}, a missing one as {missing}, a folder as {dir} and a game
+// on a drive letter that names no drive as {absent}.
 std::string fixture(std::string text) {
   auto replaceAll = [&text](const std::string& key, const std::wstring& value) {
     for (size_t at; (at = text.find(key)) != std::string::npos;) text.replace(at, key.size(), utf8(value));
   };
   replaceAll("{exe}", scratchFile(L"zgl_game.exe"));
   replaceAll("{missing}", L"C:\\no\\such\\game.exe");
+  replaceAll("{absent}", absentDriveRoot() + L"Games\\absent game.exe");
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   replaceAll("{dir}", std::wstring(temp) + L"zgl_tests");
@@ -36,6 +45,11 @@ std::string fixture(std::string text) {
 struct GameText {
   std::wstring name, path, args, iconPath;
 };
+
+// The fixture's text in UTF-16.
+std::string utf16(const std::string& text, bool bigEndian, bool byteOrderMark) {
+  return utf16Bytes(utf8ToWide(fixture(text)), bigEndian, byteOrderMark);
+}
 
 std::vector<GameText> loadedGames() {
   std::vector<GameText> games;
@@ -58,27 +72,57 @@ TEST_CASE("games.txt lines are read by their field count, and unusable lines are
     const char* what;
     std::string file;
     std::vector<GameText> games;
-    const char* rewrittenAs;  // nullptr: the file must stay as it was
+    std::optional<std::string> rewrittenAs;  // nothing: the file must stay as it was
   } cases[] = {
-      {"four fields", bom + u8"甲\t{exe}\t-a -b\tC:\\pic.png\n", {{L"甲", exe, L"-a -b", L"C:\\pic.png"}}, nullptr},
+      {"four fields", bom + u8"甲\t{exe}\t-a -b\tC:\\pic.png\n", {{L"甲", exe, L"-a -b", L"C:\\pic.png"}}, std::nullopt},
       {"older three fields: the third is the icon path", bom + u8"乙\t{exe}\tC:\\pic.png\n",
-       {{L"乙", exe, L"", L"C:\\pic.png"}}, nullptr},
-      {"two fields", bom + u8"丙\t{exe}\n", {{L"丙", exe, L"", L""}}, nullptr},
-      {"one field is skipped", bom + u8"丁\n", {}, nullptr},
-      {"fields after the fourth are ignored", bom + u8"戊\t{exe}\ta\ti\textra\n", {{L"戊", exe, L"a", L"i"}}, nullptr},
-      {"an empty name comes from the path", bom + "\t{exe}\t\t\n", {{L"zgl_game", exe, L"", L""}}, nullptr},
+       {{L"乙", exe, L"", L"C:\\pic.png"}}, std::nullopt},
+      {"two fields", bom + u8"丙\t{exe}\n", {{L"丙", exe, L"", L""}}, std::nullopt},
+      {"one field is skipped", bom + u8"丁\n", {}, std::nullopt},
+      {"fields after the fourth are ignored", bom + u8"戊\t{exe}\ta\ti\textra\n", {{L"戊", exe, L"a", L"i"}}, std::nullopt},
+      {"an empty name comes from the path", bom + "\t{exe}\t\t\n", {{L"zgl_game", exe, L"", L""}}, std::nullopt},
       {"CR LF and no byte order mark", u8"甲\t{exe}\t\t\r\n乙\t{exe}\t-x\t\r\n",
-       {{L"甲", exe, L"", L""}, {L"乙", exe, L"-x", L""}}, nullptr},
-      {"empty lines are skipped", bom + u8"\n\n甲\t{exe}\t\t\n\n", {{L"甲", exe, L"", L""}}, nullptr},
-      {"a last line without LF", bom + u8"甲\t{exe}\t\t", {{L"甲", exe, L"", L""}}, nullptr},
+       {{L"甲", exe, L"", L""}, {L"乙", exe, L"-x", L""}}, std::nullopt},
+      {"empty lines are skipped", bom + u8"\n\n甲\t{exe}\t\t\n\n", {{L"甲", exe, L"", L""}}, std::nullopt},
+      {"a last line without LF", bom + u8"甲\t{exe}\t\t", {{L"甲", exe, L"", L""}}, std::nullopt},
       {"a missing executable is dropped and the file rewritten", bom + u8"甲\t{missing}\t\t\n乙\t{exe}\t\t\n",
        {{L"乙", exe, L"", L""}}, u8"\xEF\xBB\xBF乙\t{exe}\t\t\n"},
       {"a folder is not an executable", bom + u8"甲\t{dir}\t\t\n乙\t{exe}\t\t\n", {{L"乙", exe, L"", L""}},
        u8"\xEF\xBB\xBF乙\t{exe}\t\t\n"},
       {"an empty path is dropped without a rewrite", bom + u8"甲\t\t\t\n乙\t{exe}\t\t\n", {{L"乙", exe, L"", L""}},
-       nullptr},
+       std::nullopt},
       {"every game missing leaves an empty file", bom + u8"甲\t{missing}\t\t\n", {}, ""},
-      {"a zero-byte file", "", {}, nullptr},
+      {"a zero-byte file", "", {}, std::nullopt},
+      {"lone CR ends a line", bom + u8"甲\t{exe}\t\t\r乙\t{exe}\t-x\t\r\r丙\t{exe}",
+       {{L"甲", exe, L"", L""}, {L"乙", exe, L"-x", L""}, {L"丙", exe, L"", L""}}, std::nullopt},
+      {"CR LF, lone CR and LF in one file", u8"甲\t{exe}\t\t\r\n乙\t{exe}\t\t\r丙\t{exe}\t\t\n",
+       {{L"甲", exe, L"", L""}, {L"乙", exe, L"", L""}, {L"丙", exe, L"", L""}}, std::nullopt},
+      {"UTF-16 LE with a byte order mark is read, and kept as it is",
+       utf16(u8"甲\t{exe}\t-a\tC:\\p.png\r\nB\t{exe}\t\t\r\n", false, true),
+       {{L"甲", exe, L"-a", L"C:\\p.png"}, {L"B", exe, L"", L""}}, std::nullopt},
+      {"UTF-16 BE with a byte order mark", utf16(u8"甲\t{exe}\t\t\n乙\t{exe}\t\t\n", true, true),
+       {{L"甲", exe, L"", L""}, {L"乙", exe, L"", L""}}, std::nullopt},
+      {"UTF-16 LE without one, a Latin first line", utf16(u8"A\t{exe}\t\t\r\n乙\t{exe}\t\t\r\n", false, false),
+       {{L"A", exe, L"", L""}, {L"乙", exe, L"", L""}}, std::nullopt},
+      {"UTF-16 LE without one, a Chinese first line", utf16(u8"中文游戏\t{exe}\t\t\r\n", false, false),
+       {{L"中文游戏", exe, L"", L""}}, std::nullopt},
+      {"a UTF-16 file is rewritten as UTF-8 only to drop a missing game",
+       utf16(u8"甲\t{missing}\t\t\r\n乙\t{exe}\t-y\t\r\n", false, true), {{L"乙", exe, L"-y", L""}},
+       u8"\xEF\xBB\xBF乙\t{exe}\t-y\t\n"},
+      {"a path that holds a NUL is unreadable, not missing: no rewrite",
+       bom + u8"甲\tC:\\a\0b.exe\t\t\n乙\t{exe}\t\t\n"s , {{L"乙", exe, L"", L""}}, std::nullopt},
+      {"an unreadable line is written back when a missing game is dropped",
+       bom + u8"甲\t{missing}\t\t\n丙\tC:\\a\0b.exe\t-x\n乙\t{exe}\t\t\n"s, {{L"乙", exe, L"", L""}},
+       "\xEF\xBB\xBF" + u8"乙\t{exe}\t\t\n丙\tC:\\a\0b.exe\t-x\n"s},
+      {"a game on an absent drive stays, and nothing is rewritten", bom + u8"甲\t{absent}\t-a\tC:\\p.png\n",
+       {{L"甲", absentDriveRoot() + L"Games\\absent game.exe", L"-a", L"C:\\p.png"}}, std::nullopt},
+      {"a game on an absent drive stays when a missing one is dropped",
+       bom + u8"甲\t{absent}\t\t\n乙\t{missing}\t\t\n", {{L"甲", absentDriveRoot() + L"Games\\absent game.exe", L"", L""}},
+       u8"\xEF\xBB\xBF甲\t{absent}\t\t\n"},
+      {"a share that does not answer counts as absent", bom + u8"甲\t\\\\zgl-no-such-host\\share\\g.exe\t\t\n",
+       {{L"甲", L"\\\\zgl-no-such-host\\share\\g.exe", L"", L""}}, std::nullopt},
+      {"a path with bytes that did not decode is not called missing", bom + u8"名\tC:\\" + "\xC3(.exe\t\t\n",
+       {{L"名", L"C:\\\xFFFD(.exe", L"", L""}}, std::nullopt},
   };
   for (const Case& c : cases) {
     CAPTURE(c.what);
@@ -93,7 +137,7 @@ TEST_CASE("games.txt lines are read by their field count, and unusable lines are
       CHECK(games[i].args == c.games[i].args);
       CHECK(games[i].iconPath == c.games[i].iconPath);
     }
-    CHECK(readBytes(dataFile(gamesFileName)) == (c.rewrittenAs ? fixture(c.rewrittenAs) : original));
+    CHECK(readBytes(dataFile(gamesFileName)) == (c.rewrittenAs ? fixture(*c.rewrittenAs) : original));
   }
 }
 
@@ -307,4 +351,225 @@ TEST_CASE("clearing the data leaves no stored file and a first-start state") {
   CHECK(libraryState.defaultIsAuto);
   CHECK(libraryState.language == 0);
   CHECK(libraryState.themeColor == 0xFF298C4A);
+}
+
+TEST_CASE("stored bytes decode by their byte order mark, or as UTF-16 when they look like it") {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::wstring text;
+  } cases[] = {
+      {"UTF-8 with a byte order mark", bom + u8"甲\tC:\\x", L"甲\tC:\\x"},
+      {"UTF-8 without one", u8"甲\tC:\\x", L"甲\tC:\\x"},
+      {"UTF-16 LE with a byte order mark", utf16Bytes(L"甲\tC:\\x\r\n", false, true), L"甲\tC:\\x\r\n"},
+      {"UTF-16 BE with a byte order mark", utf16Bytes(L"甲\tC:\\x\n", true, true), L"甲\tC:\\x\n"},
+      {"UTF-16 LE without one: a NUL in every second byte of the first line",
+       utf16Bytes(L"lang en\r\n主题\r\n", false, false), L"lang en\r\n主题\r\n"},
+      {"UTF-16 LE without one, a Chinese first line: TABs and line ends as pairs",
+       utf16Bytes(L"中文游戏\tD:\\游戏\\中.exe\t\t\r\n", false, false), L"中文游戏\tD:\\游戏\\中.exe\t\t\r\n"},
+      {"UTF-16 LE without one, one line with a Chinese folder: NULs in most odd bytes only",
+       utf16Bytes(L"D:\\游戏\\game.exe", false, false), L"D:\\游戏\\game.exe"},
+      {"an odd last byte of UTF-16 is half a character", utf16Bytes(L"ab", false, true) + "c", L"ab\xFFFD"},
+      {"a surrogate without its partner", utf16Bytes(L"a\xD800" L"b\xDC00", false, true), L"a\xFFFD" L"b\xFFFD"},
+      {"a surrogate pair stays", utf16Bytes(L"\xD83D\xDE00", false, true), L"\xD83D\xDE00"},
+      {"UTF-8 with a NUL stays UTF-8", "ab\0cd\tC:\\x\n"s, L"ab\0cd\tC:\\x\n"s},
+      {"UTF-8 with two NULs stays UTF-8", "a\0b\tC:\\x\0y\t\t\n"s, L"a\0b\tC:\\x\0y\t\t\n"s},
+      {"nothing", "", L""},
+      {"a byte order mark alone", bom, L""},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    CHECK(decodeStoredText(c.bytes) == c.text);
+  }
+}
+
+TEST_CASE("CR LF, lone CR and LF each end a line") {
+  struct Case {
+    std::wstring text;
+    std::vector<std::wstring> lines;
+  } cases[] = {
+      {L"a\nb\n", {L"a", L"b", L""}},
+      {L"a\r\nb\r\n", {L"a", L"b", L""}},
+      {L"a\rb\r", {L"a", L"b", L""}},
+      {L"a\r\rb", {L"a", L"", L"b"}},
+      {L"a\n\rb", {L"a", L"", L"b"}},
+      {L"a\r\r\nb", {L"a", L"", L"b"}},
+      {L"a\r\nb\rc\nd", {L"a", L"b", L"c", L"d"}},
+      {L"", {L""}},
+      {L"\r", {L"", L""}},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.text);
+    CHECK(splitLines(c.text) == c.lines);
+  }
+}
+
+TEST_CASE("a games.txt that cannot be read stops every writer for the run") {
+  resetState();
+  clearDataFolder();
+  std::wstring exe = scratchFile(L"zgl_game.exe");
+  std::string games = fixture(bom + u8"甲\t{exe}\t\t\n乙\t{missing}\t\t\n");
+  std::string defaults = bom + "manual\n" + utf8(exe) + "\n";
+  std::string settings = bom + "theme 1 2 3\nlang en\nfont \n";
+  writeBytes(dataFile(gamesFileName), games);
+  writeBytes(dataFile(defaultFileName), defaults);
+  writeBytes(dataFile(settingsFileName), settings);
+
+  HeldFile held(dataFile(gamesFileName));
+  REQUIRE(held.held());
+  loadGameList();
+  CHECK(libraryState.games.empty());
+  CHECK(libraryState.unreadableFiles == std::vector<std::wstring>{L"games.txt"});
+  loadDefaultGame();
+  CHECK_FALSE(ensureDefaultGame());  // it would reset default.txt to automatic
+  CHECK_FALSE(addGame(L"新游戏", exe, nullptr, L"", L""));
+  CHECK_FALSE(saveGameList());
+  CHECK_FALSE(saveDefaultGame());
+  CHECK_FALSE(saveSettings());
+  pruneMissingGames();
+  held.release();
+  // The file can be read again, but the run still does not write what it could not see.
+  CHECK_FALSE(addGame(L"再一个", exe, nullptr, L"", L""));
+  CHECK_FALSE(clearAllData());
+  CHECK(readBytes(dataFile(gamesFileName)) == games);
+  CHECK(readBytes(dataFile(defaultFileName)) == defaults);
+  CHECK(readBytes(dataFile(settingsFileName)) == settings);
+  CHECK(dataFolderListing() == std::vector<std::wstring>{L"default.txt", L"games.txt", L"settings.txt"});
+
+  SUBCASE("quiet mode still counts as done") {
+    libraryState.quietMode = true;
+    CHECK(saveGameList());
+  }
+  resetState();
+}
+
+TEST_CASE("a default.txt that cannot be read stops only its own writer") {
+  resetState();
+  clearDataFolder();
+  std::string defaults = bom + "manual\nC:\\g\\x.exe\n";
+  writeBytes(dataFile(defaultFileName), defaults);
+  HeldFile held(dataFile(defaultFileName));
+  loadDefaultGame();
+  CHECK(libraryState.unreadableFiles == std::vector<std::wstring>{L"default.txt"});
+  CHECK(libraryState.defaultIsAuto);  // nothing was read
+  CHECK_FALSE(saveDefaultGame());
+  CHECK(saveGameList());
+  CHECK(saveSettings());
+  held.release();
+  CHECK(readBytes(dataFile(defaultFileName)) == defaults);
+  resetState();
+}
+
+TEST_CASE("the writers use one fixed temporary file beside the stored file") {
+  resetState();
+  clearDataFolder();
+  std::wstring temporary = dataFile(gamesFileName) + L".tmp";
+  CHECK(temporaryFileFor(dataFile(gamesFileName)) == temporary);
+
+  SUBCASE("a leftover of a killed writer is made afresh and moved into place") {
+    writeBytes(temporary, std::string(100000, 'x'));
+    libraryState.games.push_back(GameEntry{L"n", L"C:\\p.exe", L"", L"", nullptr});
+    REQUIRE(saveGameList());
+    CHECK(readBytes(dataFile(gamesFileName)) == bom + "n\tC:\\p.exe\t\t\n");
+    CHECK(dataFolderListing() == std::vector<std::wstring>{L"games.txt"});
+  }
+  SUBCASE("a failed write removes it") {
+    writeBytes(dataFile(settingsFileName), "old");
+    HeldFile held(dataFile(settingsFileName));
+    CHECK_FALSE(saveSettings());
+    CHECK(dataFolderListing() == std::vector<std::wstring>{L"settings.txt"});
+  }
+}
+
+TEST_CASE("start-up's repair puts an interrupted check's copies back and removes temporary files") {
+  resetState();
+  clearDataFolder();
+  std::string userGames = bom + u8"我的游戏\tC:\\g\\mine.exe\t\t\n", userDefault = bom + "manual\nC:\\g\\mine.exe\n";
+  struct File {
+    const wchar_t* name;
+    std::string bytes;
+  } before[] = {
+      {L"games.txt", bom + u8"测试条目甲\tC:\\temp\\zgl_test_a.txt\t-arg1\t\n"},
+      {L"games.txt.bak", userGames},
+      {L"default.txt", bom + "auto\nC:\\temp\\zgl_test_a.txt\n"},
+      {L"default.txt.bak", userDefault},
+      {L"settings.txt", "kept"},
+      {L"games.txt.tmp", "half a wri"},
+      {L"default.txt.tmp", ""},
+      {L"settings.txt.tmp", "x"},
+      {L"games.txt.bak.tmp", "half a cop"},
+      {L"zgl1A2B.tmp", "an earlier version's"},
+      {L"zglFFFF.tmp", ""},
+      {L"settings.txt.bak", "not the check's: left alone"},
+      {L"notes.tmp", "not the launcher's"},
+  };
+  for (const File& file : before) writeBytes(dataFile(file.name), file.bytes);
+  repairStoredFiles();
+  CHECK(dataFolderListing() ==
+        std::vector<std::wstring>{L"default.txt", L"games.txt", L"notes.tmp", L"settings.txt", L"settings.txt.bak"});
+  CHECK(readBytes(dataFile(gamesFileName)) == userGames);
+  CHECK(readBytes(dataFile(defaultFileName)) == userDefault);
+  CHECK(readBytes(dataFile(settingsFileName)) == "kept");
+
+  SUBCASE("with nothing to repair it changes nothing") {
+    repairStoredFiles();
+    CHECK(dataFolderListing() == std::vector<std::wstring>{L"default.txt", L"games.txt", L"notes.tmp",
+                                                           L"settings.txt", L"settings.txt.bak"});
+    CHECK(readBytes(dataFile(gamesFileName)) == userGames);
+  }
+  clearDataFolder();
+}
+
+TEST_CASE("the volume that holds a path, and whether it is there") {
+  wchar_t current[MAX_PATH];
+  GetCurrentDirectoryW(MAX_PATH, current);
+  std::wstring currentRoot = std::wstring(current, 2) + L"\\";
+  struct Case {
+    std::wstring path, root;
+  } cases[] = {
+      {L"C:\\Games\\x.exe", L"C:\\"},
+      {L"c:/Games/x.exe", L"c:\\"},
+      {L"D:", L"D:\\"},
+      {L"\\\\server\\share\\dir\\x.exe", L"\\\\server\\share\\"},
+      {L"//server/share/x.exe", L"\\\\server\\share\\"},
+      {L"\\\\server", L""},
+      {L"\\\\server\\", L""},
+      {L"\\\\?\\C:\\Games\\x.exe", L"\\\\?\\C:\\"},
+      {L"\\\\?\\UNC\\server\\share\\x.exe", L"\\\\?\\UNC\\server\\share\\"},
+      {L"\\\\?\\Volume{1234}\\x.exe", L""},
+      {L"relative\\x.exe", currentRoot},
+      {L"\\rooted\\x.exe", currentRoot},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.path);
+    CHECK(volumeRootOf(c.path) == c.root);
+  }
+  CHECK(isVolumePresent(L"C:\\"));
+  CHECK(isVolumePresent(L"c:\\"));
+  CHECK_FALSE(isVolumePresent(absentDriveRoot()));
+  CHECK_FALSE(isVolumePresent(L""));
+  CHECK_FALSE(isVolumePresent(L"\\\\zgl-no-such-host\\share\\"));
+
+  std::wstring exe = scratchFile(L"zgl_game.exe");
+  struct StateCase {
+    std::wstring path;
+    FileState state;
+  } states[] = {
+      {exe, FileState::Present},
+      {L"C:\\no\\such\\game.exe", FileState::Missing},
+      {L"C:\\Windows", FileState::Missing},  // a folder is no game
+      {absentDriveRoot() + L"Games\\x.exe", FileState::Unknown},
+      {L"\\\\zgl-no-such-host\\share\\x.exe", FileState::Unknown},
+      {L"C:\\a\0b.exe"s, FileState::Unknown},
+      {L"C:\\\xFFFD.exe", FileState::Unknown},
+      {L"", FileState::Unknown},
+  };
+  std::vector<GameEntry> games;
+  for (const StateCase& c : states) games.push_back(GameEntry{L"", c.path, L"", L"", nullptr});
+  std::vector<FileState> found = gameFileStates(games);
+  REQUIRE(found.size() == std::size(states));
+  for (size_t i = 0; i < found.size(); ++i) {
+    CAPTURE(states[i].path);
+    CHECK(int(found[i]) == int(states[i].state));
+  }
 }

@@ -72,4 +72,35 @@ void resetState() {
   libraryState.defaultIsAuto = true;
   static_cast<AppSettings&>(libraryState) = AppSettings();
   libraryState.quietMode = false;
+  libraryState.unreadableGameLines.clear();
+  libraryState.unreadableFiles.clear();
+}
+
+std::wstring absentDriveRoot() {
+  for (wchar_t letter = L'Q'; letter <= L'Y'; ++letter) {
+    std::wstring root = std::wstring(1, letter) + L":\\";
+    if (GetDriveTypeW(root.c_str()) == DRIVE_NO_ROOT_DIR) return root;
+  }
+  return L"";
+}
+
+std::string utf16Bytes(const std::wstring& text, bool bigEndian, bool byteOrderMark) {
+  std::string bytes;
+  auto put = [&](wchar_t c) {
+    char low = char(c & 0xFF), high = char((c >> 8) & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  };
+  if (byteOrderMark) put(L'\xFEFF');
+  for (wchar_t c : text) put(c);
+  return bytes;
+}
+
+HeldFile::HeldFile(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file != INVALID_HANDLE_VALUE) handle_ = file;
+}
+
+void HeldFile::release() {
+  if (handle_) CloseHandle(static_cast<HANDLE>(handle_));
+  handle_ = nullptr;
 }

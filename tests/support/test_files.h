@@ -20,5 +20,25 @@ bool fileExists(const std::wstring& path);
 // A file of one byte in a scratch folder under the temporary folder, made on first use.
 std::wstring scratchFile(const std::wstring& name);
 
-// Empties the library and settings in memory, as at program start.
+// Empties the library and settings in memory, as at program start (no stored file found unreadable yet).
 void resetState();
+
+// The root ("Q:\\" or so) of a drive letter that names no drive in this prefix.
+std::wstring absentDriveRoot();
+
+// The text in UTF-16, little-endian or big-endian, with or without a byte order mark.
+std::string utf16Bytes(const std::wstring& text, bool bigEndian, bool byteOrderMark);
+
+// Holds a file open without sharing, as another program can, until release() or the end of its scope.
+class HeldFile {
+ public:
+  explicit HeldFile(const std::wstring& path);
+  ~HeldFile() { release(); }
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  bool held() const { return handle_ != nullptr; }
+  void release();
+
+ private:
+  void* handle_ = nullptr;
+};

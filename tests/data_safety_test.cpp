@@ -1,0 +1,424 @@
+// Nothing the user stored is lost: the launcher's own executable, started in the test prefix on prepared data
+// folders (an interrupted self-check's copies, UTF-16 and lone-CR files, a game on an absent drive, a games.txt
+// held by another program), and writers and self-checks killed at random moments.
+//
+// ZGL_KILL_SEED repeats the kill tests' moments; each run picks new ones otherwise and prints its seed.
+#include <doctest/doctest.h>
+
+#include "support/wide_strings.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+#include "app/app_state.h"
+#include "app/startup.h"
+#include "draw/scale.h"
+#include "draw/text_engine.h"
+#include "draw/ui_fonts.h"
+#include "library/games_file.h"
+#include "library/stored_files.h"
+#include "library/text_convert.h"
+#include "support/child_process.h"
+#include "support/random.h"
+#include "support/test_files.h"
+#include "support/writer_lists.h"
+#include "ui/main/frame_layout.h"
+#include "ui/main/page_layouts.h"
+#include "ui/main/ui_state.h"
+#include "ui/popup/modal_layout.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+const std::string bom = "\xEF\xBB\xBF";
+
+struct StoredFile {
+  std::wstring name;
+  std::string bytes;
+};
+using Files = std::vector<StoredFile>;
+
+std::wstring tempFolder() {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  return temp;
+}
+
+std::string utf8File(const std::wstring& text) {
+  return bom + utf8(text);
+}
+
+void writeFiles(const Files& files) {
+  for (const StoredFile& file : files) writeBytes(dataFile(file.name.c_str()), file.bytes);
+}
+
+// The data folder holds exactly these files with exactly these bytes.
+void checkFiles(const Files& expected) {
+  std::vector<std::wstring> names;
+  for (const StoredFile& file : expected) names.push_back(file.name);
+  std::sort(names.begin(), names.end());
+  CHECK(dataFolderListing() == names);
+  for (const StoredFile& file : expected) {
+    CAPTURE(file.name);
+    CHECK(readBytes(dataFile(file.name.c_str())) == file.bytes);
+  }
+}
+
+// Messages to the launcher's windows, given up on if it stops answering.
+void sendTo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, 10000, &result);
+}
+
+void clickIn(HWND window, const Box& box) {
+  LPARAM at = MAKELPARAM(int(box.x + box.w / 2), int(box.y + box.h / 2));
+  sendTo(window, WM_MOUSEMOVE, 0, at);
+  sendTo(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  sendTo(window, WM_LBUTTONUP, 0, at);
+}
+
+enum class Ending {
+  Close,  // as the user does, and the launcher must end with exit code 0
+  // Ended at once. The launcher writes nothing at shutdown, so the start-up's work on the stored files is done
+  // once its window shows; closing a window costs two seconds under Wine without a window manager, which waits
+  // that long to hear that the window was withdrawn.
+  Kill,
+};
+
+// Starts the launcher as the user does, runs whileOpen once its window shows, then ends it.
+void startLauncher(Ending ending, const std::function<void(HWND)>& whileOpen = nullptr) {
+  ChildProcess launcher = startProgram(launcherPath(), L"");
+  HWND window = waitForWindow(launcher.pid, L"ZanfuGameLauncherW");
+  CHECK(window);
+  auto end = [&launcher] {
+    TerminateProcess(launcher.process, 9);
+    waitForExit(launcher, 5000);
+  };
+  try {
+    if (window && whileOpen) whileOpen(window);
+  } catch (...) {
+    end();  // a failed REQUIRE must not leave the launcher running
+    throw;
+  }
+  if (ending == Ending::Kill || !window) return end();
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  CHECK(waitForExit(launcher, 10000) == 0);
+}
+
+// "--iotest"; its output lines.
+std::vector<std::wstring> runIoCheck() {
+  std::wstring output = tempFolder() + L"zgl_safety_iotest.txt";
+  DeleteFileW(output.c_str());
+  CHECK(runProgram(launcherPath(), L"--iotest \"" + output + L"\"") == 0);
+  std::string bytes = readBytes(output);
+  DeleteFileW(output.c_str());
+  return bytes.compare(0, 3, bom) == 0 ? splitLines(utf8ToWide(bytes.substr(3))) : std::vector<std::wstring>{};
+}
+
+bool contains(const std::vector<std::wstring>& lines, const wchar_t* line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The launcher's layouts, worked out here as it works them out: 96 dots per inch in the test prefix, and the
+// interface in Chinese (the held case's settings.txt says so), whose labels the header buttons are measured by.
+void prepareLayouts() {
+  static bool prepared = false;
+  if (prepared) return;
+  prepared = true;
+  app.dpi = 96;
+  app.language = 0;
+  chooseStartupFonts();
+  createUiFonts();
+}
+
+// The Launch page's Manage Game button, which prunes the list as it opens the Manage page.
+void pressManage(HWND window) {
+  clickIn(window, frameLayout(900, 600).manageButton);
+}
+
+// The popup window the launcher has open, waiting up to the timeout.
+HWND launcherPopup(HWND window) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  return waitForWindow(pid, L"ZanfuGameLauncherModal", 5000);
+}
+
+// The Manage tab of the strip at the foot of the window, which opens the Manage page without a word.
+void pressManageTab(HWND window) {
+  prepareLayouts();
+  HDC dc = CreateCompatibleDC(nullptr);
+  int widths[3] = {measureText(dc, app.fontTab, L"启动"), measureText(dc, app.fontTab, L"管理"),
+                   measureText(dc, app.fontTab, L"设置")};
+  DeleteDC(dc);
+  Box items[3];
+  tabItemsLayout(frameLayout(900, 600), widths, items);
+  clickIn(window, items[1]);
+}
+
+// Adds the game through the Manage page's add-game wizard: its path, Enter; its name, Enter; then OK under the
+// picture.
+void addThroughWizard(HWND window, const std::wstring& exe) {
+  pressManageTab(window);
+  clickIn(window, manageHeader(frameLayout(900, 600)).addButton);
+  HWND popup = launcherPopup(window);
+  REQUIRE(popup);
+  HWND edit = FindWindowExW(popup, nullptr, L"EDIT", nullptr);
+  REQUIRE(edit);
+  sendTo(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(exe.c_str()));
+  sendTo(edit, WM_KEYDOWN, VK_RETURN, 0);
+  sendTo(edit, WM_KEYDOWN, VK_RETURN, 0);
+  RECT client;
+  GetClientRect(popup, &client);
+  ModalLayout picture = modalLayout(AddGameWizard, 2, client.right, client.bottom);
+  for (int i = 0; i < picture.buttonCount; ++i)
+    if (picture.buttons[i].code == 3) clickIn(popup, picture.buttons[i].box);
+}
+
+// Whether the launcher's error toast, a red banner at the foot of the page, shows on the screen within the
+// timeout.
+bool errorToastShows(HWND window, DWORD timeoutMs) {
+  FrameLayout frame = frameLayout(900, 600);
+  RECT placed;
+  GetWindowRect(window, &placed);
+  // Inside the banner's rounded left end, left of its text.
+  int x = placed.left + dpiScale(20) + dpiScale(12);
+  int y = placed.top + frame.contentTop + frame.contentHeight - dpiScale(16) - dpiScale(19);
+  HDC screen = GetDC(nullptr);
+  bool red = false;
+  for (DWORD start = GetTickCount(); !red && GetTickCount() - start < timeoutMs; Sleep(20)) {
+    COLORREF colour = GetPixel(screen, x, y);
+    red = GetRValue(colour) > 200 && GetGValue(colour) < 150 && GetBValue(colour) < 150;
+  }
+  ReleaseDC(nullptr, screen);
+  return red;
+}
+
+// Waits until the file's bytes are no longer these; false after the timeout.
+bool waitForChange(const std::wstring& path, const std::string& bytes, DWORD timeoutMs = 5000) {
+  DWORD start = GetTickCount();
+  while (readBytes(path) == bytes) {
+    if (GetTickCount() - start > timeoutMs) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+uint64_t killSeed() {
+  const char* text = std::getenv("ZGL_KILL_SEED");
+  return text && *text ? std::strtoull(text, nullptr, 0) : (uint64_t(GetTickCount()) << 32) ^ GetCurrentProcessId();
+}
+
+}  // namespace
+
+TEST_CASE("what the launcher used to lose, each kept through a start of the launcher itself") {
+  std::wstring exe = scratchFile(L"zgl_game.exe"), exe2 = scratchFile(L"zgl_game2.exe");
+  std::wstring missing = L"C:\\no\\such\\game.exe";
+  std::wstring absent = absentDriveRoot() + L"USB games\\away.exe";
+  REQUIRE(absent.size() > 3);
+  std::wstring checkScratch = tempFolder() + L"zgl_test_a.txt";
+  std::wstring userGames = L"我的游戏\t" + exe + L"\t-x\t\nSecond\t" + exe2 + L"\t\tC:\\p.png\n";
+  std::string manualDefault = utf8File(L"manual\n" + exe + L"\n");
+  std::string chineseSettings = utf8File(L"theme 41 140 74\nlang zh\nfont \n");
+  // Four games and one that is really missing: start-up drops that one and writes the rest as it read them.
+  std::wstring mixed = L"甲\t" + exe + L"\t-a\tC:\\p.png\r\n乙\t" + missing + L"\t\t\r\nSecond\t" + exe2 + L"\t\t\r\n丙\t" +
+                       exe + L"\t\t\r\n中文名字\t" + exe2 + L"\t--z\t\r\n";
+  std::string mixedRead = utf8File(L"甲\t" + exe + L"\t-a\tC:\\p.png\nSecond\t" + exe2 + L"\t\t\n丙\t" + exe + L"\t\t\n中文名字\t" +
+                                   exe2 + L"\t--z\t\n");
+  auto withLineEnd = [](std::wstring text, const wchar_t* lineEnd) {
+    for (size_t at; (at = text.find(L"\r\n")) != std::wstring::npos;) text.replace(at, 2, lineEnd);
+    return text;
+  };
+  std::wstring doomed = scratchFile(L"zgl_doomed.exe");
+
+  struct Case {
+    const char* what;
+    Files before;
+    bool holdGames;  // games.txt is held open without sharing during the first start
+    std::function<void(HWND)> whileOpen;
+    Files after;
+    Files afterSecondStart;  // none: the same as after
+  } cases[] = {
+      {"an interrupted check's copies come back at the next start, its leftovers go",
+       {{L"games.txt", utf8File(L"测试条目甲\t" + checkScratch + L"\t-arg1\t\n")},
+        {L"games.txt.bak", utf8File(userGames)},
+        {L"default.txt", utf8File(L"auto\n" + checkScratch + L"\n")},
+        {L"default.txt.bak", manualDefault},
+        {L"games.txt.tmp", "half a wri"},
+        {L"games.txt.bak.tmp", "half a cop"},
+        {L"zgl3F2A.tmp", "an earlier writer's"}},
+       false, nullptr, {{L"games.txt", utf8File(userGames)}, {L"default.txt", manualDefault}}, {}},
+      {"UTF-16 LE with a byte order mark keeps all its games",
+       {{L"games.txt", utf16Bytes(mixed, false, true)}, {L"default.txt", manualDefault}}, false, nullptr,
+       {{L"games.txt", mixedRead}, {L"default.txt", manualDefault}}, {}},
+      {"UTF-16 BE with a byte order mark keeps all its games",
+       {{L"games.txt", utf16Bytes(withLineEnd(mixed, L"\n"), true, true)}, {L"default.txt", manualDefault}}, false,
+       nullptr, {{L"games.txt", mixedRead}, {L"default.txt", manualDefault}}, {}},
+      {"UTF-16 LE without a byte order mark keeps all its games",
+       {{L"games.txt", utf16Bytes(mixed, false, false)}, {L"default.txt", manualDefault}}, false, nullptr,
+       {{L"games.txt", mixedRead}, {L"default.txt", manualDefault}}, {}},
+      {"UTF-16 LE without one, a Chinese first line",
+       {{L"games.txt", utf16Bytes(L"中文名字\t" + exe + L"\t\t\r\n" + mixed, false, false)},
+        {L"default.txt", manualDefault}},
+       false, nullptr,
+       {{L"games.txt", bom + utf8(L"中文名字\t" + exe + L"\t\t\n") + mixedRead.substr(3)}, {L"default.txt", manualDefault}},
+       {}},
+      {"a UTF-16 file with no missing game is left as it is",
+       {{L"games.txt", utf16Bytes(L"甲\t" + exe + L"\t\t\r\n", false, true)}, {L"default.txt", manualDefault}}, false,
+       nullptr, {{L"games.txt", utf16Bytes(L"甲\t" + exe + L"\t\t\r\n", false, true)}, {L"default.txt", manualDefault}},
+       {}},
+      {"lone CR line ends keep all their games",
+       {{L"games.txt", utf8File(withLineEnd(mixed, L"\r"))}, {L"default.txt", manualDefault}}, false, nullptr,
+       {{L"games.txt", mixedRead}, {L"default.txt", manualDefault}}, {}},
+      {"a line whose path holds a NUL is kept when a missing game is dropped",
+       {{L"games.txt", utf8File(L"甲\t" + missing + L"\t\t\n坏\tC:\\a\0b.exe\t-x\t\n丙\t"s + exe + L"\t\t\n")},
+        {L"default.txt", manualDefault}},
+       false, nullptr,
+       {{L"games.txt", utf8File(L"丙\t" + exe + L"\t\t\n坏\tC:\\a\0b.exe\t-x\t\n"s)}, {L"default.txt", manualDefault}},
+       {}},
+      {"a game on an absent drive survives a start and a prune; missing games on C: are dropped",
+       {{L"games.txt", utf8File(L"远\t" + absent + L"\t-far\tC:\\far.png\n乙\t" + missing + L"\t\t\n丙\t" + exe +
+                                L"\t\t\n丁\t" + doomed + L"\t\t\n")},
+        {L"default.txt", manualDefault}},
+       false,
+       [&](HWND window) {
+         std::string started = utf8File(L"远\t" + absent + L"\t-far\tC:\\far.png\n丙\t" + exe + L"\t\t\n丁\t" + doomed + L"\t\t\n");
+         CHECK(readBytes(dataFile(gamesFileName)) == started);
+         REQUIRE(DeleteFileW(doomed.c_str()));
+         pressManage(window);
+         CHECK(waitForChange(dataFile(gamesFileName), started));
+       },
+       {{L"games.txt", utf8File(L"远\t" + absent + L"\t-far\tC:\\far.png\n丙\t" + exe + L"\t\t\n")},
+        {L"default.txt", manualDefault}},
+       {}},
+      {"a games.txt held by another program is not overwritten by an add, which reports the failure",
+       {{L"games.txt", utf8File(userGames + L"乙\t" + missing + L"\t\t\n")},
+        {L"default.txt", manualDefault},
+        {L"settings.txt", chineseSettings}},
+       true,
+       [&](HWND window) {
+         addThroughWizard(window, exe2);
+         CHECK(errorToastShows(window, 5000));
+       },
+       {{L"games.txt", utf8File(userGames + L"乙\t" + missing + L"\t\t\n")},
+        {L"default.txt", manualDefault},
+        {L"settings.txt", chineseSettings}},
+       // Once it can be read, the next start drops the missing game as usual.
+       {{L"games.txt", utf8File(userGames)}, {L"default.txt", manualDefault}, {L"settings.txt", chineseSettings}}},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    clearDataFolder();
+    writeFiles(c.before);
+    scratchFile(L"zgl_doomed.exe");
+    writeBytes(checkScratch, "x");
+    {
+      HeldFile held(c.holdGames ? dataFile(gamesFileName) : L"");
+      REQUIRE(held.held() == c.holdGames);
+      startLauncher(Ending::Close, c.whileOpen);
+    }
+    checkFiles(c.after);
+    // Start-up removes the scratch files an interrupted check left in the temporary folder.
+    CHECK_FALSE(fileExists(checkScratch));
+    // A second start changes nothing more.
+    startLauncher(Ending::Kill);
+    checkFiles(c.afterSecondStart.empty() ? c.after : c.afterSecondStart);
+  }
+}
+
+TEST_CASE("the self-check with a games.txt held by another program changes nothing") {
+  std::wstring exe = scratchFile(L"zgl_game.exe");
+  clearDataFolder();
+  Files files{{L"games.txt", utf8File(L"甲\t" + exe + L"\t\t\n")}, {L"default.txt", utf8File(L"manual\n" + exe + L"\n")}};
+  writeFiles(files);
+  {
+    HeldFile held(dataFile(gamesFileName));
+    std::vector<std::wstring> lines = runIoCheck();
+    REQUIRE(lines.size() >= 2);
+    CHECK(lines[1] == L"stored_files_unreadable=1");
+  }
+  checkFiles(files);
+}
+
+TEST_CASE("a writer killed at random moments leaves the old or the new file whole") {
+  std::wstring exe = scratchFile(L"zgl_game.exe");
+  std::string lists[2] = {gamesFileBytes(writerList(0, exe), {}), gamesFileBytes(writerList(1, exe), {})};
+  uint64_t seed = killSeed();
+  Random random{seed};
+  MESSAGE("kill seed " << seed);
+  std::wstring writer = programFolder() + L"\\zgl_stored_writer.exe";
+  HANDLE firstSave = CreateEventW(nullptr, TRUE, FALSE, L"ZglStoredWriterFirstSave");
+  REQUIRE(firstSave);
+  clearDataFolder();
+  writeBytes(dataFile(gamesFileName), lists[1]);
+  int leftTemporary = 0;
+  const int kills = 24;
+  for (int kill = 0; kill < kills; ++kill) {
+    CAPTURE(kill);
+    ResetEvent(firstSave);
+    ChildProcess child = startProgram(writer, L"\"" + exe + L"\" ZglStoredWriterFirstSave");
+    REQUIRE(child.process);
+    REQUIRE(WaitForSingleObject(firstSave, 10000) == WAIT_OBJECT_0);
+    Sleep(DWORD(random.below(40)));
+    TerminateProcess(child.process, 9);
+    waitForExit(child, 5000);
+
+    std::string bytes = readBytes(dataFile(gamesFileName));
+    CHECK((bytes == lists[0] || bytes == lists[1]));
+    std::vector<std::wstring> listing = dataFolderListing();
+    if (listing == std::vector<std::wstring>{L"games.txt", L"games.txt.tmp"}) ++leftTemporary;
+    else CHECK(listing == std::vector<std::wstring>{L"games.txt"});
+
+    // The next start (a self-check's, which repairs first as every start does) removes the temporary file and
+    // leaves the list as it is.
+    std::vector<std::wstring> check = runIoCheck();
+    CHECK(contains(check, L"old_data_restored=1"));
+    CHECK(readBytes(dataFile(gamesFileName)) == bytes);
+    CHECK(dataFolderListing() == std::vector<std::wstring>{L"default.txt", L"games.txt"});
+    DeleteFileW(dataFile(defaultFileName).c_str());
+  }
+  CloseHandle(firstSave);
+  MESSAGE(kills << " kills, " << leftTemporary << " left the writer's temporary file");
+  clearDataFolder();
+}
+
+TEST_CASE("a self-check killed at random moments loses nothing") {
+  std::wstring exe = scratchFile(L"zgl_game.exe"), exe2 = scratchFile(L"zgl_game2.exe");
+  Files user{{L"games.txt", utf8File(L"我的游戏\t" + exe + L"\t-x\t\nSecond\t" + exe2 + L"\t\tC:\\p.png\n")},
+             {L"default.txt", utf8File(L"manual\n" + exe2 + L"\n")}};
+  uint64_t seed = killSeed() ^ 0x5A5A;
+  Random random{seed};
+  MESSAGE("kill seed " << seed);
+  std::wstring output = tempFolder() + L"zgl_killed_iotest.txt";
+  int leftCopies = 0;
+  const int kills = 10;
+  for (int kill = 0; kill < kills; ++kill) {
+    CAPTURE(kill);
+    clearDataFolder();
+    writeFiles(user);
+    DeleteFileW(output.c_str());
+    ChildProcess check = startProgram(launcherPath(), L"--iotest \"" + output + L"\"");
+    REQUIRE(check.process);
+    // The output file appears as the check begins; it takes its copies right after.
+    for (DWORD start = GetTickCount(); !fileExists(output) && GetTickCount() - start < 10000;) Sleep(1);
+    Sleep(DWORD(random.below(40)));
+    TerminateProcess(check.process, 9);
+    waitForExit(check, 5000);
+    if (fileExists(dataFile(L"games.txt.bak"))) {
+      ++leftCopies;
+      CHECK(readBytes(dataFile(L"games.txt.bak")) == user[0].bytes);
+    }
+
+    // The next start puts the user's files back, and a check after it restores them again.
+    startLauncher(Ending::Kill);
+    checkFiles(user);
+    CHECK(contains(runIoCheck(), L"old_data_restored=1"));
+    checkFiles(user);
+  }
+  MESSAGE(kills << " kills, " << leftCopies << " left the check's copy of games.txt");
+  DeleteFileW(output.c_str());
+  clearDataFolder();
+}
