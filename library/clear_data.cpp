@@ -6,7 +6,8 @@
 #include "library/stored_files.h"
 
 bool clearAllData() {
-  std::wstring folder = dataFolderPath();
+  // Like the writers, quiet mode (captures, self-checks) touches no file: the wiped state is shown, no more.
+  std::wstring folder = libraryState.quietMode ? std::wstring() : dataFolderPath();
   // A file that could not be read at start-up is not touched during the run, not even to delete it.
   auto deleteStored = [&folder](const wchar_t* name) {
     if (!folder.empty() && storedFileWritable(name)) DeleteFileW((folder + L"\\" + name).c_str());

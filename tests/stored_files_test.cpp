@@ -326,6 +326,10 @@ bool saveOnBuiltInFont(bool useBuiltIn, const std::wstring&) {
 }  // namespace
 
 TEST_CASE("clearing the data leaves no stored file and a first-start state") {
+  bool quiet = false;
+  SUBCASE("a normal run deletes the files") {}
+  // A capture that presses the confirmation's Yes shows the wiped state but leaves the user's files alone.
+  SUBCASE("in quiet mode the files stay") { quiet = true; }
   resetState();
   clearDataFolder();
   std::wstring exe = scratchFile(L"zgl_game.exe");
@@ -340,11 +344,13 @@ TEST_CASE("clearing the data leaves no stored file and a first-start state") {
   LibraryHooks saved = libraryHooks;
   libraryHooks.applyFontChoice = saveOnBuiltInFont;
   builtInFontApplied = 0;
+  libraryState.quietMode = quiet;
   CHECK(clearAllData());
+  libraryState.quietMode = false;
   libraryHooks = saved;
 
   CHECK(builtInFontApplied == 1);
-  CHECK(dataFolderListing().empty());
+  CHECK(dataFolderListing().size() == (quiet ? 3u : 0u));
   CHECK(libraryState.games.empty());
   CHECK(libraryState.selFlags.empty());
   CHECK(libraryState.defaultGame.empty());
