@@ -57,14 +57,21 @@ bool deleteGames() {
 
 bool pruneMissingGames() {
   std::vector<GameEntry>& games = libraryState.games;
+  // The selection's flags go with their games, so a selection made before the prune still marks the same games.
+  std::vector<uint8_t>& flags = libraryState.selFlags;
+  flags.resize(games.size(), 0);
   // Only a file that is really gone: a game on a drive or share that is absent now stays.
   std::vector<FileState> states = gameFileStates(games);
   size_t kept = 0;
   for (size_t i = 0; i < games.size(); ++i) {
     if (games[i].path.empty() || states[i] == FileState::Missing) continue;
-    if (kept != i) games[kept] = std::move(games[i]);
+    if (kept != i) {
+      games[kept] = std::move(games[i]);
+      flags[kept] = flags[i];
+    }
     ++kept;
   }
+  flags.resize(kept);
   bool saved = true;
   if (kept < games.size()) {
     games.erase(games.begin() + kept, games.end());

@@ -159,15 +159,21 @@ TEST_CASE("pruning drops games whose file is gone") {
   addGame(L"kept", exe, nullptr, L"", L"");
   addGame(L"away", absent, nullptr, L"C:\\pic.png", L"-x");
   addGame(L"gone", L"C:\\no\\such.exe", nullptr, L"", L"");
-  CHECK(libraryState.defaultGame == L"C:\\no\\such.exe");
+  addGame(L"selected", exe, nullptr, L"", L"");
+  libraryState.selFlags = {0, 0, 1, 1};  // "gone" and "selected"
+  libraryState.defaultGame = L"C:\\no\\such.exe";
   CHECK(pruneMissingGames());
   // A game on a drive that is not there now is not called missing.
-  REQUIRE(libraryState.games.size() == 2);
+  REQUIRE(libraryState.games.size() == 3);
   CHECK(libraryState.games[0].name == L"kept");
   CHECK(libraryState.games[1].name == L"away");
-  CHECK(libraryState.defaultGame == absent);
+  CHECK(libraryState.games[2].name == L"selected");
+  // The selection still marks the game it marked, and only that one.
+  CHECK(libraryState.selFlags == std::vector<uint8_t>{0, 0, 1});
+  CHECK(libraryState.defaultGame == exe);
   CHECK(readBytes(dataFile(gamesFileName)) ==
-        "\xEF\xBB\xBF" + utf8(L"kept\t" + exe + L"\t\t\naway\t" + absent + L"\t-x\tC:\\pic.png\n"));
+        "\xEF\xBB\xBF" + utf8(L"kept\t" + exe + L"\t\t\naway\t" + absent + L"\t-x\tC:\\pic.png\nselected\t" + exe +
+                                L"\t\t\n"));
 
   SUBCASE("with nothing really missing nothing is written") {
     clearDataFolder();
