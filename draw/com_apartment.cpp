@@ -13,6 +13,10 @@ bool ensureComApartment() {
   return drawState.comJoined;
 }
 
+bool comApartmentJoined() {
+  return drawState.comJoined;
+}
+
 void leaveComApartment() {
   if (!drawState.comJoined) return;
   drawState.comJoined = false;

@@ -5,5 +5,7 @@
 // Joins this thread to a single-threaded apartment the first time; later calls do nothing. Every user of COM
 // (WIC, shell icons, file dialogs, ShellExecute) calls it first. False when COM could not be started.
 bool ensureComApartment();
+// True once ensureComApartment has joined.
+bool comApartmentJoined();
 // Leaves the apartment at shutdown, when it was joined.
 void leaveComApartment();

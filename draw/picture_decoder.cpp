@@ -20,7 +20,10 @@ struct Held {
 };
 
 IWICImagingFactory* imagingFactory() {
-  if (!drawState.imagingFactory && ensureComApartment())
+  // Never joins COM for a picture: a start with games paints the default game's picture first, and joining
+  // (about 40 ms under Wine) costs more than a dozen GDI+ decodes. Until the window has joined after its first
+  // paint, GDI+ decodes.
+  if (!drawState.imagingFactory && comApartmentJoined())
     CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                      reinterpret_cast<void**>(&drawState.imagingFactory));
   return drawState.imagingFactory;

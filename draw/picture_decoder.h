@@ -13,7 +13,7 @@ struct DecodedPixels {
   std::vector<uint8_t> bgra;
 };
 
-// Nothing when the file cannot be read or WIC has no decoder for it.
+// Nothing when the file cannot be read, WIC has no decoder for it, or the thread has not joined COM yet.
 std::optional<DecodedPixels> decodePictureFile(const std::wstring& path);
 // Lets go of the imaging factory; the next decode makes another.
 void releasePictureDecoder();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "draw/com_apartment.h"
 #include "draw/game_pictures.h"
 #include "draw/pictures.h"
 #include "library/game_library.h"
@@ -130,6 +131,8 @@ uint32_t colourAt(Gdiplus::Bitmap* picture, int x, int y) {
 }  // namespace
 
 TEST_CASE("a game's picture made late has the pixels it had when it was made at loading") {
+  // Late pictures are decoded through WIC once the window has joined COM, as it does after its first paint.
+  ensureComApartment();
   struct Case {
     const char* kind;
     std::wstring iconPath;
