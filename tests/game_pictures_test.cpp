@@ -180,6 +180,8 @@ TEST_CASE("the first paint shows the default game's own picture; idle moments ma
   loadGamesWithPictures(exes, paths);
   REQUIRE(defaultGameIndex() == 2);  // the last one, in automatic mode
 
+  // As at start-up, where the window joins COM only after its first paint: that paint's picture comes from GDI+.
+  leaveComApartment();
   openMainWindow();
   Box picture = frameLayout(900, 600).launchPicture;
   REQUIRE(app.backBuffer);
