@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <gdiplus.h>
 
-#include "app/app_state.h"
+#include "draw/draw_state.h"
 #include "draw/palette.h"
 #include "draw/pictures.h"
 #include "draw/scale.h"
@@ -11,6 +11,7 @@
 #include "draw/ui_fonts.h"
 #include "library/file_system.h"
 #include "library/game_library.h"
+#include "library/library_state.h"
 #include "ui/main/toast.h"
 #include "ui/popup/choose_file.h"
 #include "ui/popup/modal_window.h"
@@ -42,15 +43,16 @@ LRESULT CALLBACK wizardEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
 }
 
 void createWizardEdit() {
+  auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(popup.window, GWLP_HINSTANCE));
   popup.edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 10, 10, popup.window,
-                               reinterpret_cast<HMENU>(INT_PTR(wizardEditId)), app.instance, nullptr);
+                               reinterpret_cast<HMENU>(INT_PTR(wizardEditId)), instance, nullptr);
   if (!popup.edit) return;
   SendMessageW(popup.edit, WM_SETFONT, reinterpret_cast<WPARAM>(editFieldFont()), TRUE);
   SendMessageW(popup.edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   editProcedure = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(popup.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(wizardEditProc)));
   placeWizardEdit(currentModalLayout());
-  if (!app.quietMode) SetFocus(popup.edit);
+  if (!libraryState.quietMode) SetFocus(popup.edit);
 }
 
 // The path step's OK: a path in double quotes loses them; an existing file moves on to the name.
@@ -113,7 +115,7 @@ void paintPicturePicker(Gdiplus::Graphics& graphics, const ModalLayout& layout) 
     drawUploadIcon(graphics, box.x, box.y, box.w, box.h, 0xFFFFFFFF);
   }
   const Box& caption = layout.caption;
-  drawText(graphics, L"自定义图片", app.fontCaption, caption.x, caption.y, caption.w, caption.h,
+  drawText(graphics, L"自定义图片", drawState.fontCaption, caption.x, caption.y, caption.w, caption.h,
            popup.pickerHover ? 0xFF3A80D6 : 0xFF96A0AC, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
@@ -161,7 +163,7 @@ void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) 
   static const wchar_t* const titles[3] = {L"添加游戏", L"输入游戏名字", L"导入游戏图标"};
   int step = popup.wizardStep < 0 || popup.wizardStep > 2 ? 0 : popup.wizardStep;
   const Box& title = layout.title;
-  drawText(graphics, titles[step], app.fontPopupTitle, title.x, title.y, title.w, title.h, titleColour,
+  drawText(graphics, titles[step], drawState.fontPopupTitle, title.x, title.y, title.w, title.h, titleColour,
            DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   if (step == 2) {
     paintPicturePicker(graphics, layout);
@@ -170,13 +172,13 @@ void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) 
   bool error = step == 0 && popup.missingFile;
   if (step == 0) {
     const Box& message = layout.message;
-    drawText(graphics, L"请写出游戏启动文件路径，或点击“浏览”按钮进行选择。", app.fontBody, message.x, message.y,
+    drawText(graphics, L"请写出游戏启动文件路径，或点击“浏览”按钮进行选择。", drawState.fontBody, message.x, message.y,
              message.w, message.h, 0xFF5B6572, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
   }
   paintTextField(graphics, layout.input, error);
   if (error) {
     const Box& line = layout.errorLine;
-    drawText(graphics, L"根本就没有这一个文件！", app.fontError, line.x, line.y, line.w, line.h, errorColour,
+    drawText(graphics, L"根本就没有这一个文件！", drawState.fontError, line.x, line.y, line.w, line.h, errorColour,
              DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   }
 }

@@ -2,11 +2,13 @@
 #include <windows.h>
 #include <gdiplus.h>
 
-#include "app/app_state.h"
+#include "draw/draw_state.h"
 #include "draw/scale.h"
 #include "draw/text_engine.h"
 #include "library/clear_data.h"
 #include "library/game_library.h"
+#include "library/library_state.h"
+#include "process/process_state.h"
 #include "ui/main/box_painting.h"
 #include "ui/main/toast.h"
 #include "ui/popup/popup_kinds.h"
@@ -20,17 +22,17 @@ constexpr uint32_t bodyColour = 0xFF5B6572;
 
 void openFocused(int kind, int width, int height) {
   if (uiState.modal || !uiState.mainWindow) return;
-  if (openModal(kind, dpiScale(width), dpiScale(height)) && !app.quietMode) SetFocus(uiState.popup.window);
+  if (openModal(kind, dpiScale(width), dpiScale(height)) && !libraryState.quietMode) SetFocus(uiState.popup.window);
 }
 
 void paintCrashNotice(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
-  drawIn(graphics, L"游戏异常退出", app.fontPopupTitle, layout.title, titleColour,
+  drawIn(graphics, L"游戏异常退出", drawState.fontPopupTitle, layout.title, titleColour,
          DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   const Box& message = layout.message;
   float nameHeight = float(dpiScale(24)), reasonTop = float(dpiScale(28));
-  drawIn(graphics, app.crashGameName.c_str(), app.fontBody, {message.x, message.y, message.w, nameHeight},
-         bodyColour, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
-  drawIn(graphics, app.crashReason.c_str(), app.fontBody,
+  drawIn(graphics, processState.crashGameName.c_str(), drawState.fontBody,
+         {message.x, message.y, message.w, nameHeight}, bodyColour, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
+  drawIn(graphics, processState.crashReason.c_str(), drawState.fontBody,
          {message.x, message.y + reasonTop, message.w, message.h - reasonTop}, warningColour,
          DT_LEFT | DT_TOP | DT_WORDBREAK);
 }
@@ -52,11 +54,11 @@ void openCrashNotice() {
 void paintConfirmationContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
   switch (uiState.modalKind) {
     case DeleteConfirm:
-      drawIn(graphics, L"确定要删除吗？", app.fontPopupTitle, layout.message, warningColour,
+      drawIn(graphics, L"确定要删除吗？", drawState.fontPopupTitle, layout.message, warningColour,
              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
       break;
     case ClearDataConfirm:
-      drawIn(graphics, L"是否清除存档？无法恢复！", app.fontPopupTitle, layout.message, warningColour,
+      drawIn(graphics, L"是否清除存档？无法恢复！", drawState.fontPopupTitle, layout.message, warningColour,
              DT_CENTER | DT_VCENTER | DT_WORDBREAK);
       break;
     case CrashNotice: paintCrashNotice(graphics, layout); break;

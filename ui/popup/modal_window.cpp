@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "app/app_state.h"
 #include "draw/scale.h"
 #include "draw/surface.h"
+#include "library/library_state.h"
 #include "ui/main/main_window.h"
 #include "ui/popup/popup_kinds.h"
 #include "ui/popup/popup_painter.h"
@@ -124,9 +124,11 @@ bool openModal(int kind, int width, int height) {
   popup.hover = popup.pressed = -1;
   popup.pickerHover = popup.pickerPressed = popup.mouseTracked = false;
   computeFinalPosition();
+  // The popup's class is registered by the module that made the main window.
+  auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(uiState.mainWindow, GWLP_HINSTANCE));
   popup.window = CreateWindowExW(WS_EX_TOOLWINDOW, L"ZanfuGameLauncherModal", L"", WS_POPUP, popup.left,
-                                 popup.top + dpiScale(16), width, height, uiState.mainWindow, nullptr,
-                                 app.instance, nullptr);
+                                 popup.top + dpiScale(16), width, height, uiState.mainWindow, nullptr, instance,
+                                 nullptr);
   if (!popup.window) {
     uiState.modal = false;
     uiState.modalKind = 0;
@@ -155,7 +157,7 @@ void closeModal() {
   uiState.modal = false;
   popup.sliding = false;
   uiState.modalKind = 0;
-  app.delTargets.clear();
+  libraryState.delTargets.clear();
   popup.wizardPicture.reset();
   if (popup.window) {
     KillTimer(popup.window, slideTimer);
