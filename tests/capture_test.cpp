@@ -23,12 +23,6 @@ namespace {
 
 const std::string bom = "\xEF\xBB\xBF";
 
-std::wstring tempFolder() {
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  return temp;
-}
-
 // The lines of a file the launcher wrote: a byte order mark, then LF-ended lines.
 std::vector<std::wstring> reportLines(const std::wstring& path) {
   std::string bytes = readBytes(path);

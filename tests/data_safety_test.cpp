@@ -42,12 +42,6 @@ struct StoredFile {
 };
 using Files = std::vector<StoredFile>;
 
-std::wstring tempFolder() {
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  return temp;
-}
-
 std::string utf8File(const std::wstring& text) {
   return bom + utf8(text);
 }

@@ -15,12 +15,6 @@ namespace {
 
 const std::string bom = "\xEF\xBB\xBF";
 
-std::wstring tempFolder() {
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  return temp;
-}
-
 // Runs "--iotest" and returns its output lines (the file must start with a byte order mark).
 std::vector<std::wstring> runIoCheck() {
   std::wstring output = tempFolder() + L"zgl_iotest_out.txt";

@@ -54,10 +54,14 @@ bool fileExists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::wstring scratchFile(const std::wstring& name) {
+std::wstring tempFolder() {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
-  std::wstring folder = std::wstring(temp) + L"zgl_tests";
+  return temp;
+}
+
+std::wstring scratchFile(const std::wstring& name) {
+  std::wstring folder = tempFolder() + L"zgl_tests";
   CreateDirectoryW(folder.c_str(), nullptr);
   std::wstring path = folder + L"\\" + name;
   if (!fileExists(path)) writeBytes(path, "x");

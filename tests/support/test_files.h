@@ -17,6 +17,8 @@ void writeBytes(const std::wstring& path, const std::string& bytes);
 std::string readBytes(const std::wstring& path);
 bool fileExists(const std::wstring& path);
 
+// The temporary folder, ending in a backslash.
+std::wstring tempFolder();
 // A file of one byte in a scratch folder under the temporary folder, made on first use.
 std::wstring scratchFile(const std::wstring& name);
 
