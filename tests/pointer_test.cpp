@@ -250,9 +250,11 @@ TEST_CASE("hover repaints only when the element under the pointer changes") {
   };
   CHECK(moveTo(launch.x, launch.y));
   CHECK(app.hoverLaunch == 0);
+  CHECK(app.mouseTracked);  // leaving now would have a hover to clear
   CHECK_FALSE(moveTo(launch.x + 5, launch.y + 3));
   CHECK(moveTo(600, 300));
   CHECK(app.hoverLaunch == -1);
+  CHECK_FALSE(app.mouseTracked);  // over a plain part nothing asks Wine to poll the cursor
   CHECK_FALSE(moveTo(610, 310));
   UpdateWindow(window);
   SendMessageW(window, WM_MOUSELEAVE, 0, 0);

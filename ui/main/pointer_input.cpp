@@ -43,10 +43,26 @@ void hoverValuesAt(int x, int y, int values[hoverCount]) {
   }
 }
 
+// What leaving the window clears. The Settings page's hover stays as it was, as the page itself keeps no pointer
+// state.
+int UiState::* const clearedOnLeave[] = {&UiState::hoverTitle,   &UiState::hoverTab,     &UiState::hoverLaunch,
+                                         &UiState::hoverHeader,  &UiState::hoverDetail,  &UiState::hoverCard,
+                                         &UiState::hoverToolbar, &UiState::hoverProcess, &UiState::hoverCredits};
+
+bool anyClearedOnLeave() {
+  for (int UiState::*field : clearedOnLeave)
+    if (uiState.*field != -1) return true;
+  return false;
+}
+
+// The leave notice is asked for only while something it would clear is shown: Wine keeps a timer polling the
+// cursor for as long as one is asked for, so a pointer resting over a plain part of the window would cost
+// processor time for nothing.
 void trackLeave(HWND window) {
-  if (uiState.mouseTracked) return;
-  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
-  if (TrackMouseEvent(&track)) uiState.mouseTracked = true;
+  bool wanted = anyClearedOnLeave();
+  if (wanted == uiState.mouseTracked) return;
+  TRACKMOUSEEVENT track{sizeof track, DWORD(wanted ? TME_LEAVE : TME_LEAVE | TME_CANCEL), window, 0};
+  if (TrackMouseEvent(&track)) uiState.mouseTracked = wanted;
 }
 
 void dragStep(ScrollDrag& drag, int& scroll, int y, WPARAM buttons) {
@@ -77,8 +93,6 @@ void onMouseMove(HWND window, int x, int y, WPARAM buttons) {
   if (uiState.modal) return;
   if (uiState.procDrag.active) return dragStep(uiState.procDrag, uiState.procScroll, y, buttons);
   if (uiState.manageDrag.active) return dragStep(uiState.manageDrag, uiState.manageScroll, y, buttons);
-  trackLeave(window);
-
   if (uiState.page == Settings && uiState.creditsOpen) {
     int credits = hitCredits(x, y);
     if (credits != uiState.hoverCredits) {
@@ -90,19 +104,17 @@ void onMouseMove(HWND window, int x, int y, WPARAM buttons) {
   hoverValuesAt(x, y, values);
   bool changed = false;
   for (size_t i = 0; i < hoverCount; ++i) changed |= uiState.*hoverFields[i] != values[i];
-  if (!changed) return;
-  for (size_t i = 0; i < hoverCount; ++i) uiState.*hoverFields[i] = values[i];
-  repaintMainWindow();
+  if (changed) {
+    for (size_t i = 0; i < hoverCount; ++i) uiState.*hoverFields[i] = values[i];
+    repaintMainWindow();
+  }
+  trackLeave(window);
 }
 
 void onMouseLeave() {
   uiState.mouseTracked = false;
-  // The Settings page's hover stays as it was, as the page itself keeps no pointer state.
-  int UiState::* const cleared[] = {&UiState::hoverTitle,  &UiState::hoverTab,     &UiState::hoverLaunch,
-                                    &UiState::hoverHeader, &UiState::hoverDetail,  &UiState::hoverCard,
-                                    &UiState::hoverToolbar, &UiState::hoverProcess, &UiState::hoverCredits};
   bool any = false;
-  for (int UiState::*field : cleared) {
+  for (int UiState::*field : clearedOnLeave) {
     any |= uiState.*field != -1;
     uiState.*field = -1;
   }
