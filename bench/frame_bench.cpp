@@ -4,11 +4,11 @@
 // context.
 #include <windows.h>
 #include <gdiplus.h>
-#include <objbase.h>
 
 #include "app/app_state.h"
 #include "app/demo_games.h"
 #include "process/process_scan.h"
+#include "bench/bench_session.h"
 #include "bench/bench_timing.h"
 #include "support/launcher_window.h"
 #include "ui/main/animation.h"
@@ -43,9 +43,7 @@ void fillAndCopy(HDC target) {
 }  // namespace
 
 int main() {
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  Gdiplus::GdiplusStartupInput input;
-  Gdiplus::GdiplusStartup(&app.gdiplusToken, &input, nullptr);
+  startBenchSession();
   openMainWindow(900, 600);
   app.language = 0;
   addDemoGames();
@@ -73,7 +71,6 @@ int main() {
   }
   closeMainWindow();
   app.games.clear();
-  Gdiplus::GdiplusShutdown(app.gdiplusToken);
-  CoUninitialize();
+  endBenchSession();
   return 0;
 }

@@ -4,7 +4,6 @@
 // Manage page and, with 200 games, on the Launch page with no game running.
 #include <windows.h>
 #include <gdiplus.h>
-#include <objbase.h>
 
 #include <cstdio>
 #include <string>
@@ -13,6 +12,7 @@
 #include "app/app_state.h"
 #include "app/startup.h"
 #include "bench/bench_process.h"
+#include "bench/bench_session.h"
 #include "bench/bench_timing.h"
 #include "draw/scale.h"
 #include "draw/pictures.h"
@@ -164,9 +164,7 @@ void printIdle(const char* name, double work, double base) {
 }  // namespace
 
 int main() {
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  Gdiplus::GdiplusStartupInput input;
-  Gdiplus::GdiplusStartup(&app.gdiplusToken, &input, nullptr);
+  startBenchSession();
   std::wstring folder = benchFolder();
   Program launcher{folder + L"\\ZanfuGameLauncher.exe", L"", launcherClass};
   Program floor{folder + L"\\zgl_minimal_window.exe", L"", floorClass};
@@ -184,12 +182,6 @@ int main() {
   prepareProfile(1000);
   benchFirstPaint("startup-first-paint-1000", launcher, floor);
   prepareProfile(0);
-  deleteUiFonts();
-  app.font_comic.reset();
-  app.font_zh.reset();
-  app.activeFamily = nullptr;
-  app.embeddedFaces.reset();
-  Gdiplus::GdiplusShutdown(app.gdiplusToken);
-  CoUninitialize();
+  endBenchSession();
   return 0;
 }

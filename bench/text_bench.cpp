@@ -3,12 +3,12 @@
 // the same text on the same device context.
 #include <windows.h>
 #include <gdiplus.h>
-#include <objbase.h>
 
 #include <string>
 
 #include "app/app_state.h"
 #include "app/startup.h"
+#include "bench/bench_session.h"
 #include "bench/bench_timing.h"
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
@@ -39,9 +39,7 @@ void benchText(const char* name, Surface& surface, HFONT font, const std::wstrin
 }  // namespace
 
 int main() {
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  Gdiplus::GdiplusStartupInput input;
-  Gdiplus::GdiplusStartup(&app.gdiplusToken, &input, nullptr);
+  startBenchSession();
   app.dpi = 96;
   chooseStartupFonts();
   createUiFonts();
@@ -67,12 +65,6 @@ int main() {
                 sink = int(ellipsizeFront(s.graphics, font, label, 300).size());
               });
   }
-  deleteUiFonts();
-  app.font_comic.reset();
-  app.font_zh.reset();
-  app.activeFamily = nullptr;
-  app.embeddedFaces.reset();
-  Gdiplus::GdiplusShutdown(app.gdiplusToken);
-  CoUninitialize();
+  endBenchSession();
   return 0;
 }
