@@ -65,6 +65,8 @@ std::wstring firstGameName() {
 }
 
 bool takePicture(HWND window, const std::wstring& path) {
+  // A minimised window has no client area to picture.
+  if (app.clientWidth < 1 || app.clientHeight < 1) return false;
   Picture picture = printClient(window, app.clientWidth, app.clientHeight);
   if (!picture) return false;
   compositePopup(*picture, window);
@@ -173,7 +175,7 @@ void runCapture(const StartupOptions& options) {
   editorPresets(window, options);
 
   if (options.toast) {
-    raiseToast(firstGameName() + L" 修改成功！", false);
+    raiseGameToast(firstGameName(), L" 修改成功！", false);
     repaintNow(window);
   }
   if (options.clickX >= 0 && options.clickY >= 0) {

@@ -31,7 +31,7 @@ void openWizardPreset(int preset) {
     popup.wizardPicture = loadFileIcon(notepad, dpiScale(96));
     setWizardStep(2);
   } else if (preset == 3) {
-    popup.missingFile = true;
+    popup.fileProblem = FileProblem::Missing;
     InvalidateRect(popup.window, nullptr, FALSE);
   }
 }

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
+
 #include "library/decimal_text.h"
 #include "process/process_state.h"
 
@@ -91,7 +93,7 @@ StartupOptions parseArguments(const std::vector<std::wstring>& arguments) {
         // The count is optional: only an argument that starts with a digit is taken as one.
         options.fakeProcessGiven = true;
         if (hasNext && arguments[i + 1][0] >= L'0' && arguments[i + 1][0] <= L'9')
-          options.fakeProcessCount = readInteger(arguments[++i]);
+          options.fakeProcessCount = std::min(readInteger(arguments[++i]), maxFakeProcesses);
         else
           options.fakeProcessCount = 2;
         break;

@@ -30,6 +30,10 @@ struct StartupOptions {
   std::wstring ioTestPath;      // --iotest
 };
 
+// More invented process rows than this are taken as this many: a panel of them is already far longer than a
+// screen, and each costs memory.
+constexpr int maxFakeProcesses = 10000;
+
 enum class RunMode { Normal, IoTest, Capture, FlowTest };
 
 // Reads the arguments that follow the program name.

@@ -65,7 +65,7 @@ FrameLayout currentFrame() {
 void checkWizard(const ReportFile& report) {
   setWizardEditText(L"Z:\\no\\such\\file.exe");
   pressWizardButton(3);
-  report.line(formatText(L"bad_path step=%d err=%d\n", app.popup.wizardStep, int(app.popup.missingFile)));
+  report.line(formatText(L"bad_path step=%d err=%d\n", app.popup.wizardStep, int(app.popup.fileProblem != FileProblem::None)));
   setWizardEditText(L"C:\\Windows\\System32\\notepad.exe");
   pressWizardButton(3);
   report.line(formatText(L"path_ok step=%d\n", app.popup.wizardStep));
@@ -90,7 +90,7 @@ void checkWizard(const ReportFile& report) {
 
 void checkLaunch(const ReportFile& report) {
   appendGame(L"启动测试", cmdPath, L"/c exit 0");
-  bool launched = launchGame(int(app.games.size()) - 1);
+  bool launched = launchGame(int(app.games.size()) - 1) == LaunchResult::Started;
   report.line(formatText(L"run_ret=%d toast=[", int(launched)) + app.toast.text +
               formatText(L"] toast_err=%d\n", int(app.toast.isError)));
   DWORD pid = 0, exitCode = 0;

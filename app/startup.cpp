@@ -11,10 +11,10 @@
 #include "app/command_line.h"
 #include "app/io_self_check.h"
 #include "app/layer_hooks.h"
+#include "app/message_loop.h"
 #include "app/single_instance.h"
 #include "draw/com_apartment.h"
 #include "draw/font_families.h"
-#include "draw/game_pictures.h"
 #include "draw/picture_decoder.h"
 #include "draw/pictures.h"
 #include "draw/scale.h"
@@ -130,20 +130,6 @@ void playOpeningAnimation() {
   stopAnimation();
   startAnimation(renderOffscreen(app.clientWidth, app.clientHeight), 0, 0, app.clientWidth, app.clientHeight, 340,
                  18);
-}
-
-// Paints, timers and input come first; in the moments between them the games' pictures are made one by one,
-// so that a long library never holds the window back.
-void runMessageLoop() {
-  MSG message;
-  for (;;) {
-    bool waiting = PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
-    if (!waiting && makeNextGamePicture()) continue;
-    if (!waiting && GetMessageW(&message, nullptr, 0, 0) <= 0) return;
-    if (message.message == WM_QUIT) return;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ const UiTextPair uiTextPairs[] = {
     {L"退回一步", L"Back"},
     {L"导入游戏图标", L"Import an icon"},
     {L"自定义图片", L"Custom image"},
-    {L"根本就没有这一个文件！", L"This file dosn't exists!"},
+    {L"根本就没有这一个文件！", L"This file doesn't exist!"},
     {L"你只是怕了", L"Fine"},
     {L"确定要删除吗？", L"Delete it for sure?"},
     {L"保存失败，存档文件写不进去。", L"Could not save: the data file cannot be written."},
@@ -88,6 +88,21 @@ const UiTextPair uiTextPairs[] = {
     {L"被 Ctrl+C 或控制台关闭终止", L"Terminated by Ctrl+C or the console closing"},
     // The crash notice's text when the crash log could not be written.
     {L"有未知的报错，崩溃日志没能写到桌面。", L"Unknown error. The crash log could not be written to your desktop."},
+    // Why a file named as a game's is refused, and why a launch failed.
+    {L"这不是可以启动的程序。", L"This file is not a program."},
+    {L" 启动失败，找不到游戏文件", L" failed to start: the game file is missing"},
+    {L" 启动失败，没有权限打开游戏文件", L" failed to start: access to the game file was refused"},
+    {L" 启动失败，这不是可以启动的程序", L" failed to start: the file is not a program"},
+    // Toasts after a game's name.
+    {L" 已设为默认游戏", L" is now the default game"},
+    {L" 修改成功！", L" saved!"},
+    {L"数据已清除", L"Data cleared"},
+    // A Manage card and the Launch page when a game's file is not there.
+    {L"找不到游戏文件", L"Game file not found"},
+    // The open-file dialogs' filters.
+    {L"程序和快捷方式", L"Programs and shortcuts"},
+    {L"图片文件", L"Picture files"},
+    {L"所有文件", L"All files"},
 };
 const size_t uiTextPairCount = std::size(uiTextPairs);
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "library/library_state.h"
+#include "library/settings_file.h"
 #include "library/stored_files.h"
 
 bool clearAllData() {
@@ -20,7 +21,8 @@ bool clearAllData() {
   libraryState.defaultGame.clear();
   libraryState.defaultIsAuto = true;
   libraryHooks.resetInterface();
-  libraryState.language = 0;
+  // As at a first start, which is what the next start will be.
+  libraryState.language = firstStartLanguage();
   libraryState.themeColor = defaultThemeColor;
   // Returning to the built-in font saves the settings, so settings.txt is deleted once more afterwards.
   libraryHooks.applyFontChoice(true, L"");

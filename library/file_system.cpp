@@ -3,12 +3,25 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <iterator>
-#include <map>
 
 bool isExistingFile(const std::wstring& path) {
   DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::wstring fullPathOf(const std::wstring& path) {
+  if (path.empty()) return path;
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD length = GetFullPathNameW(path.c_str(), DWORD(full.size()), full.data(), nullptr);
+    if (length == 0) return path;
+    // A result that did not fit says how much it needs, its terminator included.
+    if (length < full.size()) {
+      full.resize(length);
+      return full;
+    }
+    full.resize(length);
+  }
 }
 
 namespace {
@@ -32,25 +45,6 @@ ReadOutcome readOnce(const std::wstring& path, std::string& bytes) {
   if (ok) return ReadOutcome::Read;
   bytes.clear();
   return ReadOutcome::Unreadable;
-}
-
-bool isSeparator(wchar_t c) {
-  return c == L'\\' || c == L'/';
-}
-
-bool isDriveLetter(wchar_t c) {
-  return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
-}
-
-// "\\server\share\" from the text that starts with the server's name; empty without a share name.
-std::wstring shareRoot(const std::wstring& prefix, const std::wstring& rest) {
-  size_t serverEnd = rest.find_first_of(L"\\/");
-  if (serverEnd == 0 || serverEnd == std::wstring::npos) return {};
-  size_t shareEnd = rest.find_first_of(L"\\/", serverEnd + 1);
-  std::wstring share = rest.substr(serverEnd + 1, shareEnd == std::wstring::npos ? std::wstring::npos
-                                                                                  : shareEnd - serverEnd - 1);
-  if (share.empty()) return {};
-  return prefix + rest.substr(0, serverEnd) + L'\\' + share + L'\\';
 }
 
 }  // namespace
@@ -102,66 +96,17 @@ bool replaceFileContents(const std::wstring& path, const std::string& bytes) {
   return false;
 }
 
-std::wstring volumeRootOf(const std::wstring& path) {
-  if (path.size() >= 4 && isSeparator(path[0]) && isSeparator(path[1]) && (path[2] == L'?' || path[2] == L'.') &&
-      isSeparator(path[3])) {
-    // "\\?\C:\..." and "\\?\UNC\server\share\...".
-    std::wstring rest = path.substr(4);
-    if (rest.size() >= 2 && isDriveLetter(rest[0]) && rest[1] == L':') return path.substr(0, 6) + L'\\';
-    if (rest.size() > 4 && _wcsnicmp(rest.c_str(), L"UNC", 3) == 0 && isSeparator(rest[3]))
-      return shareRoot(path.substr(0, 4) + L"UNC\\", rest.substr(4));
-    return {};
-  }
-  if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) return shareRoot(L"\\\\", path.substr(2));
-  if (path.size() >= 2 && isDriveLetter(path[0]) && path[1] == L':') return path.substr(0, 2) + L'\\';
-  // Relative to the current folder, or to the current drive's root.
-  wchar_t full[MAX_PATH * 4];
-  DWORD length = GetFullPathNameW(path.empty() ? L"." : path.c_str(), DWORD(std::size(full)), full, nullptr);
-  if (length == 0 || length >= std::size(full)) return {};
-  std::wstring absolute(full, length);
-  bool rooted = absolute.size() >= 2 && ((isDriveLetter(absolute[0]) && absolute[1] == L':') ||
-                                         (isSeparator(absolute[0]) && isSeparator(absolute[1])));
-  return rooted ? volumeRootOf(absolute) : std::wstring();
-}
-
-bool isVolumePresent(const std::wstring& root) {
-  if (root.empty()) return false;
-  if (root.size() == 3 && root[1] == L':' && GetDriveTypeW(root.c_str()) == DRIVE_NO_ROOT_DIR) return false;
-  DWORD attributes = GetFileAttributesW(root.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-std::vector<FileState> gameFileStates(const std::vector<GameEntry>& games) {
+std::vector<bool> gameFilesPresent(const std::vector<GameEntry>& games) {
   // Asking about an absent medium must not open the system's "insert a disk" dialog.
   DWORD previousMode = 0;
   SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousMode);
-  // One answer per volume for the whole pass: a share that does not answer can take seconds to say so.
-  std::map<std::wstring, bool> volumes;
-  std::vector<FileState> states;
-  states.reserve(games.size());
+  std::vector<bool> present;
+  present.reserve(games.size());
   for (const GameEntry& game : games) {
     const std::wstring& path = game.path;
-    // A path that holds a NUL or U+FFFD came from bytes that did not decode: it cannot be asked about.
-    if (path.empty() || path.find(L'\0') != std::wstring::npos || path.find(L'\xFFFD') != std::wstring::npos) {
-      states.push_back(FileState::Unknown);
-      continue;
-    }
-    // The one query a present game costs.
-    DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-      states.push_back(attributes & FILE_ATTRIBUTE_DIRECTORY ? FileState::Missing : FileState::Present);
-      continue;
-    }
-    DWORD error = GetLastError();
-    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
-      states.push_back(FileState::Unknown);
-      continue;
-    }
-    std::wstring root = volumeRootOf(path);
-    auto known = volumes.find(root);
-    if (known == volumes.end()) known = volumes.emplace(root, isVolumePresent(root)).first;
-    states.push_back(known->second ? FileState::Missing : FileState::Unknown);
+    bool askable = !path.empty() && path.find(L'\0') == std::wstring::npos && path.find(L'\xFFFD') == std::wstring::npos;
+    present.push_back(askable && isExistingFile(path));
   }
   SetThreadErrorMode(previousMode, nullptr);
-  return states;
+  return present;
 }

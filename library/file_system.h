@@ -9,6 +9,11 @@
 // True when path names something that exists and is not a folder.
 bool isExistingFile(const std::wstring& path);
 
+// The path in the form the system reports it (GetFullPathNameW): absolute, "." and ".." resolved, "/" as "\",
+// and the trailing dots and spaces the file system ignores dropped. Empty for an empty path, and the path
+// itself when the system cannot say.
+std::wstring fullPathOf(const std::wstring& path);
+
 // The whole content of a file, or nothing when it cannot be opened or read. One attempt.
 std::optional<std::string> readWholeFile(const std::wstring& path);
 
@@ -32,16 +37,6 @@ std::wstring temporaryFileFor(const std::wstring& path);
 // temporaryFileFor (made afresh), which is checked, flushed and then moved over the target in one step.
 bool replaceFileContents(const std::wstring& path, const std::string& bytes);
 
-// The root of the volume that holds path: "C:\" for a drive letter (also under "\\?\"), "\\server\share\" for
-// a share; for a relative path, the root of the current folder's volume. Empty when none can be named.
-std::wstring volumeRootOf(const std::wstring& path);
-// True when that root answers now (the drive is there and holds a medium, the share is reachable).
-bool isVolumePresent(const std::wstring& root);
-
-enum class FileState {
-  Present,  // an existing file
-  Missing,  // really gone: the system says no such file or folder (or names a folder), on a present volume
-  Unknown,  // anything else: the volume is absent, access is denied, the path cannot be asked about
-};
-// The state of each game's file, in the games' order. Each volume a missing file points at is asked about once.
-std::vector<FileState> gameFileStates(const std::vector<GameEntry>& games);
+// For each game, in order: whether its file is there now (an existing file, not a folder). A path that cannot
+// even be asked about (it holds a NUL or U+FFFD, from bytes that did not decode) counts as not there.
+std::vector<bool> gameFilesPresent(const std::vector<GameEntry>& games);

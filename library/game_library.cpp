@@ -55,29 +55,16 @@ bool deleteGames() {
   return saved;
 }
 
-bool pruneMissingGames() {
+bool checkGameFiles() {
   std::vector<GameEntry>& games = libraryState.games;
-  // The selection's flags go with their games, so a selection made before the prune still marks the same games.
-  std::vector<uint8_t>& flags = libraryState.selFlags;
-  flags.resize(games.size(), 0);
-  // Only a file that is really gone: a game on a drive or share that is absent now stays.
-  std::vector<FileState> states = gameFileStates(games);
-  size_t kept = 0;
+  std::vector<bool> present = gameFilesPresent(games);
+  bool changed = false;
   for (size_t i = 0; i < games.size(); ++i) {
-    if (games[i].path.empty() || states[i] == FileState::Missing) continue;
-    if (kept != i) {
-      games[kept] = std::move(games[i]);
-      flags[kept] = flags[i];
-    }
-    ++kept;
+    bool missing = !present[i];
+    changed = changed || missing != games[i].fileMissing;
+    games[i].fileMissing = missing;
   }
-  flags.resize(kept);
-  bool saved = true;
-  if (kept < games.size()) {
-    games.erase(games.begin() + kept, games.end());
-    saved = saveGameList();
-  }
-  return ensureDefaultGame() && saved;
+  return changed;
 }
 
 bool ensureDefaultGame() {

@@ -10,8 +10,9 @@ bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, c
              const std::wstring& args);
 // Removes the games listed in delTargets.
 bool deleteGames();
-// Removes games whose executable is really gone (gameFileStates says Missing: its volume is present).
-bool pruneMissingGames();
+// Checks every game's file again and marks the games whose file is not there (fileMissing); removes none.
+// True when some mark changed.
+bool checkGameFiles();
 // Makes the default name a listed game: the last one, in automatic mode, when it names none.
 bool ensureDefaultGame();
 // Makes the game at index the default in manual mode.

@@ -54,19 +54,14 @@ void loadGameList() {
   std::string bytes;
   if (readStoredFile(gamesFileName, bytes) != ReadOutcome::Read) return;
   GamesFileContent content = parseGamesFile(bytes);
-  std::vector<FileState> states = gameFileStates(content.games);
-  bool droppedMissing = false;
+  std::vector<bool> present = gameFilesPresent(content.games);
   for (size_t i = 0; i < content.games.size(); ++i) {
-    if (states[i] == FileState::Missing) {
-      droppedMissing = true;
-      continue;
-    }
     content.games[i].iconPending = true;
+    content.games[i].fileMissing = !present[i];
     libraryState.games.push_back(std::move(content.games[i]));
   }
   std::vector<std::wstring>& unreadable = libraryState.unreadableGameLines;
   unreadable.insert(unreadable.end(), content.unreadableLines.begin(), content.unreadableLines.end());
-  if (droppedMissing) saveGameList();
 }
 
 bool saveGameList() {

@@ -21,9 +21,9 @@ GamesFileContent parseGamesFile(const std::string& bytes);
 // nothing at all when there are neither.
 std::string gamesFileBytes(const std::vector<GameEntry>& games, const std::vector<std::wstring>& unreadableLines);
 
-// Appends the stored games and unreadable lines to the library. A game whose file is really missing (see
-// gameFileStates: not a game on an absent volume, nor a path that cannot be asked about) is dropped, and only
-// then is the file rewritten. A games.txt that exists but cannot be read loads nothing and stops the writers.
+// Appends the stored games and unreadable lines to the library, each game's file checked (fileMissing). Nothing
+// is dropped and nothing written: a file that is gone for a moment (an update, a slow share) loses no game.
+// A games.txt that exists but cannot be read loads nothing and stops the writers.
 void loadGameList();
 // Rewrites games.txt from the library; false when the file was not written.
 bool saveGameList();

@@ -14,6 +14,9 @@ struct GameEntry {
   Picture icon;
   // The icon is still to be made from iconPath and path: games read from the file get theirs when first shown.
   bool iconPending = false;
+  // The last file check found no file at path (checked when the list is loaded and the Manage page is entered).
+  // Such a game stays in the list, shown as missing, until the user deletes or mends it.
+  bool fileMissing = false;
 };
 
 struct GameLibrary {

@@ -50,13 +50,17 @@ std::string settingsFileBytes(uint32_t colour, int language, const std::wstring&
   return utf8ByteOrderMark + wideToUtf8(text);
 }
 
+int firstStartLanguage() {
+  return PRIMARYLANGID(GetUserDefaultLangID()) == LANG_CHINESE ? 0 : 1;
+}
+
 void loadSettings() {
   std::string bytes;
   SettingsFileContent content;
   if (readStoredFile(settingsFileName, bytes) == ReadOutcome::Read) content = parseSettingsFile(bytes);
   if (content.themeColor) libraryState.themeColor = *content.themeColor;
   if (content.language) libraryState.language = *content.language;
-  else libraryState.language = PRIMARYLANGID(GetUserDefaultLangID()) == LANG_CHINESE ? 0 : 1;
+  else libraryState.language = firstStartLanguage();
   if (!content.fontName.empty()) libraryHooks.applyFontChoice(false, content.fontName);
 }
 

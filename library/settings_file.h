@@ -20,6 +20,9 @@ SettingsFileContent parseSettingsFile(const std::string& bytes);
 // is the automatic choice.
 std::string settingsFileBytes(uint32_t themeColor, int language, const std::wstring& fontName);
 
+// The language of a first start: Chinese (0) for a Chinese user language, English (1) for any other.
+int firstStartLanguage();
+
 // Reads the settings; without a language line the user's locale decides. Applies a stored font choice.
 void loadSettings();
 // Rewrites settings.txt; false when the file was not written.

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "library/file_system.h"
 #include "library/library_state.h"
 #include "process/process_scan.h"
 #include "process/process_state.h"
@@ -23,10 +22,48 @@ std::wstring gameWorkingFolder(const std::wstring& path) {
   return folder;
 }
 
-bool launchGame(int index) {
-  if (index < 0 || index >= static_cast<int>(libraryState.games.size())) return false;
+namespace {
+
+// What a system error code says about the game's file.
+LaunchResult resultOfError(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+      return LaunchResult::FileMissing;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+      return LaunchResult::AccessDenied;
+    case ERROR_BAD_EXE_FORMAT:
+    case ERROR_BAD_FORMAT:
+    case ERROR_INVALID_EXE_SIGNATURE:
+    case ERROR_EXE_MACHINE_TYPE_MISMATCH:
+    case ERROR_EXE_MARKED_INVALID:
+    case ERROR_CHILD_NOT_COMPLETE:
+      return LaunchResult::NotAProgram;
+    default:
+      return LaunchResult::Failed;
+  }
+}
+
+// Whether the file is there to be started, asked before anything is created.
+LaunchResult checkGameFile(const std::wstring& path) {
+  if (path.empty()) return LaunchResult::FileMissing;
+  DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return resultOfError(GetLastError());
+  // A folder where the game's file was is no file to start.
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return LaunchResult::FileMissing;
+  return LaunchResult::Started;
+}
+
+}  // namespace
+
+LaunchResult launchGame(int index) {
+  if (index < 0 || index >= static_cast<int>(libraryState.games.size())) return LaunchResult::FileMissing;
   const GameEntry& game = libraryState.games[index];
-  if (game.path.empty() || !isExistingFile(game.path)) return false;
+  LaunchResult file = checkGameFile(game.path);
+  if (file != LaunchResult::Started) return file;
 
   std::wstring commandLine = gameCommandLine(game.path, game.args);
   std::wstring folder = gameWorkingFolder(game.path);
@@ -36,7 +73,7 @@ bool launchGame(int index) {
   DWORD flags = libraryState.quietMode ? CREATE_NO_WINDOW : 0;
   if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, flags, nullptr,
                       folder.empty() ? nullptr : folder.c_str(), &startup, &created))
-    return false;
+    return resultOfError(GetLastError());
   CloseHandle(created.hThread);
 
   TrackedProcess tracked;
@@ -47,5 +84,5 @@ bool launchGame(int index) {
   processState.trackedProcesses.push_back(std::move(tracked));
   scanProcesses();
   processHooks.repaintLaunchPage();
-  return true;
+  return LaunchResult::Started;
 }

@@ -8,5 +8,14 @@ std::wstring gameCommandLine(const std::wstring& path, const std::wstring& args)
 // when the path has neither.
 std::wstring gameWorkingFolder(const std::wstring& path);
 
-// Starts the game at index and tracks its process; false when nothing was started.
-bool launchGame(int index);
+// How a launch went: started, or why nothing was started.
+enum class LaunchResult {
+  Started,
+  FileMissing,   // no file at the game's path (or a folder there), or the index names no game
+  AccessDenied,  // the system refused to open or run the file
+  NotAProgram,   // the file is there but is no program the system can start
+  Failed,        // any other reason
+};
+
+// Starts the game at index and tracks its process.
+LaunchResult launchGame(int index);

@@ -87,7 +87,53 @@ std::optional<ProcessRow> rowOf(const GameIndex& index, DWORD pid, const SystemP
   return row;
 }
 
+bool sameProcess(const ProcessRow& row, DWORD pid, uint64_t startTime) {
+  return row.pid == pid && row.startTime == startTime;
+}
+
+// Puts the rows being ended back where they were: marked, with their latest figures while their process is
+// listed, and as last seen after it has gone, until the hold is over.
+void keepEndingRows(std::vector<ProcessRow>& rows) {
+  std::vector<EndingRow>& ending = processState.endingRows;
+  DWORD now = GetTickCount();
+  for (auto entry = ending.begin(); entry != ending.end();) {
+    auto listed = std::find_if(rows.begin(), rows.end(), [&](const ProcessRow& row) {
+      return sameProcess(row, entry->row.pid, entry->row.startTime);
+    });
+    DWORD age = now - entry->since;
+    bool keep = listed != rows.end() ? age < endingGiveUpMs : age < entry->holdMs;
+    if (!keep) {
+      entry = ending.erase(entry);
+      continue;
+    }
+    if (listed != rows.end()) {
+      listed->ending = true;
+      entry->row = *listed;
+      entry->position = size_t(listed - rows.begin());
+    } else {
+      rows.insert(rows.begin() + std::min(entry->position, rows.size()), entry->row);
+    }
+    ++entry;
+  }
+}
+
 }  // namespace
+
+void holdEndingRow(size_t row, DWORD holdMs) {
+  std::vector<ProcessRow>& rows = processState.processRows;
+  if (row >= rows.size() || rows[row].invented) return;
+  rows[row].ending = true;
+  processState.endingRows.push_back({rows[row], row, GetTickCount(), holdMs});
+}
+
+void forgetEndingRow(DWORD pid, uint64_t startTime) {
+  std::vector<EndingRow>& ending = processState.endingRows;
+  ending.erase(std::remove_if(ending.begin(), ending.end(),
+                              [&](const EndingRow& entry) { return sameProcess(entry.row, pid, startTime); }),
+               ending.end());
+  for (ProcessRow& row : processState.processRows)
+    if (sameProcess(row, pid, startTime)) row.ending = false;
+}
 
 void scanProcesses() {
   std::vector<ProcessRow>& rows = processState.processRows;
@@ -96,7 +142,10 @@ void scanProcesses() {
     makeFakeRows();
     return;
   }
-  if (libraryState.games.empty()) return;
+  if (libraryState.games.empty()) {
+    processState.endingRows.clear();
+    return;
+  }
 
   const GameIndex& index = gameIndexOf(libraryState.games);
   std::vector<std::optional<uint64_t>> processorTimes;
@@ -117,4 +166,5 @@ void scanProcesses() {
   }
   for (size_t i = 0; i < rows.size(); ++i)
     rows[i].processor = processorTimes[i] ? processorUse(rows[i].pid, *processorTimes[i]) : 0.0;
+  keepEndingRows(rows);
 }

@@ -28,6 +28,17 @@ struct ProcessRow {
   std::wstring imagePath;
   uint32_t memoryKiB = 0;
   double processor = 0;  // percent of one processor, 0 to 100
+  bool ending = false;   // its stop was pressed: shown as ending, its button inert
+};
+
+// A row whose stop button was pressed. It keeps its place in processRows, marked ending, until its process has
+// gone and the hold has passed since the press, so that the second click of a double-click lands on it again
+// rather than on the row that would have moved up under the pointer.
+struct EndingRow {
+  ProcessRow row;   // as last listed
+  size_t position;  // its place in processRows
+  DWORD since;      // GetTickCount at the press
+  DWORD holdMs;
 };
 
 // The processor time a process had used at its last computed reading.
@@ -49,6 +60,7 @@ ProcessSource nativeProcessSource();
 struct ProcessState {
   std::vector<TrackedProcess> trackedProcesses;
   std::vector<ProcessRow> processRows;
+  std::vector<EndingRow> endingRows;
   std::vector<CpuSample> cpuSamples;
   ProcessSource processSource = nativeProcessSource();
   // The scan's look-up of the games, kept while the library's paths stay the same.

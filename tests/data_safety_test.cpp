@@ -129,11 +129,6 @@ void prepareLayouts() {
   createUiFonts();
 }
 
-// The Launch page's Manage Game button, which prunes the list as it opens the Manage page.
-void pressManage(HWND window) {
-  clickIn(window, frameLayout(900, 600).manageButton);
-}
-
 // The popup window the launcher has open, waiting up to the timeout.
 HWND launcherPopup(HWND window) {
   DWORD pid = 0;
@@ -214,19 +209,23 @@ TEST_CASE("what the launcher used to lose, each kept through a start of the laun
   std::wstring absent = absentDriveRoot() + L"USB games\\away.exe";
   REQUIRE(absent.size() > 3);
   std::wstring checkScratch = tempFolder() + L"zgl_test_a.txt";
+  std::wstring doomed = scratchFile(L"zgl_doomed.exe");
   std::wstring userGames = L"我的游戏\t" + exe + L"\t-x\t\nSecond\t" + exe2 + L"\t\tC:\\p.png\n";
   std::string manualDefault = utf8File(L"manual\n" + exe + L"\n");
   std::string chineseSettings = utf8File(L"theme 41 140 74\nlang zh\nfont \n");
-  // Four games and one that is really missing: start-up drops that one and writes the rest as it read them.
+  // Five games, one of them missing: start-up keeps them all and writes nothing.
   std::wstring mixed = L"甲\t" + exe + L"\t-a\tC:\\p.png\r\n乙\t" + missing + L"\t\t\r\nSecond\t" + exe2 + L"\t\t\r\n丙\t" +
                        exe + L"\t\t\r\n中文名字\t" + exe2 + L"\t--z\t\r\n";
-  std::string mixedRead = utf8File(L"甲\t" + exe + L"\t-a\tC:\\p.png\nSecond\t" + exe2 + L"\t\t\n丙\t" + exe + L"\t\t\n中文名字\t" +
-                                   exe2 + L"\t--z\t\n");
+  // Sixty games, one of them gone, one on an absent drive and one whose file goes while the launcher runs.
+  std::wstring sixty;
+  for (int i = 0; i < 60; ++i) {
+    const std::wstring& path = i == 17 ? missing : i == 31 ? absent : i == 45 ? doomed : exe;
+    sixty += L"游戏 " + std::to_wstring(i) + L"\t" + path + L"\t\t\n";
+  }
   auto withLineEnd = [](std::wstring text, const wchar_t* lineEnd) {
     for (size_t at; (at = text.find(L"\r\n")) != std::wstring::npos;) text.replace(at, 2, lineEnd);
     return text;
   };
-  std::wstring doomed = scratchFile(L"zgl_doomed.exe");
 
   struct Case {
     const char* what;
@@ -245,48 +244,36 @@ TEST_CASE("what the launcher used to lose, each kept through a start of the laun
         {L"games.txt.bak.tmp", "half a cop"},
         {L"zgl3F2A.tmp", "an earlier writer's"}},
        false, nullptr, {{L"games.txt", utf8File(userGames)}, {L"default.txt", manualDefault}}, {}},
-      {"UTF-16 LE with a byte order mark keeps all its games",
+      {"UTF-16 LE with a byte order mark keeps all its games, unwritten",
        {{L"games.txt", utf16Bytes(mixed, false, true)}, {L"default.txt", manualDefault}}, false, nullptr,
-       {{L"games.txt", mixedRead}, {L"default.txt", manualDefault}}, {}},
+       {{L"games.txt", utf16Bytes(mixed, false, true)}, {L"default.txt", manualDefault}}, {}},
       {"UTF-16 BE with a byte order mark keeps all its games",
        {{L"games.txt", utf16Bytes(withLineEnd(mixed, L"\n"), true, true)}, {L"default.txt", manualDefault}}, false,
-       nullptr, {{L"games.txt", mixedRead}, {L"default.txt", manualDefault}}, {}},
+       nullptr, {{L"games.txt", utf16Bytes(withLineEnd(mixed, L"\n"), true, true)}, {L"default.txt", manualDefault}}, {}},
       {"UTF-16 LE without a byte order mark keeps all its games",
        {{L"games.txt", utf16Bytes(mixed, false, false)}, {L"default.txt", manualDefault}}, false, nullptr,
-       {{L"games.txt", mixedRead}, {L"default.txt", manualDefault}}, {}},
-      {"UTF-16 LE without one, a Chinese first line",
-       {{L"games.txt", utf16Bytes(L"中文名字\t" + exe + L"\t\t\r\n" + mixed, false, false)},
-        {L"default.txt", manualDefault}},
-       false, nullptr,
-       {{L"games.txt", bom + utf8(L"中文名字\t" + exe + L"\t\t\n") + mixedRead.substr(3)}, {L"default.txt", manualDefault}},
-       {}},
-      {"a UTF-16 file with no missing game is left as it is",
-       {{L"games.txt", utf16Bytes(L"甲\t" + exe + L"\t\t\r\n", false, true)}, {L"default.txt", manualDefault}}, false,
-       nullptr, {{L"games.txt", utf16Bytes(L"甲\t" + exe + L"\t\t\r\n", false, true)}, {L"default.txt", manualDefault}},
-       {}},
+       {{L"games.txt", utf16Bytes(mixed, false, false)}, {L"default.txt", manualDefault}}, {}},
       {"lone CR line ends keep all their games",
        {{L"games.txt", utf8File(withLineEnd(mixed, L"\r"))}, {L"default.txt", manualDefault}}, false, nullptr,
-       {{L"games.txt", mixedRead}, {L"default.txt", manualDefault}}, {}},
-      {"a line whose path holds a NUL is kept when a missing game is dropped",
+       {{L"games.txt", utf8File(withLineEnd(mixed, L"\r"))}, {L"default.txt", manualDefault}}, {}},
+      {"a line whose path holds a NUL is kept",
        {{L"games.txt", utf8File(L"甲\t" + missing + L"\t\t\n坏\tC:\\a\0b.exe\t-x\t\n丙\t"s + exe + L"\t\t\n")},
         {L"default.txt", manualDefault}},
        false, nullptr,
-       {{L"games.txt", utf8File(L"丙\t" + exe + L"\t\t\n坏\tC:\\a\0b.exe\t-x\t\n"s)}, {L"default.txt", manualDefault}},
+       {{L"games.txt", utf8File(L"甲\t" + missing + L"\t\t\n坏\tC:\\a\0b.exe\t-x\t\n丙\t"s + exe + L"\t\t\n")},
+        {L"default.txt", manualDefault}},
        {}},
-      {"a game on an absent drive survives a start and a prune; missing games on C: are dropped",
-       {{L"games.txt", utf8File(L"远\t" + absent + L"\t-far\tC:\\far.png\n乙\t" + missing + L"\t\t\n丙\t" + exe +
-                                L"\t\t\n丁\t" + doomed + L"\t\t\n")},
-        {L"default.txt", manualDefault}},
-       false,
+      {"no game is dropped by the start, the Manage page or a save, whatever its file's state",
+       {{L"games.txt", utf8File(sixty)}, {L"default.txt", manualDefault}, {L"settings.txt", chineseSettings}}, false,
        [&](HWND window) {
-         std::string started = utf8File(L"远\t" + absent + L"\t-far\tC:\\far.png\n丙\t" + exe + L"\t\t\n丁\t" + doomed + L"\t\t\n");
-         CHECK(readBytes(dataFile(gamesFileName)) == started);
+         CHECK(readBytes(dataFile(gamesFileName)) == utf8File(sixty));
          REQUIRE(DeleteFileW(doomed.c_str()));
-         pressManage(window);
-         CHECK(waitForChange(dataFile(gamesFileName), started));
+         addThroughWizard(window, exe2);  // which enters the Manage page first
+         CHECK(waitForChange(dataFile(gamesFileName), utf8File(sixty)));
        },
-       {{L"games.txt", utf8File(L"远\t" + absent + L"\t-far\tC:\\far.png\n丙\t" + exe + L"\t\t\n")},
-        {L"default.txt", manualDefault}},
+       {{L"games.txt", utf8File(sixty + L"zgl_game2\t" + exe2 + L"\t\t\n")},
+        {L"default.txt", manualDefault},
+        {L"settings.txt", chineseSettings}},
        {}},
       {"a games.txt held by another program is not overwritten by an add, which reports the failure",
        {{L"games.txt", utf8File(userGames + L"乙\t" + missing + L"\t\t\n")},
@@ -300,8 +287,7 @@ TEST_CASE("what the launcher used to lose, each kept through a start of the laun
        {{L"games.txt", utf8File(userGames + L"乙\t" + missing + L"\t\t\n")},
         {L"default.txt", manualDefault},
         {L"settings.txt", chineseSettings}},
-       // Once it can be read, the next start drops the missing game as usual.
-       {{L"games.txt", utf8File(userGames)}, {L"default.txt", manualDefault}, {L"settings.txt", chineseSettings}}},
+       {}},
   };
   for (const Case& c : cases) {
     CAPTURE(c.what);

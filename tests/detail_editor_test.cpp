@@ -196,7 +196,7 @@ TEST_CASE("saving the editor: the fields go into the game, unless the file field
       CHECK_FALSE(app.toast.isError);
     } else {
       CHECK(app.detailOpen);
-      CHECK(app.fileMissing);
+      CHECK(app.fileProblem == FileProblem::Missing);
       CHECK(fieldText(app.nameEdit) == c.name);  // what was typed stays
       CHECK(game.name == L"旧名字");
       CHECK(game.path == notepad);
@@ -349,26 +349,31 @@ TEST_CASE("the file field is checked as it changes") {
   addGame(L"没了", gone, Picture(), L"", L"");
   DeleteFileW(gone.c_str());
   openDetailEditor(2, false);
-  CHECK(app.fileMissing);  // at once, without typing
+  CHECK(app.fileProblem == FileProblem::Missing);  // at once, without typing
   Picture shown = paintedWindow();
   REQUIRE(shown);
   CHECK(countPixels(*shown, element(DetailError), reddish) > 20);
   CHECK(countPixels(*shown, element(DetailSave), reddish) == 0);
 
+  std::wstring text = scratchFile(L"notes.txt");
   struct Case {
     std::wstring text;
-    bool missing;
-  } cases[] = {{notepad, false}, {L"C:\\no\\such.exe", true}, {L"", false}, {L"C:\\windows", true}};
+    FileProblem problem;
+  } cases[] = {{notepad, FileProblem::None},
+               {L"C:\\no\\such.exe", FileProblem::Missing},
+               {L"", FileProblem::None},
+               {L"C:\\windows", FileProblem::Missing},
+               {text, FileProblem::NotAProgram}};
   for (const Case& c : cases) {
     CAPTURE(c.text);
     setFieldText(app.pathEdit, c.text);
-    CHECK(app.fileMissing == c.missing);
+    CHECK(app.fileProblem == c.problem);
   }
   // Picking a file with browse clears the error.
   setFieldText(app.pathEdit, L"C:\\no\\such.exe");
   chooser.answer = cmd;
   clickElement(window, DetailBrowse);
-  CHECK_FALSE(app.fileMissing);
+  CHECK(app.fileProblem == FileProblem::None);
   closeEditorWindow();
 }
 

@@ -63,7 +63,7 @@ void launchEndingWith(uint32_t exitCode) {
   game.path = placeFakeGame(processScratchFolder() + L"\\watch\\game.exe");
   game.args = L"--exit " + std::to_wstring(exitCode);
   app.games.push_back(std::move(game));
-  REQUIRE(launchGame(int(app.games.size()) - 1));
+  REQUIRE(launchGame(int(app.games.size()) - 1) == LaunchResult::Started);
   waitUntilEnded(app.trackedProcesses.back().process);
 }
 
@@ -147,7 +147,7 @@ TEST_CASE("the crash log") {
                                                  L"可能是游戏本身崩溃、缺少运行库，或被别的程序强制结束。\r\n"
                                                  L"这个错误码没有对应的已知原因，请把这行退出码拿去搜索，\r\n"
                                                  L"或者查看 Windows 事件查看器里该程序的应用程序错误记录。\r\n");
-    CHECK(crashLogContent(L"我的游戏", L"C:\\Games\\g.exe", 0xDEADBEEF, L"2026-12-31_235959") == expected);
+    CHECK(crashLogContent(L"我的游戏", L"C:\\Games\\g.exe", 0xDEADBEEF, L"2026-12-31_235959", false) == expected);
   }
   SUBCASE("written on the desktop under the game's name, with the path of the game at its index") {
     GameEntry game;

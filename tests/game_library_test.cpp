@@ -1,7 +1,9 @@
-// The default-game rules in their two modes, deleting and pruning, and names made from paths.
+// The default-game rules in their two modes, deleting, the check of the games' files, and names made from paths.
 #include <doctest/doctest.h>
 
 #include "support/wide_strings.h"
+
+#include <windows.h>
 
 #include "library/game_library.h"
 #include "library/games_file.h"
@@ -151,35 +153,33 @@ TEST_CASE("deleting games by index") {
         "\xEF\xBB\xBF" + utf8(L"game 1\t" + gamePath(1) + L"\t\t\ngame 3\t" + gamePath(3) + L"\t\t\n"));
 }
 
-TEST_CASE("pruning drops games whose file is gone") {
+TEST_CASE("checking the games' files marks the missing ones and removes none") {
   resetState();
   clearDataFolder();
   std::wstring exe = scratchFile(L"zgl_game.exe");
-  std::wstring absent = absentDriveRoot() + L"USB games\\away.exe";
+  std::wstring gone = tempFolder() + L"zgl_tests\\gone for a moment.exe";
+  writeBytes(gone, "x");
   addGame(L"kept", exe, nullptr, L"", L"");
-  addGame(L"away", absent, nullptr, L"C:\\pic.png", L"-x");
-  addGame(L"gone", L"C:\\no\\such.exe", nullptr, L"", L"");
-  addGame(L"selected", exe, nullptr, L"", L"");
-  libraryState.selFlags = {0, 0, 1, 1};  // "gone" and "selected"
-  libraryState.defaultGame = L"C:\\no\\such.exe";
-  CHECK(pruneMissingGames());
-  // A game on a drive that is not there now is not called missing.
-  REQUIRE(libraryState.games.size() == 3);
-  CHECK(libraryState.games[0].name == L"kept");
-  CHECK(libraryState.games[1].name == L"away");
-  CHECK(libraryState.games[2].name == L"selected");
-  // The selection still marks the game it marked, and only that one.
-  CHECK(libraryState.selFlags == std::vector<uint8_t>{0, 0, 1});
-  CHECK(libraryState.defaultGame == exe);
-  CHECK(readBytes(dataFile(gamesFileName)) ==
-        "\xEF\xBB\xBF" + utf8(L"kept\t" + exe + L"\t\t\naway\t" + absent + L"\t-x\tC:\\pic.png\nselected\t" + exe +
-                                L"\t\t\n"));
+  addGame(L"being updated", gone, nullptr, L"C:\\pic.png", L"-x");
+  setDefaultGame(1);
+  std::string stored = readBytes(dataFile(gamesFileName)), defaults = readBytes(dataFile(defaultFileName));
 
-  SUBCASE("with nothing really missing nothing is written") {
-    clearDataFolder();
-    CHECK(pruneMissingGames());
-    CHECK(dataFolderListing().empty());
-  }
+  DeleteFileW(gone.c_str());
+  CHECK(checkGameFiles());
+  REQUIRE(libraryState.games.size() == 2);
+  CHECK_FALSE(libraryState.games[0].fileMissing);
+  CHECK(libraryState.games[1].fileMissing);
+  // The missing game stays the default, and nothing is written for the check.
+  CHECK(defaultGameIndex() == 1);
+  CHECK(readBytes(dataFile(gamesFileName)) == stored);
+  CHECK(readBytes(dataFile(defaultFileName)) == defaults);
+
+  // Back again, it is shown as present at the next check; a check that changes nothing says so.
+  writeBytes(gone, "x");
+  CHECK(checkGameFiles());
+  CHECK_FALSE(libraryState.games[1].fileMissing);
+  CHECK_FALSE(checkGameFiles());
+  DeleteFileW(gone.c_str());
 }
 
 TEST_CASE("names made from paths") {

@@ -88,7 +88,7 @@ TEST_CASE("launching builds the command line and working folder from the stored 
     DeleteFileW(record.c_str());
     libraryState.games.clear();
     addListed(L"游戏", c.path, c.args);
-    REQUIRE(launchGame(0));
+    REQUIRE(launchGame(0) == LaunchResult::Started);
     REQUIRE(processState.trackedProcesses.size() == 1);
     TrackedProcess& tracked = processState.trackedProcesses[0];
     CHECK(tracked.gameIndex == 0);
@@ -108,7 +108,7 @@ TEST_CASE("launching builds the command line and working folder from the stored 
     DeleteFileW(record.c_str());
     libraryState.games.clear();
     addListed(L"bare", L"zgl_bare_game.exe");
-    REQUIRE(launchGame(0));
+    REQUIRE(launchGame(0) == LaunchResult::Started);
     waitUntilEnded(processState.trackedProcesses[0].process);
     std::vector<std::wstring> lines = recordedLines(record);
     REQUIRE(lines.size() == 2);
@@ -120,14 +120,21 @@ TEST_CASE("launching builds the command line and working folder from the stored 
   resetProcesses();
 }
 
-TEST_CASE("a launch that cannot start tracks nothing") {
+TEST_CASE("a launch that cannot start tracks nothing, and says why") {
   resetProcesses();
+  std::wstring notes = scratchFile(L"notes.txt");
   addListed(L"folder", processScratchFolder());
   addListed(L"missing", processScratchFolder() + L"\\gone.exe");
   addListed(L"empty", L"");
-  for (int index : {0, 1, 2, 3, -1}) {
-    CAPTURE(index);
-    CHECK_FALSE(launchGame(index));
+  addListed(L"not a program", notes);
+  struct Case {
+    int index;
+    LaunchResult result;
+  } cases[] = {{0, LaunchResult::FileMissing},  {1, LaunchResult::FileMissing}, {2, LaunchResult::FileMissing},
+               {3, LaunchResult::NotAProgram},  {4, LaunchResult::FileMissing}, {-1, LaunchResult::FileMissing}};
+  for (const Case& c : cases) {
+    CAPTURE(c.index);
+    CHECK(launchGame(c.index) == c.result);
   }
   CHECK(processState.trackedProcesses.empty());
 }
@@ -135,8 +142,8 @@ TEST_CASE("a launch that cannot start tracks nothing") {
 TEST_CASE("two launches of one game are tracked apart") {
   resetProcesses();
   addListed(L"twice", placeFakeGame(processScratchFolder() + L"\\twice\\fake.exe"), L"--sleep 3000");
-  REQUIRE(launchGame(0));
-  REQUIRE(launchGame(0));
+  REQUIRE(launchGame(0) == LaunchResult::Started);
+  REQUIRE(launchGame(0) == LaunchResult::Started);
   REQUIRE(processState.trackedProcesses.size() == 2);
   CHECK(processState.trackedProcesses[0].pid != processState.trackedProcesses[1].pid);
   // The launch rescans at once, so both are already in the panel.
@@ -351,7 +358,7 @@ TEST_CASE("ending a game ends its children first, all with exit code 1") {
   addListed(L"tree", placeFakeGame(folder + L"\\tree\\game.exe"),
             L"--children 2 --pidfile \"" + pidFile + L"\" --sleep 30000");
   ChildProcess bystander = startProgram(fakeGamePath(), L"--sleep 30000");
-  REQUIRE(launchGame(0));
+  REQUIRE(launchGame(0) == LaunchResult::Started);
   std::vector<std::wstring> pids;
   for (int wait = 0; wait < 100 && pids.size() < 3; ++wait, Sleep(50)) pids = recordedLines(pidFile);
   REQUIRE(pids.size() == 3);

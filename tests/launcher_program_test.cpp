@@ -30,7 +30,8 @@ std::vector<std::wstring> runIoCheck() {
 
 std::vector<std::wstring> expectedIoCheckLines(bool hadGames, bool hadDefault) {
   std::wstring a = tempFolder() + L"zgl_test_a.txt", b = tempFolder() + L"zgl_test_b.txt";
-  size_t gamesBytes = 3 + utf8(L"测试条目甲\t" + a + L"\t-arg1\t\n").size();
+  // The deleted file's game stays listed (shown as missing): no game is dropped behind the user's back.
+  size_t gamesBytes = 3 + utf8(L"测试条目甲\t" + a + L"\t-arg1\t\n测试条目乙\t" + b + L"\t\t\n").size();
   return {
       L"data_file=" + dataFile(gamesFileName),
       L"old3_count=1 old3_args_empty=1",
@@ -38,8 +39,8 @@ std::vector<std::wstring> expectedIoCheckLines(bool hadGames, bool hadDefault) {
       L"reload_after_add=2",
       L"  item0 name=[测试条目甲] path=[" + a + L"] args=[-arg1]",
       L"  item1 name=[测试条目乙] path=[" + b + L"] args=[]",
-      L"reload_after_delete=1",
-      L"lines_in_file=1 bytes=" + std::to_wstring(gamesBytes),
+      L"reload_after_delete=2",
+      L"lines_in_file=2 bytes=" + std::to_wstring(gamesBytes),
       L"default_roundtrip=1 default_value=C:\\Windows\\System32\\notepad.exe",
       L"default_manual_kept=1 auto_flag=0",
       L"default_after_delete=C:\\Windows\\System32\\mspaint.exe second_newest_ok=1",

@@ -188,8 +188,8 @@ TEST_CASE("set as default acts with exactly one game ticked") {
     CHECK_FALSE(app.defaultIsAuto);
     CHECK(app.toast.visible);
     CHECK_FALSE(app.toast.isError);
-    // The suffix has no English text: both languages show it in Chinese.
-    CHECK(app.toast.text == app.games[c.expectedDefault].name + L" 已设为默认游戏");
+    CHECK(app.toast.text ==
+          app.games[c.expectedDefault].name + (c.language ? L" is now the default game" : L" 已设为默认游戏"));
   }
   closeMainWindow();
 }

@@ -46,6 +46,8 @@ void resetWindowState() {
   app.processRows.clear();
   app.procScroll = app.manageScroll = 0;
   app.fakeProcessCount = 0;
+  app.endingRows.clear();
+  app.stopPressed = false;
 }
 
 ProcessRow rowOf(const ChildProcess& child) {
@@ -303,6 +305,11 @@ TEST_CASE("the road of one launch: the button starts the game, the panel lists i
   CHECK(code == 1);
   SendMessageW(window, WM_TIMER, 4, 0);
   CHECK(app.trackedProcesses.empty());
+  // The row keeps its place, ending, for the double-click time after the press; then it goes.
+  REQUIRE(app.processRows.size() == 1);
+  CHECK(app.processRows[0].ending);
+  Sleep(GetDoubleClickTime());
+  SendMessageW(window, WM_TIMER, 4, 0);
   CHECK(app.processRows.empty());
   CHECK(crashNotices == 0);
 
@@ -310,7 +317,7 @@ TEST_CASE("the road of one launch: the button starts the game, the panel lists i
     DeleteFileW(game.c_str());
     clickAt(window, launch.x, launch.y);
     CHECK(app.toast.isError);
-    CHECK(app.toast.text == L"赞福 启动失败，请检查游戏文件是否还在");
+    CHECK(app.toast.text == L"赞福 启动失败，找不到游戏文件");
     CHECK(app.trackedProcesses.empty());
   }
   SUBCASE("with no game both buttons lead to the Manage page with the error toast") {

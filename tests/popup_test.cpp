@@ -206,17 +206,17 @@ TEST_CASE("the add-game wizard through its text box and buttons") {
     CHECK(app.popup.wizardStep == 1);
     CHECK(app.popup.wizardPath == notepad);
   }
-  SUBCASE("a path that fails: a leading quote alone, a trailing space, nothing, a folder") {
-    for (const std::wstring& typed : {L"\"" + notepad, notepad + L" ", std::wstring(), std::wstring(L"C:\\windows")}) {
+  SUBCASE("a path that fails: a leading quote alone, nothing, a folder") {
+    for (const std::wstring& typed : {L"\"" + notepad, std::wstring(), std::wstring(L"C:\\windows")}) {
       CAPTURE(typed);
       typeIntoWizard(typed);
       clickPopupButton(3);
       CHECK(app.popup.wizardStep == 0);
-      CHECK(app.popup.missingFile);
+      CHECK(app.popup.fileProblem == FileProblem::Missing);
     }
     // Typing again clears the error at once.
     typeIntoWizard(L"C");
-    CHECK_FALSE(app.popup.missingFile);
+    CHECK(app.popup.fileProblem == FileProblem::None);
   }
   SUBCASE("browse puts the chosen file into the text box; a cancelled dialog changes nothing") {
     typeIntoWizard(L"typed");

@@ -336,11 +336,14 @@ TEST_CASE("clearing the data through the page and its confirmation") {
     CHECK(app.defaultGame.empty());
     CHECK(app.defaultIsAuto);
     CHECK(app.themeColor == 0xFF298C4A);
-    CHECK(app.language == 0);
+    // The language of a first start: the user's own (English under the tests' locale), said in an ordinary toast.
+    CHECK(app.language == firstStartLanguage());
     CHECK(app.fontIsAuto);
     CHECK(faceOf(app.fontTab) == L"Comic Neue");
     CHECK(app.page == Settings);
-    CHECK_FALSE(app.toast.visible);
+    CHECK(app.toast.visible);
+    CHECK_FALSE(app.toast.isError);
+    CHECK(app.toast.text == L"数据已清除");
   }
   SUBCASE("a file that cannot be deleted gives the error toast") {
     // Another program holds games.txt open and does not share its deletion.

@@ -44,6 +44,7 @@ std::string fixture(std::string text) {
 
 struct GameText {
   std::wstring name, path, args, iconPath;
+  bool missing = false;  // shown as missing: no file is there now
 };
 
 // The fixture's text in UTF-16.
@@ -53,7 +54,8 @@ std::string utf16(const std::string& text, bool bigEndian, bool byteOrderMark) {
 
 std::vector<GameText> loadedGames() {
   std::vector<GameText> games;
-  for (const GameEntry& game : libraryState.games) games.push_back({game.name, game.path, game.args, game.iconPath});
+  for (const GameEntry& game : libraryState.games)
+    games.push_back({game.name, game.path, game.args, game.iconPath, game.fileMissing});
   return games;
 }
 
@@ -66,13 +68,16 @@ void startFrom(const std::string& fileName, const std::string& bytes) {
 
 }  // namespace
 
-TEST_CASE("games.txt lines are read by their field count, and unusable lines are dropped") {
+TEST_CASE("games.txt lines are read by their field count; no game is dropped for a missing file") {
   std::wstring exe = scratchFile(L"zgl_game.exe");
+  std::wstring missing = L"C:\\no\\such\\game.exe";
+  std::wstring absent = absentDriveRoot() + L"Games\\absent game.exe";
   struct Case {
     const char* what;
     std::string file;
     std::vector<GameText> games;
     std::optional<std::string> rewrittenAs;  // nothing: the file must stay as it was
+    bool savedAfter = false;                 // the list is saved after loading, then compared
   } cases[] = {
       {"four fields", bom + u8"甲\t{exe}\t-a -b\tC:\\pic.png\n", {{L"甲", exe, L"-a -b", L"C:\\pic.png"}}, std::nullopt},
       {"older three fields: the third is the icon path", bom + u8"乙\t{exe}\tC:\\pic.png\n",
@@ -85,13 +90,14 @@ TEST_CASE("games.txt lines are read by their field count, and unusable lines are
        {{L"甲", exe, L"", L""}, {L"乙", exe, L"-x", L""}}, std::nullopt},
       {"empty lines are skipped", bom + u8"\n\n甲\t{exe}\t\t\n\n", {{L"甲", exe, L"", L""}}, std::nullopt},
       {"a last line without LF", bom + u8"甲\t{exe}\t\t", {{L"甲", exe, L"", L""}}, std::nullopt},
-      {"a missing executable is dropped and the file rewritten", bom + u8"甲\t{missing}\t\t\n乙\t{exe}\t\t\n",
-       {{L"乙", exe, L"", L""}}, u8"\xEF\xBB\xBF乙\t{exe}\t\t\n"},
-      {"a folder is not an executable", bom + u8"甲\t{dir}\t\t\n乙\t{exe}\t\t\n", {{L"乙", exe, L"", L""}},
-       u8"\xEF\xBB\xBF乙\t{exe}\t\t\n"},
+      // A file that is gone for a moment (an update, a slow share) must not cost the user the game.
+      {"a missing executable stays, shown as missing, and nothing is rewritten",
+       bom + u8"甲\t{missing}\t\t\n乙\t{exe}\t\t\n", {{L"甲", missing, L"", L"", true}, {L"乙", exe, L"", L""}},
+       std::nullopt},
+      {"a folder is not an executable", bom + u8"甲\t{dir}\t\t\n乙\t{exe}\t\t\n",
+       {{L"甲", tempFolder() + L"zgl_tests", L"", L"", true}, {L"乙", exe, L"", L""}}, std::nullopt},
       {"an empty path is dropped without a rewrite", bom + u8"甲\t\t\t\n乙\t{exe}\t\t\n", {{L"乙", exe, L"", L""}},
        std::nullopt},
-      {"every game missing leaves an empty file", bom + u8"甲\t{missing}\t\t\n", {}, ""},
       {"a zero-byte file", "", {}, std::nullopt},
       {"lone CR ends a line", bom + u8"甲\t{exe}\t\t\r乙\t{exe}\t-x\t\r\r丙\t{exe}",
        {{L"甲", exe, L"", L""}, {L"乙", exe, L"-x", L""}, {L"丙", exe, L"", L""}}, std::nullopt},
@@ -106,29 +112,28 @@ TEST_CASE("games.txt lines are read by their field count, and unusable lines are
        {{L"A", exe, L"", L""}, {L"乙", exe, L"", L""}}, std::nullopt},
       {"UTF-16 LE without one, a Chinese first line", utf16(u8"中文游戏\t{exe}\t\t\r\n", false, false),
        {{L"中文游戏", exe, L"", L""}}, std::nullopt},
-      {"a UTF-16 file is rewritten as UTF-8 only to drop a missing game",
-       utf16(u8"甲\t{missing}\t\t\r\n乙\t{exe}\t-y\t\r\n", false, true), {{L"乙", exe, L"-y", L""}},
-       u8"\xEF\xBB\xBF乙\t{exe}\t-y\t\n"},
+      {"a UTF-16 file with a missing game is kept as it is",
+       utf16(u8"甲\t{missing}\t\t\r\n乙\t{exe}\t-y\t\r\n", false, true),
+       {{L"甲", missing, L"", L"", true}, {L"乙", exe, L"-y", L""}}, std::nullopt},
       {"a path that holds a NUL is unreadable, not missing: no rewrite",
        bom + u8"甲\tC:\\a\0b.exe\t\t\n乙\t{exe}\t\t\n"s , {{L"乙", exe, L"", L""}}, std::nullopt},
-      {"an unreadable line is written back when a missing game is dropped",
-       bom + u8"甲\t{missing}\t\t\n丙\tC:\\a\0b.exe\t-x\n乙\t{exe}\t\t\n"s, {{L"乙", exe, L"", L""}},
-       "\xEF\xBB\xBF" + u8"乙\t{exe}\t\t\n丙\tC:\\a\0b.exe\t-x\n"s},
-      {"a game on an absent drive stays, and nothing is rewritten", bom + u8"甲\t{absent}\t-a\tC:\\p.png\n",
-       {{L"甲", absentDriveRoot() + L"Games\\absent game.exe", L"-a", L"C:\\p.png"}}, std::nullopt},
-      {"a game on an absent drive stays when a missing one is dropped",
-       bom + u8"甲\t{absent}\t\t\n乙\t{missing}\t\t\n", {{L"甲", absentDriveRoot() + L"Games\\absent game.exe", L"", L""}},
-       u8"\xEF\xBB\xBF甲\t{absent}\t\t\n"},
-      {"a share that does not answer counts as absent", bom + u8"甲\t\\\\zgl-no-such-host\\share\\g.exe\t\t\n",
-       {{L"甲", L"\\\\zgl-no-such-host\\share\\g.exe", L"", L""}}, std::nullopt},
-      {"a path with bytes that did not decode is not called missing", bom + u8"名\tC:\\" + "\xC3(.exe\t\t\n",
-       {{L"名", L"C:\\\xFFFD(.exe", L"", L""}}, std::nullopt},
+      {"an unreadable line is written back after the games when the list is saved",
+       bom + u8"甲\t{missing}\t\t\n丙\tC:\\a\0b.exe\t-x\n乙\t{exe}\t\t\n"s,
+       {{L"甲", missing, L"", L"", true}, {L"乙", exe, L"", L""}},
+       "\xEF\xBB\xBF" + u8"甲\t{missing}\t\t\n乙\t{exe}\t\t\n丙\tC:\\a\0b.exe\t-x\n"s, true},
+      {"games on an absent drive and on a share that does not answer stay, shown as missing",
+       bom + u8"甲\t{absent}\t-a\tC:\\p.png\n乙\t\\\\zgl-no-such-host\\share\\g.exe\t\t\n",
+       {{L"甲", absent, L"-a", L"C:\\p.png", true}, {L"乙", L"\\\\zgl-no-such-host\\share\\g.exe", L"", L"", true}},
+       std::nullopt},
+      {"a path with bytes that did not decode is kept, shown as missing", bom + u8"名\tC:\\" + "\xC3(.exe\t\t\n",
+       {{L"名", L"C:\\\xFFFD(.exe", L"", L"", true}}, std::nullopt},
   };
   for (const Case& c : cases) {
     CAPTURE(c.what);
     std::string original = fixture(c.file);
     startFrom("games.txt", original);
     loadGameList();
+    if (c.savedAfter) CHECK(saveGameList());
     std::vector<GameText> games = loadedGames();
     REQUIRE(games.size() == c.games.size());
     for (size_t i = 0; i < games.size(); ++i) {
@@ -136,6 +141,7 @@ TEST_CASE("games.txt lines are read by their field count, and unusable lines are
       CHECK(games[i].path == c.games[i].path);
       CHECK(games[i].args == c.games[i].args);
       CHECK(games[i].iconPath == c.games[i].iconPath);
+      CHECK(games[i].missing == c.games[i].missing);
     }
     CHECK(readBytes(dataFile(gamesFileName)) == (c.rewrittenAs ? fixture(*c.rewrittenAs) : original));
   }
@@ -355,7 +361,7 @@ TEST_CASE("clearing the data leaves no stored file and a first-start state") {
   CHECK(libraryState.selFlags.empty());
   CHECK(libraryState.defaultGame.empty());
   CHECK(libraryState.defaultIsAuto);
-  CHECK(libraryState.language == 0);
+  CHECK(libraryState.language == firstStartLanguage());
   CHECK(libraryState.themeColor == 0xFF298C4A);
 }
 
@@ -432,7 +438,7 @@ TEST_CASE("a games.txt that cannot be read stops every writer for the run") {
   CHECK_FALSE(saveGameList());
   CHECK_FALSE(saveDefaultGame());
   CHECK_FALSE(saveSettings());
-  pruneMissingGames();
+  checkGameFiles();
   held.release();
   // The file can be read again, but the run still does not write what it could not see.
   CHECK_FALSE(addGame(L"再一个", exe, nullptr, L"", L""));
@@ -526,56 +532,27 @@ TEST_CASE("start-up's repair puts an interrupted check's copies back and removes
   clearDataFolder();
 }
 
-TEST_CASE("the volume that holds a path, and whether it is there") {
-  wchar_t current[MAX_PATH];
-  GetCurrentDirectoryW(MAX_PATH, current);
-  std::wstring currentRoot = std::wstring(current, 2) + L"\\";
-  struct Case {
-    std::wstring path, root;
-  } cases[] = {
-      {L"C:\\Games\\x.exe", L"C:\\"},
-      {L"c:/Games/x.exe", L"c:\\"},
-      {L"D:", L"D:\\"},
-      {L"\\\\server\\share\\dir\\x.exe", L"\\\\server\\share\\"},
-      {L"//server/share/x.exe", L"\\\\server\\share\\"},
-      {L"\\\\server", L""},
-      {L"\\\\server\\", L""},
-      {L"\\\\?\\C:\\Games\\x.exe", L"\\\\?\\C:\\"},
-      {L"\\\\?\\UNC\\server\\share\\x.exe", L"\\\\?\\UNC\\server\\share\\"},
-      {L"\\\\?\\Volume{1234}\\x.exe", L""},
-      {L"relative\\x.exe", currentRoot},
-      {L"\\rooted\\x.exe", currentRoot},
-  };
-  for (const Case& c : cases) {
-    CAPTURE(c.path);
-    CHECK(volumeRootOf(c.path) == c.root);
-  }
-  CHECK(isVolumePresent(L"C:\\"));
-  CHECK(isVolumePresent(L"c:\\"));
-  CHECK_FALSE(isVolumePresent(absentDriveRoot()));
-  CHECK_FALSE(isVolumePresent(L""));
-  CHECK_FALSE(isVolumePresent(L"\\\\zgl-no-such-host\\share\\"));
-
+TEST_CASE("which games' files are there") {
   std::wstring exe = scratchFile(L"zgl_game.exe");
-  struct StateCase {
+  struct Case {
     std::wstring path;
-    FileState state;
-  } states[] = {
-      {exe, FileState::Present},
-      {L"C:\\no\\such\\game.exe", FileState::Missing},
-      {L"C:\\Windows", FileState::Missing},  // a folder is no game
-      {absentDriveRoot() + L"Games\\x.exe", FileState::Unknown},
-      {L"\\\\zgl-no-such-host\\share\\x.exe", FileState::Unknown},
-      {L"C:\\a\0b.exe"s, FileState::Unknown},
-      {L"C:\\\xFFFD.exe", FileState::Unknown},
-      {L"", FileState::Unknown},
+    bool present;
+  } cases[] = {
+      {exe, true},
+      {L"C:\\no\\such\\game.exe", false},
+      {L"C:\\Windows", false},  // a folder is no game
+      {absentDriveRoot() + L"Games\\x.exe", false},
+      {L"\\\\zgl-no-such-host\\share\\x.exe", false},
+      {L"C:\\a\0b.exe"s, false},
+      {L"C:\\\xFFFD.exe", false},
+      {L"", false},
   };
   std::vector<GameEntry> games;
-  for (const StateCase& c : states) games.push_back(GameEntry{L"", c.path, L"", L"", nullptr});
-  std::vector<FileState> found = gameFileStates(games);
-  REQUIRE(found.size() == std::size(states));
-  for (size_t i = 0; i < found.size(); ++i) {
-    CAPTURE(states[i].path);
-    CHECK(int(found[i]) == int(states[i].state));
+  for (const Case& c : cases) games.push_back(GameEntry{L"", c.path, L"", L"", nullptr});
+  std::vector<bool> present = gameFilesPresent(games);
+  REQUIRE(present.size() == std::size(cases));
+  for (size_t i = 0; i < present.size(); ++i) {
+    CAPTURE(cases[i].path);
+    CHECK(present[i] == cases[i].present);
   }
 }

@@ -23,8 +23,9 @@ TEST_CASE("the table is built on the first English lookup and kept") {
 }
 
 TEST_CASE("the table's pairs") {
-  // The interface's 78 texts, the crash notice's text for a log not written and the save-failed toast.
-  CHECK(uiTextPairCount == 80);
+  // The interface's 78 texts, the crash notice's text for a log not written, the save-failed toast, the reasons a
+  // file or a launch is refused, the toasts after a game's name, the missing-file mark and the dialogs' filters.
+  CHECK(uiTextPairCount == 91);
   std::set<std::wstring> keys;
   for (size_t i = 0; i < uiTextPairCount; ++i) keys.insert(uiTextPairs[i].chinese);
   CHECK(keys.size() == uiTextPairCount);
@@ -40,7 +41,7 @@ TEST_CASE("lookups in English mode match whole texts exactly") {
       {L" 启动成功！", L" launched!"},                     // with its leading space
       {L"启动成功！", L"启动成功！"},                       // without it: not a key
       {L"设置", L"Settings"},
-      {L"根本就没有这一个文件！", L"This file dosn't exists!"},
+      {L"根本就没有这一个文件！", L"This file doesn't exist!"},
       {L"清除你在这个软件里保存的数据（游戏列表、默认游戏、这些设置）。", L"Wipes the game list, default game and these settings."},
       {L"有未知的报错，崩溃日志没能写到桌面。", L"Unknown error. The crash log could not be written to your desktop."},
       {L"被 Ctrl+C 或控制台关闭终止", L"Terminated by Ctrl+C or the console closing"},

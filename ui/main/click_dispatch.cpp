@@ -46,6 +46,19 @@ bool release(int& field, int hit) {
   return pressed >= 0 && pressed == hit;
 }
 
+// Within the double-click time of a stop press, only the row first pressed may be pressed again (and that row
+// is inert while it ends): the second click of a double-click never reaches another row.
+void pressStopButton(int row) {
+  const ProcessRow& process = processState.processRows[row];
+  bool sameRow = process.pid == uiState.pressProcessPid && process.startTime == uiState.pressProcessStart;
+  if (uiState.stopPressed && !sameRow && GetTickCount() - uiState.stopPressTick < GetDoubleClickTime()) return;
+  uiState.stopPressed = true;
+  uiState.stopPressTick = GetTickCount();
+  uiState.pressProcessPid = process.pid;
+  uiState.pressProcessStart = process.startTime;
+  press(uiState.pressProcess, row);
+}
+
 bool pressListScrollBar(int x, int y) {
   FrameLayout frame = currentFrame();
   if (uiState.page == Launch) {
@@ -71,9 +84,7 @@ void pressAt(HWND window, int x, int y) {
   if (press(uiState.pressLaunch, hitLaunchButtons(x, y))) return;
   int row = hitProcessButton(x, y);
   if (row >= 0) {
-    uiState.pressProcessPid = processState.processRows[row].pid;
-    uiState.pressProcessStart = processState.processRows[row].startTime;
-    press(uiState.pressProcess, row);
+    pressStopButton(row);
     return;
   }
   if (press(uiState.pressHeader, hitManageHeader(x, y))) return;

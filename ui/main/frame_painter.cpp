@@ -13,6 +13,7 @@
 #include "draw/shapes.h"
 #include "draw/surface.h"
 #include "draw/text_engine.h"
+#include "draw/ui_text.h"
 #include "library/library_state.h"
 #include "ui/main/animation.h"
 #include "ui/main/box_painting.h"
@@ -130,17 +131,30 @@ void paintToast(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   if (age < 200) shift = slide * std::pow(1.0 - age / 200.0, 3);
   else if (age > 2200) shift = -slide * std::min(1.0, (age - 2200) / 240.0);
 
+  // The pill fits between the margins of the content area: a name too long for it is cut, never the message.
+  int padding = dpiScale(20), margin = dpiScale(20);
+  int room = frame.width - 2 * margin - 2 * padding;
+  std::wstring text = uiText(toast.text.c_str());
   int textWidth = 0;
   if (HDC dc = graphics.GetHDC()) {
-    textWidth = measureText(dc, drawState.fontButton, toast.text.c_str());
+    textWidth = measureText(dc, drawState.fontButton, text.c_str());
+    if (textWidth > room && room > 0) {
+      HFONT font = drawState.fontButton;
+      std::wstring suffix = text.substr(std::min(toast.nameLength, text.size()));
+      int nameRoom = room - measureText(dc, font, suffix.c_str());
+      text = toast.nameLength > 0 && nameRoom > 0
+                 ? headWithEllipsis(dc, font, text.substr(0, toast.nameLength), nameRoom) + suffix
+                 : headWithEllipsis(dc, font, text, room);
+      textWidth = measureText(dc, font, text.c_str());
+    }
     graphics.ReleaseHDC(dc);
   }
-  float width = float(std::max(textWidth + 2 * dpiScale(20), dpiScale(120)));
+  float width = float(std::max(textWidth + 2 * padding, dpiScale(120)));
   float height = float(dpiScale(38));
-  float x = float(dpiScale(20) - shift);
+  float x = float(margin - shift);
   float y = float(frame.contentTop + frame.contentHeight - dpiScale(16) - dpiScale(38));
   fillRoundRect(graphics, x, y, width, height, float(dpiScale(19)), toast.isError ? 0xD4E0453C : withAlpha(theme(), 0xD4));
-  drawText(graphics, toast.text.c_str(), drawState.fontButton, x, y, width, height, 0xFFFFFFFF, centredLine);
+  drawText(graphics, text.c_str(), drawState.fontButton, x, y, width, height, 0xFFFFFFFF, centredLine);
 }
 
 void paintAnimationFrame(Gdiplus::Graphics& graphics, const FrameLayout& frame) {

@@ -55,7 +55,7 @@ void openDetailEditor(int index, bool fromLaunch) {
   uiState.chosenIconPath.clear();
   uiState.chosenIcon.reset();
   uiState.detailOpen = true;
-  uiState.fileMissing = false;
+  uiState.fileProblem = FileProblem::None;
   const GameEntry& game = libraryState.games[index];
   setFieldText(uiState.nameEdit, game.name);
   // Runs the live file check: a game whose file has gone opens with the error shown.

@@ -1,7 +1,6 @@
 #include "ui/main/page_switch.h"
 
 #include "library/game_library.h"
-#include "library/library_state.h"
 #include "process/process_scan.h"
 #include "ui/main/animation.h"
 #include "ui/main/main_window.h"
@@ -10,7 +9,8 @@
 void switchPage(int page) {
   if (page < Launch || page > Settings || page == uiState.page) return;
   uiState.page = page;
-  if (page == Manage && !libraryState.quietMode) pruneMissingGames();
+  // The cards show which games' files are gone now; none is removed for it.
+  if (page == Manage) checkGameFiles();
   if (page == Launch) {
     scanProcesses();
     resumeProcessWatch();

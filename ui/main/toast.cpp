@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "draw/ui_text.h"
 #include "library/library_state.h"
 #include "ui/main/main_window.h"
 #include "ui/main/ui_state.h"
@@ -17,6 +18,7 @@ constexpr DWORD quietHeadStartMs = 900;
 void raiseToast(const std::wstring& text, bool isError) {
   Toast& toast = uiState.toast;
   toast.text = text;
+  toast.nameLength = 0;
   toast.isError = isError;
   toast.startTick = GetTickCount() - (libraryState.quietMode ? quietHeadStartMs : 0);
   toast.visible = true;
@@ -24,6 +26,11 @@ void raiseToast(const std::wstring& text, bool isError) {
     SetTimer(uiState.mainWindow, toastTimer, framePeriodMs, nullptr);
     repaintMainWindow();
   }
+}
+
+void raiseGameToast(const std::wstring& name, const wchar_t* suffix, bool isError) {
+  raiseToast(name + uiText(suffix), isError);
+  uiState.toast.nameLength = name.size();
 }
 
 void hideToast() {

@@ -8,6 +8,9 @@ constexpr unsigned toastLifetimeMs = 2440;
 
 // Replaces the current toast at once and restarts the clock.
 void raiseToast(const std::wstring& text, bool isError);
+// A toast about a game: its name, then the suffix looked up in the text table. A name too long for the window
+// is shortened, so that the suffix always shows.
+void raiseGameToast(const std::wstring& name, const wchar_t* suffix, bool isError);
 void hideToast();
 // Timer 3: hides the toast at the end of its life; every tick draws its next frame.
 void toastTick();

@@ -38,6 +38,7 @@ struct Toast {
   bool visible = false;
   bool isError = false;
   std::wstring text;
+  size_t nameLength = 0;  // the text starts with a game's name this long, which is shortened when it must be
   DWORD startTick = 0;
 };
 
@@ -49,6 +50,9 @@ struct ScrollDrag {
   int maxScroll = 0;
   int trackRange = 0;   // track height minus thumb height
 };
+
+// What is wrong with a game file the user named: the wizard's path step and the editor's file field show it.
+enum class FileProblem { None, Missing, NotAProgram };
 
 enum ModalKind { AddGameWizard = 0, DeleteConfirm = 1, CrashNotice = 2, ClearDataConfirm = 3 };
 
@@ -68,9 +72,11 @@ struct PopupState {
   Picture buffer;
 
   std::wstring wizardPath, wizardName, wizardPicturePath;
+  std::wstring wizardArgs;          // a shortcut's arguments, taken with its target
+  std::wstring wizardProposedName;  // the name used when the name step is left blank
   Picture wizardPicture;
   bool customPicture = false;
-  bool missingFile = false;
+  FileProblem fileProblem = FileProblem::None;
 };
 
 struct UiState {
@@ -90,7 +96,7 @@ struct UiState {
   bool detailOpen = false;  // the game detail editor replaces the Manage page's list
   int detailIndex = -1;
   bool detailFromLaunch = false;
-  bool fileMissing = false;     // the editor's file field names no file: red frame, error line
+  FileProblem fileProblem = FileProblem::None;  // of the editor's file field: red frame, error line
   std::wstring chosenIconPath;  // a picture picked in the editor, kept only when the edit is saved
   Picture chosenIcon;           // its preview
   // The editor's text fields: system EDIT controls, children of the main window, made on the first opening.
@@ -115,6 +121,10 @@ struct UiState {
   // the same process again, not just the same row.
   DWORD pressProcessPid = 0;
   uint64_t pressProcessStart = 0;
+  // When the last stop button press went down: a press on another row soon after is the second click of a
+  // double-click, and must not end a second game.
+  bool stopPressed = false;
+  DWORD stopPressTick = 0;
   bool mouseTracked = false;
   ScrollDrag manageDrag, procDrag;
   int wheelRemainder = 0;  // wheel delta below one notch, kept for the next message

@@ -19,6 +19,7 @@
 #include "ui/main/toast.h"
 #include "ui/pages/detail_editor_fields.h"
 #include "ui/popup/choose_file.h"
+#include "ui/popup/game_file.h"
 #include "ui/popup/popups.h"
 
 namespace {
@@ -44,7 +45,7 @@ void closeDetailEditor() {
   uiState.detailIndex = -1;
   uiState.chosenIconPath.clear();
   uiState.detailOpen = false;
-  uiState.fileMissing = false;
+  uiState.fileProblem = FileProblem::None;
   uiState.chosenIcon.reset();
   showDetailFields(false);
   if (!libraryState.quietMode) SetFocus(uiState.mainWindow);
@@ -76,8 +77,11 @@ void chooseDetailPicture() {
 void browseDetailFile() {
   std::wstring path;
   if (!chooseFile(uiState.mainWindow, L"选择游戏文件", false, path)) return;
-  setFieldText(uiState.pathEdit, path);
-  uiState.fileMissing = false;
+  // A shortcut is shown as what it starts, with its arguments.
+  GameFileChoice choice = examineGameFile(path);
+  setFieldText(uiState.pathEdit, choice.problem == FileProblem::None ? choice.path : path);
+  if (choice.shortcut && choice.problem == FileProblem::None) setFieldText(uiState.argsEdit, choice.args);
+  uiState.fileProblem = choice.problem;
   repaintMainWindow();
 }
 
@@ -91,29 +95,31 @@ void saveDetailEdit() {
   if (!editingValidGame()) return;
   // What is saved goes into one line of games.txt, so TAB, CR and LF become spaces first; the file is
   // checked as it will be stored.
-  std::wstring path = withoutLineBreaks(fieldText(uiState.pathEdit));
-  if (!isExistingFile(path)) {
-    uiState.fileMissing = true;
+  GameFileChoice choice = examineGameFile(withoutLineBreaks(fieldText(uiState.pathEdit)));
+  if (choice.problem != FileProblem::None) {
+    uiState.fileProblem = choice.problem;
     repaintMainWindow();
     return;
   }
-  GameEntry& game = libraryState.games[uiState.detailIndex];
-  const std::wstring& defaultPath = libraryState.defaultGame;
-  bool wasDefault = !defaultPath.empty() && _wcsicmp(game.path.c_str(), defaultPath.c_str()) == 0;
+  int index = uiState.detailIndex;
+  // The entry shown as the default, not any entry on the same file: a game may be listed twice.
+  bool wasDefault = index == defaultGameIndex();
+  GameEntry& game = libraryState.games[index];
   std::wstring name = withoutLineBreaks(fieldText(uiState.nameEdit));
-  game.name = name.empty() ? gameNameFromPath(path) : name;
-  game.path = path;
-  game.args = withoutLineBreaks(fieldText(uiState.argsEdit));
+  game.name = name.empty() ? choice.name : name;
+  game.path = choice.path;
+  std::wstring args = withoutLineBreaks(fieldText(uiState.argsEdit));
+  game.args = choice.shortcut && !choice.args.empty() ? withoutLineBreaks(choice.args) : args;
+  game.fileMissing = false;
   takeDetailPicture(game);
 
   bool saved = saveGameList();
   // The default game is named by its path: it follows the edit, in whichever mode it was chosen.
   if (wasDefault) {
-    libraryState.defaultGame = path;
+    libraryState.defaultGame = game.path;
     saved = saveDefaultGame() && saved;
   }
-  // The suffix is not in the text table: English mode shows it in Chinese too.
-  if (saved) raiseToast(game.name + L" 修改成功！", false);
+  if (saved) raiseGameToast(game.name, L" 修改成功！", false);
   else raiseToast(L"保存失败，存档文件写不进去。", true);
   closeDetailEditor();
 }

@@ -5,11 +5,11 @@
 #include "draw/draw_state.h"
 #include "draw/scale.h"
 #include "draw/ui_fonts.h"
-#include "library/file_system.h"
 #include "ui/main/frame_layout.h"
 #include "ui/main/main_window.h"
 #include "ui/main/page_layouts.h"
 #include "ui/pages/detail_editor.h"
+#include "ui/popup/game_file.h"
 
 namespace {
 
@@ -100,10 +100,9 @@ void setFieldText(HWND field, const std::wstring& text) {
 }
 
 void detailFieldChanged() {
-  std::wstring path = fieldText(uiState.pathEdit);
-  bool missing = !path.empty() && !isExistingFile(path);
-  if (missing == uiState.fileMissing) return;
-  uiState.fileMissing = missing;
+  FileProblem problem = quickFileProblem(fieldText(uiState.pathEdit));
+  if (problem == uiState.fileProblem) return;
+  uiState.fileProblem = problem;
   repaintMainWindow();
 }
 

@@ -11,6 +11,7 @@
 #include "draw/text_engine.h"
 #include "library/library_state.h"
 #include "ui/pages/detail_editor.h"
+#include "ui/popup/game_file.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void paintPictureBox(Gdiplus::Graphics& graphics, const Box& box, int gameIndex)
 }
 
 void paintSaveButton(Gdiplus::Graphics& graphics, const Box& button) {
-  bool missing = uiState.fileMissing;
+  bool missing = uiState.fileProblem != FileProblem::None;
   fill(graphics, button, 8, missing ? 0xFFFCFDFE : stateFill(saveCode, {0xFFFFFFFF, 0xFFEAF2FF, 0xFFDBE9FC}));
   outline(graphics, button, 8, missing ? 0xFFB0B8C0 : 0xFF3A80D6, float(dpiScale(2)));
   const wchar_t* text = missing ? L"你只是怕了" : L"保存修改";
@@ -85,7 +86,7 @@ void paintDetailEditor(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   label(graphics, L"游戏文件", drawState.fontLabel, e[DetailFileLabel], 0xFF8A94A0, fieldLabelLine);
   label(graphics, L"启动参数", drawState.fontLabel, e[DetailArgsLabel], 0xFF8A94A0, fieldLabelLine);
   for (DetailElement field : {DetailNameField, DetailFileField, DetailArgsField}) {
-    bool wrong = field == DetailFileField && uiState.fileMissing;
+    bool wrong = field == DetailFileField && uiState.fileProblem != FileProblem::None;
     fill(graphics, e[field], 6, 0xFFFFFFFF);
     outline(graphics, e[field], 6, wrong ? 0xFFE0453C : 0xFFC7D0DA, 1);
   }
@@ -98,6 +99,6 @@ void paintDetailEditor(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   fill(graphics, e[DetailDelete], 8, stateFill(deleteCode, {0xFFF8F0F1, 0xFFFBE2E3, 0xFFF4D5D6}));
   label(graphics, L"删除", drawState.fontButton, e[DetailDelete], 0xFFC93A3F, centredLine);
   paintSaveButton(graphics, e[DetailSave]);
-  if (uiState.fileMissing)
-    label(graphics, L"根本就没有这一个文件！", drawState.fontError, e[DetailError], 0xFFE0453C, leftLine);
+  if (uiState.fileProblem != FileProblem::None)
+    label(graphics, fileProblemText(uiState.fileProblem), drawState.fontError, e[DetailError], 0xFFE0453C, leftLine);
 }

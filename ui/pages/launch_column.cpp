@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "draw/colors.h"
 #include "draw/game_pictures.h"
 #include "draw/palette.h"
 #include "draw/pictures.h"
 #include "draw/scale.h"
 #include "draw/shapes.h"
 #include "draw/text_engine.h"
-#include "draw/ui_text.h"
 #include "library/game_library.h"
 #include "library/library_state.h"
 #include "process/launch.h"
@@ -52,6 +52,12 @@ void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
     drawPicture(graphics, gamePicture(index), picture.x, picture.y, picture.w, picture.h);
     drawText(graphics, game.name.c_str(), drawState.fontGameTitle, name.x, name.y, name.w, name.h, textColor,
              centredLine | DT_END_ELLIPSIS);
+    if (game.fileMissing) {
+      // Faded, with the reason under its name, as on its card.
+      fillRoundRect(graphics, picture.x, picture.y, picture.w, picture.h, 0, withAlpha(launchPanelColor, 0xB4));
+      drawText(graphics, L"找不到游戏文件", drawState.fontError, name.x, name.bottom(), name.w, float(dpiScale(20)),
+               0xFFE0453C, centredLine);
+    }
   }
 
   graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
@@ -67,15 +73,24 @@ void launchPageButtonAction(int button) {
     return;
   }
   if (button == 1) {
-    // Entering the Manage page may drop games whose file is gone, which moves the others: find the game
-    // again by its path before opening it.
-    std::wstring path = libraryState.games[index].path;
     switchPage(Manage);
-    int again = findGameByPath(path);
-    if (again >= 0) openDetailEditor(again, true);
+    openDetailEditor(index, true);
     return;
   }
-  bool launched = launchGame(index);
-  const std::wstring& name = libraryState.games[index].name;
-  raiseToast(name + uiText(launched ? L" 启动成功！" : L" 启动失败，请检查游戏文件是否还在"), !launched);
+  LaunchResult result = launchGame(index);
+  // What the launch found out about the file shows on the page at once.
+  if (result == LaunchResult::FileMissing || result == LaunchResult::Started)
+    libraryState.games[index].fileMissing = result == LaunchResult::FileMissing;
+  raiseGameToast(libraryState.games[index].name, launchOutcomeSuffix(result), result != LaunchResult::Started);
+}
+
+const wchar_t* launchOutcomeSuffix(LaunchResult result) {
+  switch (result) {
+    case LaunchResult::Started: return L" 启动成功！";
+    case LaunchResult::FileMissing: return L" 启动失败，找不到游戏文件";
+    case LaunchResult::AccessDenied: return L" 启动失败，没有权限打开游戏文件";
+    case LaunchResult::NotAProgram: return L" 启动失败，这不是可以启动的程序";
+    case LaunchResult::Failed: break;
+  }
+  return L" 启动失败，请检查游戏文件是否还在";
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "process/launch.h"
 #include "process/process_state.h"
 #include "ui/main/frame_layout.h"
 
@@ -44,6 +45,8 @@ int hitProcessButton(int x, int y);
 
 // The release actions: Launch Game (0) and Manage Game (1) act on the default game.
 void launchPageButtonAction(int button);
+// The launch toast's text after the game's name (Chinese, looked up when raised): started, or why not.
+const wchar_t* launchOutcomeSuffix(LaunchResult result);
 // Ends the process of a row whose stop button was pressed, if that very process is still listed at a row
 // whose button is under the point.
 void stopButtonAction(int x, int y, DWORD pid, uint64_t startTime);

@@ -27,6 +27,7 @@ namespace {
 
 constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT leftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+constexpr uint32_t missingFileColour = 0xFFE0453C;
 
 // The parts of one card, from its top edge.
 struct CardLayout {
@@ -97,17 +98,23 @@ void paintCard(Gdiplus::Graphics& graphics, const CardLayout& parts, const GameE
   bool hovered = k == uiState.hoverCard;
   const Box& card = parts.card;
   float radius = float(dpiScale(10));
-  fillBox(graphics, card, radius, hovered ? 0xFFF0F6FC : 0xFFF6F9FC);
+  uint32_t face = hovered ? 0xFFF0F6FC : 0xFFF6F9FC;
+  fillBox(graphics, card, radius, face);
   // The outline is one device pixel at every density.
   strokeRoundRect(graphics, card.x, card.y, card.w, card.h, radius, hovered ? 0xFFCEDEEC : 0xFFE2E8EF, 1);
   if (uiState.selMode) paintCheckBox(graphics, parts.checkBox, selected(k));
 
   Gdiplus::Bitmap* picture = gamePicture(k);
   drawPicture(graphics, picture, parts.picture.x, parts.picture.y, parts.picture.w, parts.picture.h);
+  // A game whose file is gone stays listed, its picture faded and a red line in place of its path.
+  if (game.fileMissing) fillBox(graphics, parts.picture, 0, withAlpha(face, 0xB4));
 
   int fitted = int(parts.nameLine.w) - dpiScale(14);
   paintTailLine(graphics, parts.nameLine, game.name, drawState.fontCardName, fitted, textColor);
-  paintTailLine(graphics, parts.pathLine, game.path, drawState.fontSmall, fitted, 0xFFB0B8C2);
+  if (game.fileMissing)
+    drawIn(graphics, L"找不到游戏文件", drawState.fontSmall, parts.pathLine, missingFileColour, leftLine);
+  else
+    paintTailLine(graphics, parts.pathLine, game.path, drawState.fontSmall, fitted, 0xFFB0B8C2);
 }
 
 void paintCards(Gdiplus::Graphics& graphics, const ManageLayout& list) {
@@ -186,8 +193,7 @@ void setSelectedAsDefault() {
     raiseToast(L"保存失败，存档文件写不进去。", true);
     return;
   }
-  // The suffix is shown in Chinese in both languages.
-  raiseToast(libraryState.games[index].name + L" 已设为默认游戏", false);
+  raiseGameToast(libraryState.games[index].name, L" 已设为默认游戏", false);
 }
 
 void deleteSelected() {

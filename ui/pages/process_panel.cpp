@@ -13,6 +13,7 @@
 #include "draw/text_engine.h"
 #include "library/library_state.h"
 #include "library/text_format.h"
+#include "process/process_scan.h"
 #include "process/process_state.h"
 #include "process/process_tree.h"
 #include "draw/ui_text.h"
@@ -61,15 +62,17 @@ void paintRow(Gdiplus::Graphics& graphics, int k, const ProcessRowLayout& row, c
   const Box& path = row.pathLine;
   std::wstring shownPath = ellipsizeFront(graphics, drawState.fontSmall, process.imagePath, int(path.w));
   drawText(graphics, shownPath.c_str(), drawState.fontSmall, path.x, path.y, path.w, path.h, 0xFFB0B8C2, leftLine);
+  // A row being ended keeps its place, its figures greyed and its button at rest.
+  bool ending = process.ending;
   const Box& usage = row.usageLine;
   drawText(graphics, usageText(process).c_str(), drawState.fontPanelText, usage.x, usage.y, usage.w, usage.h,
-           0xFF8A94A0, leftLine);
+           ending ? 0xFFC9D0D8 : 0xFF8A94A0, leftLine);
 
-  bool pressed = uiState.pressProcess == k, hovered = uiState.hoverProcess == k;
+  bool pressed = !ending && uiState.pressProcess == k, hovered = !ending && uiState.hoverProcess == k;
   const Box& stop = row.stopButton;
   fillRoundRect(graphics, stop.x, stop.y, stop.w, stop.h, float(dpiScale(17)),
                 pressed ? 0xFFFAE0E2 : hovered ? 0xFFFCEAEC : 0xFFF1F5F9);
-  paintPowerSymbol(graphics, stop, pressed || hovered ? 0xFFC93A3F : 0xFF98A2AE);
+  paintPowerSymbol(graphics, stop, ending ? 0xFFD3D9E0 : pressed || hovered ? 0xFFC93A3F : 0xFF98A2AE);
 }
 
 }  // namespace
@@ -143,7 +146,7 @@ void paintProcessPanel(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
 bool panelLooksTheSame(const std::vector<ProcessRow>& before, const std::vector<ProcessRow>& after) {
   auto shownAlike = [](const ProcessRow& a, const ProcessRow& b) {
     return a.gameIndex == b.gameIndex && a.gameName == b.gameName && a.imagePath == b.imagePath &&
-           usageText(a) == usageText(b);
+           a.ending == b.ending && usageText(a) == usageText(b);
   };
   return std::equal(before.begin(), before.end(), after.begin(), after.end(), shownAlike);
 }
@@ -156,6 +159,8 @@ int hitProcessButton(int x, int y) {
   forEachVisibleRow(layout, [&](int k, const ProcessRowLayout& row) {
     if (hit < 0 && row.stopButton.contains(float(x), float(y))) hit = k;
   });
+  // The button of a row being ended does nothing.
+  if (hit >= 0 && processState.processRows[hit].ending) return -1;
   return hit;
 }
 
@@ -165,5 +170,7 @@ void stopButtonAction(int x, int y, DWORD pid, uint64_t startTime) {
   const ProcessRow& process = processState.processRows[row];
   // Made-up rows carry the pids of unrelated processes.
   if (process.invented || process.pid != pid || process.startTime != startTime) return;
-  terminateProcessTree(pid, startTime);
+  // Held in place before the kill's own rescan, so that the row below does not move up under the pointer.
+  holdEndingRow(size_t(row), GetDoubleClickTime());
+  if (!terminateProcessTree(pid, startTime)) forgetEndingRow(pid, startTime);
 }

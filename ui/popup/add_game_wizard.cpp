@@ -9,11 +9,11 @@
 #include "draw/shapes.h"
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
-#include "library/file_system.h"
 #include "library/game_library.h"
 #include "library/library_state.h"
 #include "ui/main/toast.h"
 #include "ui/popup/choose_file.h"
+#include "ui/popup/game_file.h"
 #include "ui/popup/modal_window.h"
 #include "ui/popup/popup_kinds.h"
 #include "ui/popup/popups.h"
@@ -55,23 +55,25 @@ void createWizardEdit() {
   if (!libraryState.quietMode) SetFocus(popup.edit);
 }
 
-// The path step's OK: a path in double quotes loses them; an existing file moves on to the name.
+// The path step's OK: a path in double quotes loses them; an existing program (or a shortcut to one) moves on
+// to the name, stored in the form the system reports it.
 void confirmPath() {
   std::wstring path = wizardEditText();
   if (path.size() >= 2 && path.front() == L'"' && path.back() == L'"') {
     path = path.substr(1, path.size() - 2);
     setWizardEditText(path);
   }
-  // Windows drops trailing spaces when it looks a path up: such a path would be stored as a name no file has.
-  if (!path.empty() && path.back() != L' ' && isExistingFile(path)) {
-    popup.wizardPath = path;
-    popup.missingFile = false;
-    popup.wizardName.clear();
-    setWizardStep(1);
-  } else {
-    popup.missingFile = true;
+  GameFileChoice choice = examineGameFile(path);
+  popup.fileProblem = choice.problem;
+  if (choice.problem != FileProblem::None) {
     repaintPopup();
+    return;
   }
+  popup.wizardPath = choice.path;
+  popup.wizardArgs = choice.args;
+  popup.wizardProposedName = choice.name;
+  popup.wizardName.clear();
+  setWizardStep(1);
 }
 
 std::wstring trimmedName(const std::wstring& text) {
@@ -83,7 +85,7 @@ std::wstring trimmedName(const std::wstring& text) {
 // The name step's OK: the picture starts as the executable's icon.
 void confirmName() {
   std::wstring name = trimmedName(wizardEditText());
-  popup.wizardName = name.empty() ? gameNameFromPath(popup.wizardPath) : name;
+  popup.wizardName = name.empty() ? popup.wizardProposedName : name;
   popup.wizardPicture = loadFileIcon(popup.wizardPath, dpiScale(96));
   if (!popup.wizardPicture) popup.wizardPicture = scaleSquare(loadResourcePicture(203), dpiScale(96));
   popup.customPicture = false;
@@ -92,7 +94,7 @@ void confirmName() {
 
 void addTheGame() {
   bool saved = addGame(popup.wizardName, popup.wizardPath, std::move(popup.wizardPicture),
-                       popup.customPicture ? popup.wizardPicturePath : std::wstring(), L"");
+                       popup.customPicture ? popup.wizardPicturePath : std::wstring(), popup.wizardArgs);
   popup.wizardPicture.reset();
   closeModal();
   if (!saved) raiseToast(L"保存失败，存档文件写不进去。", true);
@@ -136,8 +138,11 @@ void setWizardEditText(const std::wstring& text) {
 void openAddGameWizard() {
   if (uiState.modal || !uiState.mainWindow) return;
   popup.wizardStep = 0;
-  popup.missingFile = popup.customPicture = false;
+  popup.customPicture = false;
+  popup.fileProblem = FileProblem::None;
   popup.wizardPath.clear();
+  popup.wizardArgs.clear();
+  popup.wizardProposedName.clear();
   popup.wizardName.clear();
   popup.wizardPicturePath.clear();
   popup.wizardPicture.reset();
@@ -169,7 +174,7 @@ void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) 
     paintPicturePicker(graphics, layout);
     return;
   }
-  bool error = step == 0 && popup.missingFile;
+  bool error = step == 0 && popup.fileProblem != FileProblem::None;
   if (step == 0) {
     const Box& message = layout.message;
     drawText(graphics, L"请写出游戏启动文件路径，或点击“浏览”按钮进行选择。", drawState.fontBody, message.x, message.y,
@@ -178,8 +183,8 @@ void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) 
   paintTextField(graphics, layout.input, error);
   if (error) {
     const Box& line = layout.errorLine;
-    drawText(graphics, L"根本就没有这一个文件！", drawState.fontError, line.x, line.y, line.w, line.h, errorColour,
-             DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    drawText(graphics, fileProblemText(popup.fileProblem), drawState.fontError, line.x, line.y, line.w, line.h,
+             errorColour, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   }
 }
 
@@ -191,7 +196,7 @@ void wizardButtonAction(int code) {
     std::wstring path;
     if (chooseFile(popup.window, L"选择游戏文件", false, path)) {
       setWizardEditText(path);
-      popup.missingFile = false;
+      popup.fileProblem = FileProblem::None;
       repaintPopup();
     }
   } else if (code == 3) {
@@ -215,7 +220,7 @@ void wizardChoosePicture() {
 }
 
 void wizardTextChanged() {
-  if (!popup.missingFile) return;
-  popup.missingFile = false;
+  if (popup.fileProblem == FileProblem::None) return;
+  popup.fileProblem = FileProblem::None;
   repaintPopup();
 }

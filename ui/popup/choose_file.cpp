@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "draw/com_apartment.h"
+#include "draw/ui_text.h"
+#include "library/library_state.h"
 
 namespace {
 
@@ -21,21 +23,37 @@ OpenFileDialog openFileDialog() {
   return function;
 }
 
+// Filter strings are pairs of NUL-terminated texts ending in an extra NUL; the names follow the language.
+std::wstring filterOf(bool images) {
+  std::wstring filter;
+  auto add = [&filter](const wchar_t* name, const wchar_t* patterns) {
+    filter += uiText(name);
+    filter += L'\0';
+    filter += patterns;
+    filter += L'\0';
+  };
+  if (images) add(L"图片文件", L"*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.ico;*.tif;*.tiff;*.webp");
+  else add(L"程序和快捷方式", L"*.exe;*.com;*.bat;*.cmd;*.lnk");
+  add(L"所有文件", L"*.*");
+  return filter;
+}
+
 bool showOpenFileDialog(HWND owner, const wchar_t* title, bool images, std::wstring& path) {
-  // Filter strings are pairs of NUL-terminated texts ending in an extra NUL.
-  static const wchar_t pictureFilter[] =
-      L"图片文件\0*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.ico;*.tif;*.tiff;*.webp\0所有文件\0*.*\0";
-  static const wchar_t anyFilter[] = L"所有文件\0*.*\0";
+  // Captures and self-checks run without a user: a dialog would wait for ever.
+  if (libraryState.quietMode) return false;
+  std::wstring filter = filterOf(images);
   std::vector<wchar_t> buffer(2048, L'\0');
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
-  dialog.lpstrFilter = images ? pictureFilter : anyFilter;
+  dialog.lpstrFilter = filter.c_str();
   dialog.nFilterIndex = 1;
   dialog.lpstrFile = buffer.data();
   dialog.nMaxFile = DWORD(buffer.size());
-  dialog.lpstrTitle = title;
+  dialog.lpstrTitle = uiText(title);
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+  // A chosen shortcut comes back as itself, so that its arguments are read with its target.
+  if (!images) dialog.Flags |= OFN_NODEREFERENCELINKS;
   // The dialog shows its folders through shell extensions, which run on COM.
   ensureComApartment();
   OpenFileDialog open = openFileDialog();

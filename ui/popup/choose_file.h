@@ -5,6 +5,7 @@
 #include <string>
 
 // Shows the dialog; true with the chosen path, false when the user cancels. With images set the first filter
-// lists picture files. A variable, so that tests can answer in the dialog's place.
+// lists picture files, otherwise programs and shortcuts (a shortcut comes back as itself). Quiet mode shows no
+// dialog and chooses nothing. A variable, so that tests can answer in the dialog's place.
 using FileChooser = bool (*)(HWND owner, const wchar_t* title, bool images, std::wstring& path);
 extern FileChooser chooseFile;

@@ -69,7 +69,8 @@ void confirmationButtonAction(int code) {
   if (code == 3 && uiState.modalKind == DeleteConfirm) {
     if (!deleteGames()) raiseToast(L"保存失败，存档文件写不进去。", true);
   } else if (code == 3 && uiState.modalKind == ClearDataConfirm) {
-    if (!clearAllData()) raiseToast(L"保存失败，存档文件写不进去。", true);
+    if (clearAllData()) raiseToast(L"数据已清除", false);
+    else raiseToast(L"保存失败，存档文件写不进去。", true);
   }
   if (code == 1 || code == 3) closeModal();
 }

@@ -64,7 +64,7 @@ void paintPopup(Gdiplus::Graphics& graphics, int width, int height) {
   bool wizard = uiState.modalKind == AddGameWizard;
   if (wizard) paintWizardContent(graphics, layout);
   else paintConfirmationContent(graphics, layout);
-  bool fine = wizard && uiState.popup.wizardStep == 0 && uiState.popup.missingFile;
+  bool fine = wizard && uiState.popup.wizardStep == 0 && uiState.popup.fileProblem != FileProblem::None;
   for (int i = 0; i < layout.buttonCount; ++i) {
     const PopupButton& button = layout.buttons[i];
     paintPopupButton(graphics, button, button.code == uiState.popup.hover, button.code == uiState.popup.pressed,
