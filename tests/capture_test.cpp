@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/demo_games.h"
 #include "draw/ui_fonts.h"
 #include "library/file_system.h"
 #include "library/stored_files.h"
@@ -228,6 +229,48 @@ TEST_CASE("clicks of the capture reach the window") {
   CHECK(title.exitCode == 0);
   CHECK(title.dumped(L"page") == L"0");
   CHECK(title.dumped(L"saved") == L"1");
+}
+
+TEST_CASE("a capture never blocks, nor claims a picture it could not take") {
+  // The editor's Browse and picture box would open the file dialog, which waits for a user.
+  for (const wchar_t* click : {L"--demo 1 --detail 0 --cx 838 --cy 272", L"--demo 1 --detail 0 --cx 832 --cy 104"}) {
+    CAPTURE(click);
+    Capture shot = capture(click);
+    CHECK(shot.exitCode == 0);
+    CHECK(shot.picture);
+    CHECK(shot.dumped(L"saved") == L"1");
+  }
+  // Minimised, the window has no client area to picture.
+  Capture minimised = capture(L"--cx 831 --cy 23");
+  CHECK(minimised.exitCode == 0);
+  CHECK_FALSE(minimised.picture);
+  CHECK(minimised.dumped(L"saved") == L"0");
+  // Far more invented rows than a panel shows are taken as the most there may be.
+  DWORD start = GetTickCount();
+  Capture many = capture(L"--fakeproc 2000000000");
+  CHECK(GetTickCount() - start < 10000);
+  CHECK(many.exitCode == 0);
+  CHECK(many.dumped(L"saved") == L"1");
+}
+
+TEST_CASE("entering the Manage page marks the cards of games whose file is gone") {
+  std::wstring tabs = capture(L"--demo 1").dump[2];
+  size_t second = tabs.find(L"| ") + 2;
+  int x = std::stoi(tabs.substr(second)) + 10, y = 578;
+  Capture shot = capture(L"--demo 1 --cx " + std::to_wstring(x) + L" --cy " + std::to_wstring(y));
+  CHECK(shot.dumped(L"page") == L"1");
+  int missing = 0;
+  for (const DemoGame& demo : demoGames) missing += !isExistingFile(demo.path);
+  CHECK(shot.dumped(L"missingGames") == std::to_wstring(missing));
+  // The second game's path does not exist: its card says so in red where the path would be.
+  int red = 0;
+  for (int py = 226; py < 246; ++py)
+    for (int px = 90; px < 400; ++px) {
+      uint32_t colour = shot.pixel(px, py);
+      int r = int((colour >> 16) & 0xFF), g = int((colour >> 8) & 0xFF), b = int(colour & 0xFF);
+      red += r > g + 60 && r > b + 60;
+    }
+  CHECK(red > 20);
 }
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 #include <gdiplus.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 #include <memory>
 
@@ -22,6 +24,7 @@
 #include "ui/pages/detail_editor.h"
 #include "ui/pages/detail_editor_fields.h"
 #include "ui/popup/choose_file.h"
+#include "ui/popup/popups.h"
 
 namespace {
 
@@ -403,6 +406,104 @@ TEST_CASE("the default game follows an edit of its file, keeping its mode, on th
     closeEditorWindow();
   }
   clearDataFolder();
+}
+
+TEST_CASE("two entries on one executable: editing the one that is not the default leaves the default alone") {
+  clearDataFolder();
+  HWND window = openEditorWindow();
+  app.quietMode = false;
+  app.games[1].path = notepad;  // the same game kept twice, with other arguments
+  setDefaultGame(0);
+  openDetailEditor(1, false);
+  setFieldText(app.pathEdit, scratchFile(L"second_copy.exe"));
+  clickElement(window, DetailSave);
+  CHECK(app.defaultGame == notepad);
+  CHECK_FALSE(app.defaultIsAuto);
+  CHECK(defaultGameIndex() == 0);
+  CHECK(readBytes(dataFile(defaultFileName)) == "\xEF\xBB\xBF" "manual\n" + utf8(notepad) + "\n");
+  closeEditorWindow();
+  clearDataFolder();
+}
+
+namespace {
+
+// A shell shortcut made as Explorer makes one, through the shell's link object.
+std::wstring makeShortcut(const std::wstring& name, const std::wstring& target, const std::wstring& args) {
+  std::wstring path = tempFolder() + L"zgl_tests\\" + name;
+  IShellLinkW* link = nullptr;
+  IPersistFile* file = nullptr;
+  REQUIRE(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                     reinterpret_cast<void**>(&link))));
+  link->SetPath(target.c_str());
+  link->SetArguments(args.c_str());
+  REQUIRE(SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))));
+  CHECK(SUCCEEDED(file->Save(path.c_str(), TRUE)));
+  file->Release();
+  link->Release();
+  return path;
+}
+
+}  // namespace
+
+TEST_CASE("a typed game file is stored as the system names it, in the wizard and in the editor") {
+  std::wstring shortcut = makeShortcut(L"链接游戏.lnk", cmd, L"/c exit 3");
+  std::wstring notes = scratchFile(L"notes.txt");
+  wchar_t current[MAX_PATH];
+  GetCurrentDirectoryW(MAX_PATH, current);
+  SetCurrentDirectoryW(L"C:\\windows\\system32");
+  struct Case {
+    const char* what;
+    std::wstring typed;
+    FileProblem problem;
+    std::wstring path, args, name;  // as stored; the name is the wizard's when none is typed
+  } cases[] = {
+      {"a shortcut becomes its target with its arguments", shortcut, FileProblem::None, cmd, L"/c exit 3", L"链接游戏"},
+      {"a text file is no program", notes, FileProblem::NotAProgram, L"", L"", L""},
+      {"a trailing dot goes", notepad + L".", FileProblem::None, notepad, L"", L"notepad"},
+      {"a trailing space goes", notepad + L" ", FileProblem::None, notepad, L"", L"notepad"},
+      {"a relative path is made absolute", L"notepad.exe", FileProblem::None, notepad, L"", L"notepad"},
+      {"forward slashes become backslashes", L"C:/windows/system32/notepad.exe", FileProblem::None, notepad, L"",
+       L"notepad"},
+      {"a missing file", L"C:\\no\\such.exe", FileProblem::Missing, L"", L"", L""},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    // The wizard: the path step, a blank name, the picture step's OK.
+    openEditorWindow();
+    openAddGameWizard();
+    setWizardEditText(c.typed);
+    modalButtonAction(3);
+    CHECK(app.popup.fileProblem == c.problem);
+    if (c.problem == FileProblem::None) {
+      modalButtonAction(3);
+      modalButtonAction(3);
+      REQUIRE(app.games.size() == 3);
+      CHECK(app.games[2].path == c.path);
+      CHECK(app.games[2].args == c.args);
+      CHECK(app.games[2].name == c.name);
+    } else {
+      CHECK(app.popup.wizardStep == 0);
+      CHECK(app.games.size() == 2);
+    }
+    closeModal();
+
+    // The editor: the file field typed, the arguments as they were.
+    HWND window = app.mainWindow;
+    openDetailEditor(0, false);
+    setFieldText(app.pathEdit, c.typed);
+    clickElement(window, DetailSave);
+    if (c.problem == FileProblem::None) {
+      CHECK_FALSE(app.detailOpen);
+      CHECK(app.games[0].path == c.path);
+      CHECK(app.games[0].args == (c.args.empty() ? L"-old" : c.args));
+    } else {
+      CHECK(app.detailOpen);
+      CHECK(app.fileProblem == c.problem);
+      CHECK(app.games[0].path == notepad);
+    }
+    closeEditorWindow();
+  }
+  SetCurrentDirectoryW(current);
 }
 
 TEST_CASE("a save the disk does not take gives the error toast; the edit stays in memory") {

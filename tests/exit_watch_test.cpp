@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "app/layer_hooks.h"
+#include "app/message_loop.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 #include "process/crash_log.h"
@@ -15,8 +16,10 @@
 #include "process/exit_watch.h"
 #include "process/launch.h"
 #include "support/fake_game.h"
+#include "support/launcher_window.h"
 #include "support/test_files.h"
 #include "ui/main/main_window.h"
+#include "ui/popup/popups.h"
 
 namespace {
 
@@ -103,7 +106,7 @@ TEST_CASE("the exit watch judges how a launched game ended") {
   }
 }
 
-TEST_CASE("an ended game waits while a popup is open or another page shows") {
+TEST_CASE("an ended game waits while a popup is open; the 800 ms tick looks only on the Launch page") {
   resetWatch();
   launchEndingWith(1);
 
@@ -120,6 +123,41 @@ TEST_CASE("an ended game waits while a popup is open or another page shows") {
   CHECK(app.trackedProcesses.empty());
   CHECK(noticesOpened == 1);
   clearDesktop();
+}
+
+TEST_CASE("a game that crashes while the Manage page shows is reported at once, on that page") {
+  resetWatch();
+  openMainWindow();
+  app.quietMode = false;
+  installLayerHooks();  // the real crash notice
+  app.page = Manage;
+  GameEntry game;
+  game.name = L"崩溃的游戏";
+  game.path = placeFakeGame(processScratchFolder() + L"\\watch\\game.exe");
+  game.args = L"--sleep 400 --exit 0xC0000005";
+  app.games.push_back(std::move(game));
+  REQUIRE(launchGame(0) == LaunchResult::Started);
+  // A handle of the test's own, to read the game's exit time after the launcher has let go of its handle.
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, app.trackedProcesses[0].pid);
+  REQUIRE(process);
+
+  FILETIME noticed{};
+  for (DWORD start = GetTickCount(); !app.popup.window && GetTickCount() - start < 5000;) {
+    handleNextEvents(50);
+    GetSystemTimeAsFileTime(&noticed);
+  }
+  REQUIRE(app.popup.window);
+  FILETIME created, exited, kernel, user;
+  REQUIRE(GetProcessTimes(process, &created, &exited, &kernel, &user));
+  auto count = [](const FILETIME& time) { return (uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime; };
+  CHECK(count(noticed) - count(exited) < 100 * 10000);  // 100 ms in 100-ns units
+  CHECK(app.modalKind == CrashNotice);
+  CHECK(app.page == Manage);
+  CHECK(app.crashReason == L"访问冲突（多半是空指针，或者往不该写的内存里写了东西）");
+  CloseHandle(process);
+  closeModal();
+  closeMainWindow();
+  installLayerHooks();
 }
 
 TEST_CASE("two games ended in one pass: both are removed, the notice shows the second") {

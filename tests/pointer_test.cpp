@@ -160,6 +160,69 @@ TEST_CASE("a stop button ends only the process it showed when pressed") {
   waitForExit(second, 5000);
 }
 
+TEST_CASE("a double-click on a stop button ends one game; a single click ends its own") {
+  resetWindowState();
+  std::wstring game = placeFakeGame(processScratchFolder() + L"\\double\\game.exe");
+  ChildProcess first = startProgram(game, L"--sleep 30000");
+  ChildProcess second = startProgram(game, L"--sleep 30000");
+  REQUIRE(first.process);
+  REQUIRE(second.process);
+  HWND window = openWindow();
+  addListed(L"game", game);
+  scanProcesses();
+  REQUIRE(app.processRows.size() == 2);
+  Point stop = centreOf(processRowLayout(processPanelLayout(currentFrame()), 0).stopButton);
+
+  // The second click comes after the first one's process has gone and the panel was scanned again: the row
+  // below would have moved up under the pointer.
+  clickAt(window, stop.x, stop.y);
+  Sleep(150);
+  SendMessageW(window, WM_TIMER, 4, 0);
+  clickAt(window, stop.x, stop.y);
+  Sleep(300);
+  CHECK(running(first) != running(second));
+
+  // Once the double-click time has passed the ended row goes, and the other game's row takes its place.
+  Sleep(GetDoubleClickTime());
+  SendMessageW(window, WM_TIMER, 4, 0);
+  REQUIRE(app.processRows.size() == 1);
+  CHECK_FALSE(app.processRows[0].ending);
+  clickAt(window, stop.x, stop.y);
+  CHECK(WaitForSingleObject(running(first) ? first.process : second.process, 5000) == WAIT_OBJECT_0);
+  closeMainWindow();
+  waitForExit(first, 5000);
+  waitForExit(second, 5000);
+}
+
+TEST_CASE("Launch Game on a game that cannot start says why") {
+  resetWindowState();
+  HWND window = openWindow();
+  addListed(L"丢了", processScratchFolder() + L"\\gone.exe");
+  addListed(L"文件夹", processScratchFolder());
+  addListed(L"笔记", scratchFile(L"notes.txt"));
+  Point launch = centreOf(currentFrame().launchButton);
+  struct Case {
+    int game;
+    const wchar_t* toast;
+    bool markedMissing;
+  } cases[] = {
+      {0, L"丢了 启动失败，找不到游戏文件", true},
+      {1, L"文件夹 启动失败，找不到游戏文件", true},
+      {2, L"笔记 启动失败，这不是可以启动的程序", false},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.toast);
+    app.defaultGame = app.games[c.game].path;
+    app.toast = Toast();
+    clickAt(window, launch.x, launch.y);
+    CHECK(app.toast.isError);
+    CHECK(app.toast.text == c.toast);
+    CHECK(app.games[c.game].fileMissing == c.markedMissing);
+    CHECK(app.trackedProcesses.empty());
+  }
+  closeMainWindow();
+}
+
 TEST_CASE("a scroll thumb follows the pointer only while the button is down") {
   resetWindowState();
   HWND window = openWindow();

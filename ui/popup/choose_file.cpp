@@ -23,34 +23,19 @@ OpenFileDialog openFileDialog() {
   return function;
 }
 
-// Filter strings are pairs of NUL-terminated texts ending in an extra NUL; the names follow the language.
-std::wstring filterOf(bool images) {
-  std::wstring filter;
-  auto add = [&filter](const wchar_t* name, const wchar_t* patterns) {
-    filter += uiText(name);
-    filter += L'\0';
-    filter += patterns;
-    filter += L'\0';
-  };
-  if (images) add(L"图片文件", L"*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.ico;*.tif;*.tiff;*.webp");
-  else add(L"程序和快捷方式", L"*.exe;*.com;*.bat;*.cmd;*.lnk");
-  add(L"所有文件", L"*.*");
-  return filter;
-}
-
 bool showOpenFileDialog(HWND owner, const wchar_t* title, bool images, std::wstring& path) {
   // Captures and self-checks run without a user: a dialog would wait for ever.
   if (libraryState.quietMode) return false;
-  std::wstring filter = filterOf(images);
+  FileDialogTexts texts = fileDialogTexts(title, images);
   std::vector<wchar_t> buffer(2048, L'\0');
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
-  dialog.lpstrFilter = filter.c_str();
+  dialog.lpstrFilter = texts.filter.c_str();
   dialog.nFilterIndex = 1;
   dialog.lpstrFile = buffer.data();
   dialog.nMaxFile = DWORD(buffer.size());
-  dialog.lpstrTitle = uiText(title);
+  dialog.lpstrTitle = texts.title.c_str();
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
   // A chosen shortcut comes back as itself, so that its arguments are read with its target.
   if (!images) dialog.Flags |= OFN_NODEREFERENCELINKS;
@@ -65,3 +50,17 @@ bool showOpenFileDialog(HWND owner, const wchar_t* title, bool images, std::wstr
 }  // namespace
 
 FileChooser chooseFile = showOpenFileDialog;
+
+FileDialogTexts fileDialogTexts(const wchar_t* title, bool images) {
+  FileDialogTexts texts{uiText(title), {}};
+  auto add = [&texts](const wchar_t* name, const wchar_t* patterns) {
+    texts.filter += uiText(name);
+    texts.filter += L'\0';
+    texts.filter += patterns;
+    texts.filter += L'\0';
+  };
+  if (images) add(L"图片文件", L"*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.ico;*.tif;*.tiff;*.webp");
+  else add(L"程序和快捷方式", L"*.exe;*.com;*.bat;*.cmd;*.lnk");
+  add(L"所有文件", L"*.*");
+  return texts;
+}

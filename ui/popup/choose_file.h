@@ -9,3 +9,10 @@
 // dialog and chooses nothing. A variable, so that tests can answer in the dialog's place.
 using FileChooser = bool (*)(HWND owner, const wchar_t* title, bool images, std::wstring& path);
 extern FileChooser chooseFile;
+
+// What the dialog shows, in the interface's language: its title, and its filters as the dialog takes them
+// (name and patterns, each ended by a NUL, and a NUL after the last pair).
+struct FileDialogTexts {
+  std::wstring title, filter;
+};
+FileDialogTexts fileDialogTexts(const wchar_t* title, bool images);

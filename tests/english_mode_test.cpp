@@ -1,0 +1,156 @@
+// English means English: every toast, the file dialogs' titles and filters, the crash notice and the crash log,
+// raised through the actions that raise them in a launcher window made inside this test, hold no Chinese.
+#include <doctest/doctest.h>
+
+#include "support/wide_strings.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "draw/ui_text.h"
+#include "library/game_library.h"
+#include "process/crash_log.h"
+#include "process/crash_reasons.h"
+#include "support/launcher_window.h"
+#include "support/test_files.h"
+#include "ui/main/frame_layout.h"
+#include "ui/main/page_actions.h"
+#include "ui/pages/detail_editor.h"
+#include "ui/pages/detail_editor_fields.h"
+#include "ui/pages/launch_page.h"
+#include "ui/pages/manage_page.h"
+#include "ui/popup/choose_file.h"
+#include "ui/popup/popups.h"
+
+namespace {
+
+// Chinese characters, and the punctuation and full-width forms that come with them.
+bool hasHan(const std::wstring& text) {
+  for (wchar_t c : text)
+    if ((c >= 0x3000 && c <= 0x303F) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF)) return true;
+  return false;
+}
+
+// The dialogs the actions open: their titles and filters, as the dialog would show them.
+std::vector<std::wstring> dialogTexts;
+
+bool recordingChooser(HWND, const wchar_t* title, bool images, std::wstring&) {
+  FileDialogTexts texts = fileDialogTexts(title, images);
+  dialogTexts.push_back(texts.title);
+  dialogTexts.push_back(texts.filter);
+  return false;
+}
+
+void clickLaunchGame(HWND window) {
+  const Box& button = currentFrame().launchButton;
+  clickAt(window, int(button.x + button.w / 2), int(button.y + button.h / 2));
+}
+
+void listGame(const std::wstring& path, const std::wstring& args = L"") {
+  addGame(L"Latin Game", path, nullptr, L"", args);
+}
+
+}  // namespace
+
+TEST_CASE("in English mode no toast, dialog or crash report speaks Chinese") {
+  std::wstring cmd = L"C:\\windows\\system32\\cmd.exe";
+  struct Case {
+    const char* what;
+    std::function<void(HWND)> action;
+  } cases[] = {
+      {"a game launched", [&](HWND window) { listGame(cmd, L"/c exit 0"); clickLaunchGame(window); }},
+      {"a game whose file is missing", [](HWND window) { listGame(L"C:\\no\\such.exe"); clickLaunchGame(window); }},
+      {"a file that is no program", [](HWND window) { listGame(scratchFile(L"notes.txt")); clickLaunchGame(window); }},
+      {"Launch Game with no game", [](HWND window) { clickLaunchGame(window); }},
+      {"a game set as the default",
+       [&](HWND) {
+         listGame(cmd);
+         enterSelectionMode();
+         app.selFlags = {1};
+         setSelectedAsDefault();
+       }},
+      {"an edit saved",
+       [&](HWND) {
+         listGame(cmd);
+         openDetailEditor(0, false);
+         saveDetailEdit();
+       }},
+      {"an edit the disk refuses",
+       [&](HWND) {
+         clearDataFolder();
+         listGame(cmd);
+         CreateDirectoryW(dataFile(L"games.txt").c_str(), nullptr);
+         app.quietMode = false;
+         openDetailEditor(0, false);
+         saveDetailEdit();
+         app.quietMode = true;
+         RemoveDirectoryW(dataFile(L"games.txt").c_str());
+       }},
+      {"the data cleared",
+       [](HWND) {
+         openClearDataConfirm();
+         modalButtonAction(3);
+       }},
+      {"the editor's file and picture dialogs",
+       [&](HWND) {
+         listGame(cmd);
+         openDetailEditor(0, false);
+         detailAction(1);
+         detailAction(2);
+       }},
+      {"the wizard's file and picture dialogs",
+       [](HWND) {
+         openAddGameWizard();
+         modalButtonAction(2);
+         setWizardEditText(L"C:\\windows\\system32\\notepad.exe");
+         modalButtonAction(3);
+         modalButtonAction(3);
+         SendMessageW(app.popup.window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(260, 120));
+         SendMessageW(app.popup.window, WM_LBUTTONUP, 0, MAKELPARAM(260, 120));
+       }},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    resetState();
+    app.toast = Toast();
+    app.detailOpen = false;
+    app.selMode = false;
+    dialogTexts.clear();
+    chooseFile = recordingChooser;
+    HWND window = openMainWindow();
+    app.language = 1;
+    c.action(window);
+    closeModal();
+    closeDetailEditor();
+    std::wstring shown = uiText(app.toast.text.c_str());
+    CAPTURE(shown);
+    CHECK((app.toast.visible || !dialogTexts.empty()));
+    CHECK_FALSE(hasHan(shown));
+    for (const std::wstring& text : dialogTexts) {
+      CAPTURE(text);
+      CHECK_FALSE(hasHan(text));
+    }
+    closeMainWindow();
+  }
+  chooseFile = nullptr;
+}
+
+TEST_CASE("in English mode the crash notice and the crash log are English") {
+  resetState();
+  app.language = 1;
+  CHECK_FALSE(hasHan(uiText(unknownCrashReason)));
+  CHECK_FALSE(hasHan(uiText(unknownCrashReasonNoLog)));
+  for (uint32_t code : {0xC0000005u, 0xC0000017u, 0xC00000FDu, 0xC0000409u, 0xC000041Du})
+    CHECK_FALSE(hasHan(uiText(crashReasonFor(code))));
+  std::wstring log = writeCrashLog(L"Latin Game", -1, 0xDEADBEEF);
+  REQUIRE_FALSE(log.empty());
+  std::string bytes = readBytes(log);
+  CHECK_FALSE(hasHan(utf8ToWide(bytes.substr(3))));
+  CHECK(bytes.find("Exit code: 0xDEADBEEF (decimal 3735928559)") != std::string::npos);
+  DeleteFileW(log.c_str());
+  app.language = 0;
+}
