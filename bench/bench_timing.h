@@ -4,7 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
+
+// With a figure's name on the command line a benchmark program measures only that figure.
+inline bool benchWanted(const char* name) {
+  return __argc < 2 || std::strcmp(__argv[1], name) == 0;
+}
 
 inline double nowMicroseconds() {
   static LARGE_INTEGER frequency = [] {
@@ -27,6 +34,7 @@ inline double median(std::vector<double> values) {
 // "bench NAME median_us=X floor_us=Y ratio=R". Each sample times `repeat` calls, for work too quick to time once.
 template <typename Work, typename Floor>
 void benchAgainstFloor(const char* name, int runs, Work work, Floor floor, int repeat = 1) {
+  if (!benchWanted(name)) return;
   std::vector<double> workTimes, floorTimes;
   for (int i = 0; i < runs; ++i) {
     double start = nowMicroseconds();

@@ -1,9 +1,11 @@
 // The launcher as a user starts it, beside a minimal Win32 window program built with the benchmarks: the time
 // from process start to the first paint with no games and with 200 and 1,000 stored games that each have a
 // picture file, the peak memory after start-up, and the processor time used while it sits idle for 10 s on the
-// Manage page and, with 200 games, on the Launch page with no game running.
+// Manage page and, with 200 games, on the Launch page with no game running, and for 30 s on the Manage page
+// while three games it launched run.
 #include <windows.h>
 #include <gdiplus.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <string>
@@ -132,28 +134,70 @@ void benchPeakMemory(const char* name, const Program& launcher, const Program& f
   std::fflush(stdout);
 }
 
-// Processor time in microseconds over one idle span, once the program has started and settled.
-double idleSpanProcessorTime(const Program& program, const POINT* click) {
+// Processor time in microseconds over one idle span of spanMs, once the program has started, been clicked at
+// these points (a moment apart, as a user clicks) and has settled.
+double idleSpanProcessorTime(const Program& program, const std::vector<POINT>& clicks, DWORD spanMs) {
   PROCESS_INFORMATION started;
   startPainted(program, started);
-  if (click)
-    if (HWND window = FindWindowW(program.windowClass, nullptr)) {
-      PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(click->x, click->y));
-      PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(click->x, click->y));
+  if (HWND window = FindWindowW(program.windowClass, nullptr))
+    for (const POINT& click : clicks) {
+      PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(click.x, click.y));
+      PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(click.x, click.y));
+      Sleep(300);
     }
-  Sleep(1000);
+  // Past the opening, and past the toasts and page transitions the clicks raised.
+  Sleep(3000);
   double before = processorTimeUs(started.dwProcessId);
-  Sleep(idleMs);
+  Sleep(spanMs);
   double used = processorTimeUs(started.dwProcessId) - before;
   closeProgram(started, program.windowClass);
   return used;
 }
 
 // The system counts processor time in 10 ms ticks: the mean of three spans resolves a few milliseconds.
-double idleProcessorTime(const Program& program, const POINT* click) {
+double idleProcessorTime(const Program& program, const std::vector<POINT>& clicks = {}) {
   double total = 0;
-  for (int span = 0; span < 3; ++span) total += idleSpanProcessorTime(program, click);
+  for (int span = 0; span < 3; ++span) total += idleSpanProcessorTime(program, clicks, idleMs);
   return total / 3;
+}
+
+const wchar_t* const runningGameName = L"zgl_bench_running_game.exe";
+
+// A profile of one game, the stand-in game of the tests sleeping for a minute, as the default game.
+void prepareRunningGameProfile() {
+  prepareProfile(0);
+  std::wstring game = benchFolder() + L"\\" + runningGameName;
+  CopyFileW((benchFolder() + L"\\zgl_fake_game.exe").c_str(), game.c_str(), FALSE);
+  GameEntry entry;
+  entry.name = L"Running";
+  entry.path = game;
+  entry.args = L"--sleep 60000";
+  app.games.push_back(std::move(entry));
+  saveGameList();
+  app.games.clear();
+}
+
+// Ends the stand-in games the launcher left running; how many there were.
+int endRunningGames() {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  int ended = 0;
+  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+    if (_wcsicmp(entry.szExeFile, runningGameName) != 0) continue;
+    if (HANDLE game = OpenProcess(PROCESS_TERMINATE, FALSE, entry.th32ProcessID)) {
+      ended += TerminateProcess(game, 0) != FALSE;
+      CloseHandle(game);
+    }
+  }
+  CloseHandle(snapshot);
+  return ended;
+}
+
+// The centre of the Launch Game button as the launcher lays out its Launch page.
+POINT launchButtonCentre() {
+  Box button = frameLayout(MulDiv(900, app.dpi, 96), MulDiv(600, app.dpi, 96)).launchButton;
+  return {LONG(button.x + button.w / 2), LONG(button.y + button.h / 2)};
 }
 
 void printIdle(const char* name, double work, double base) {
@@ -172,15 +216,24 @@ int main() {
   prepareProfile(0);
   POINT manageTab = manageTabCentre();
 
-  benchFirstPaint("startup-first-paint", launcher, floor);
-  benchPeakMemory("memory-peak", launcher, floor);
-  printIdle("idle-cpu-manage", idleProcessorTime(launcher, &manageTab), idleProcessorTime(floor, nullptr));
+  if (benchWanted("startup-first-paint")) benchFirstPaint("startup-first-paint", launcher, floor);
+  if (benchWanted("memory-peak")) benchPeakMemory("memory-peak", launcher, floor);
+  if (benchWanted("idle-cpu-manage"))
+    printIdle("idle-cpu-manage", idleProcessorTime(launcher, {manageTab}), idleProcessorTime(floor));
   prepareProfile(200);
-  benchFirstPaint("startup-first-paint-200", launcher, floor);
-  benchPeakMemory("memory-peak-200", launcher, floor);
-  printIdle("idle-cpu-launch", idleProcessorTime(launcher, nullptr), idleProcessorTime(pollingFloor, nullptr));
+  if (benchWanted("startup-first-paint-200")) benchFirstPaint("startup-first-paint-200", launcher, floor);
+  if (benchWanted("memory-peak-200")) benchPeakMemory("memory-peak-200", launcher, floor);
+  if (benchWanted("idle-cpu-launch"))
+    printIdle("idle-cpu-launch", idleProcessorTime(launcher), idleProcessorTime(pollingFloor));
   prepareProfile(1000);
-  benchFirstPaint("startup-first-paint-1000", launcher, floor);
+  if (benchWanted("startup-first-paint-1000")) benchFirstPaint("startup-first-paint-1000", launcher, floor);
+  if (benchWanted("idle-cpu-manage-running")) {
+    prepareRunningGameProfile();
+    POINT launch = launchButtonCentre();
+    double running = idleSpanProcessorTime(launcher, {launch, launch, launch, manageTab}, 30000);
+    std::printf("note: %d launched games were running\n", endRunningGames());
+    printIdle("idle-cpu-manage-running", running, idleSpanProcessorTime(floor, {}, 30000));
+  }
   prepareProfile(0);
   endBenchSession();
   return 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Adding, deleting and pruning games, and the rules that keep the default game valid.
+// Adding and deleting games, checking their files, and the rules that keep the default game valid.
 // Operations that save return false when a stored file could not be written.
 #include <string>
 

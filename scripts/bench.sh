@@ -10,6 +10,8 @@ cleanup() { zgl_stop_wine; zgl_stop_display; }
 trap cleanup EXIT
 zgl_start_display
 zgl_start_wine
+# "make bench" runs every figure; scripts/bench.sh NAME runs only the figure of that name (the other
+# programs measure nothing).
 for bench in "$zgl_build_dir"/zgl_bench_*.exe; do
-  wine "$bench" </dev/null
+  wine "$bench" "$@" </dev/null
 done
