@@ -60,7 +60,7 @@ bool backUp(const std::wstring& path, bool& existed) {
     if (!read) return false;
     bytes = std::move(*read);
   }
-  return replaceFileContents(backup, bytes);
+  return replaceFileContents(backup, bytes) == ReplaceOutcome::Replaced;
 }
 
 // Puts the copy back over the file, then removes the file when there was none; true when that worked.

@@ -99,6 +99,10 @@ const UiTextPair uiTextPairs[] = {
     {L"数据已清除", L"Data cleared"},
     // A Manage card and the Launch page when a game's file is not there.
     {L"找不到游戏文件", L"Game file not found"},
+    // A stored file another program holds or the user marked read-only, and a game list not read yet.
+    {L"存档文件被占用，稍后自动保存。", L"The data file is in use; the change will be saved when it is free."},
+    {L"存档文件是只读的，没有保存。", L"The data file is read-only; the change was not saved."},
+    {L"游戏列表暂时读不到，稍后自动重试", L"The game list cannot be read right now; retrying"},
     // The open-file dialogs' filters.
     {L"程序和快捷方式", L"Programs and shortcuts"},
     {L"图片文件", L"Picture files"},

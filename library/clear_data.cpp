@@ -2,18 +2,34 @@
 
 #include <windows.h>
 
+#include "library/games_file.h"
 #include "library/library_state.h"
 #include "library/settings_file.h"
 #include "library/stored_files.h"
 
 bool clearAllData() {
+  // A game list that could not be read is not wiped unseen: it is read first, or nothing is cleared.
+  retryGameList();
+  if (storedFileUnread(gamesFileName)) {
+    libraryState.lastSaveFailure = SaveFailure::Refused;
+    return false;
+  }
   // Like the writers, quiet mode (captures, self-checks) touches no file: the wiped state is shown, no more.
   std::wstring folder = libraryState.quietMode ? std::wstring() : dataFolderPath();
-  // A file that could not be read at start-up is not touched during the run, not even to delete it.
-  auto deleteStored = [&folder](const wchar_t* name) {
-    if (!folder.empty() && storedFileWritable(name)) DeleteFileW((folder + L"\\" + name).c_str());
+  bool cleared = true;
+  // A file the user marked read-only is left as it is, as the writers leave it.
+  auto deleteStored = [&](const wchar_t* name) {
+    if (folder.empty()) return;
+    std::wstring path = folder + L"\\" + name;
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return;
+    bool readOnly = attributes & FILE_ATTRIBUTE_READONLY;
+    if (!readOnly && !storedFileUnread(name) && DeleteFileW(path.c_str())) return;
+    libraryState.lastSaveFailure = readOnly ? SaveFailure::ReadOnly : SaveFailure::Refused;
+    cleared = false;
   };
   for (const wchar_t* name : {gamesFileName, defaultFileName, settingsFileName}) deleteStored(name);
+  libraryState.owedWrites.clear();
 
   libraryState.games.clear();
   libraryState.unreadableGameLines.clear();
@@ -28,10 +44,5 @@ bool clearAllData() {
   libraryHooks.applyFontChoice(true, L"");
   deleteStored(settingsFileName);
   libraryHooks.repaint();
-
-  bool nothingLeft = true;
-  for (const wchar_t* name : {gamesFileName, defaultFileName, settingsFileName})
-    if (!folder.empty() && GetFileAttributesW((folder + L"\\" + name).c_str()) != INVALID_FILE_ATTRIBUTES)
-      nothingLeft = false;
-  return nothingLeft;
+  return cleared;
 }

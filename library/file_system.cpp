@@ -68,32 +68,59 @@ std::wstring temporaryFileFor(const std::wstring& path) {
   return path + L".tmp";
 }
 
+namespace {
+
+BOOL WINAPI writeThroughSystem(HANDLE file, const void* data, DWORD size, DWORD* written) {
+  return WriteFile(file, data, size, written, nullptr);
+}
+
 // WriteFile can report success for part of the data (a full disk does this), so count what really went out.
-static bool writeAll(HANDLE file, const std::string& bytes) {
+bool writeAll(HANDLE file, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
     DWORD written = 0;
-    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+    if (!writeFileChunk(file, bytes.data() + done, chunk, &written) || written == 0) return false;
     done += written;
   }
   return true;
 }
 
-bool replaceFileContents(const std::wstring& path, const std::string& bytes) {
+// Another program holds the file (a backup or sync tool, an antivirus scan): it may let go in a moment.
+bool heldByAnother(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
+}
+
+constexpr int patientMoves = 10;
+constexpr DWORD movePauseMs = 100;
+
+}  // namespace
+
+FileChunkWriter writeFileChunk = writeThroughSystem;
+
+ReplaceOutcome replaceFileContents(const std::wstring& path, const std::string& bytes, bool patient) {
   // One fixed name per file: a writer killed before the move leaves at most this one file, which the next
   // write replaces and start-up removes.
   std::wstring temporary = temporaryFileFor(path);
   HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                             nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  if (file == INVALID_HANDLE_VALUE) return ReplaceOutcome::Refused;
   bool written = writeAll(file, bytes) && FlushFileBuffers(file);
   CloseHandle(file);
-  if (written &&
-      MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    return true;
-  DeleteFileW(temporary.c_str());
-  return false;
+  if (!written) {
+    DeleteFileW(temporary.c_str());
+    return ReplaceOutcome::Refused;
+  }
+  for (int attempt = 1;; ++attempt) {
+    if (MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return ReplaceOutcome::Replaced;
+    bool held = heldByAnother(GetLastError());
+    if (!held || !patient || attempt >= patientMoves) {
+      DeleteFileW(temporary.c_str());
+      return held ? ReplaceOutcome::InUse : ReplaceOutcome::Refused;
+    }
+    Sleep(movePauseMs);
+  }
 }
 
 std::vector<bool> gameFilesPresent(const std::vector<GameEntry>& games) {

@@ -1,5 +1,7 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes, and whether a game's file is really gone.
+#include <windows.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,9 +35,20 @@ FileRead readFilePatiently(const std::wstring& path, int attempts = 5, unsigned 
 // The one temporary file the writer uses for path: path + ".tmp", beside it.
 std::wstring temporaryFileFor(const std::wstring& path);
 
+enum class ReplaceOutcome {
+  Replaced,
+  InUse,    // another program holds the file: the move over it was refused, now and (patient) for a second
+  Refused,  // anything else: the temporary file could not be made or written, or the move failed otherwise
+};
 // Replaces the file with exactly these bytes, or leaves it as it was: the bytes go to the temporary file of
-// temporaryFileFor (made afresh), which is checked, flushed and then moved over the target in one step.
-bool replaceFileContents(const std::wstring& path, const std::string& bytes);
+// temporaryFileFor (made afresh), which is checked, flushed and then moved over the target in one step. A patient
+// replace tries the move again for about a second while another program holds the file.
+ReplaceOutcome replaceFileContents(const std::wstring& path, const std::string& bytes, bool patient = true);
+
+// How the writer writes a chunk of a file: WriteFile. A variable, so that tests can stand in for a disk that
+// takes part of what it is given, or none, or for a process killed between two writes.
+using FileChunkWriter = BOOL(WINAPI*)(HANDLE file, const void* data, DWORD size, DWORD* written);
+extern FileChunkWriter writeFileChunk;
 
 // For each game, in order: whether its file is there now (an existing file, not a folder). A path that cannot
 // even be asked about (it holds a NUL or U+FFFD, from bytes that did not decode) counts as not there.

@@ -8,11 +8,29 @@
 #include "library/file_system.h"
 #include "library/games_file.h"
 #include "library/library_state.h"
+#include "library/stored_files.h"
 
 std::wstring withoutLineBreaks(std::wstring text) {
   std::replace_if(text.begin(), text.end(), [](wchar_t c) { return c == L'\t' || c == L'\r' || c == L'\n'; }, L' ');
   return text;
 }
+
+namespace {
+
+// Makes the default name a listed game, without saving; true when it changed. Exact comparison, unlike
+// findGameByPath: a manual default survives only while it names a game exactly.
+bool fixDefaultGame() {
+  const std::vector<GameEntry>& games = libraryState.games;
+  // While games.txt is unread the list is not the user's whole list: nothing in it decides the default.
+  if (storedFileUnread(gamesFileName)) return false;
+  for (const GameEntry& game : games)
+    if (game.path == libraryState.defaultGame) return false;
+  libraryState.defaultGame = games.empty() ? std::wstring() : games.back().path;
+  libraryState.defaultIsAuto = true;
+  return true;
+}
+
+}  // namespace
 
 bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, const std::wstring& iconPath,
              const std::wstring& args) {
@@ -25,12 +43,34 @@ bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, c
   libraryState.games.push_back(std::move(game));
   libraryState.selFlags.resize(libraryState.games.size(), 0);
 
-  bool saved = true;
+  // games.txt first: killed between the two writes, the next start still finds the game, and the default rules
+  // repair default.txt.
+  bool saved = saveGameList();
   if (libraryState.defaultIsAuto) {
     libraryState.defaultGame = libraryState.games.back().path;
-    saved = saveDefaultGame();
+    saved = saveDefaultGame() && saved;
   }
-  return saveGameList() && saved;
+  return saved;
+}
+
+bool updateGame(int index, const std::wstring& name, const std::wstring& path, const std::wstring& args,
+                const std::wstring& iconPath) {
+  if (index < 0 || index >= int(libraryState.games.size())) return true;
+  // The entry shown as the default, not any entry on the same file: a game may be listed twice.
+  bool wasDefault = index == defaultGameIndex();
+  GameEntry& game = libraryState.games[index];
+  game.path = withoutLineBreaks(path);
+  game.name = name.empty() ? gameNameFromPath(game.path) : withoutLineBreaks(name);
+  game.args = withoutLineBreaks(args);
+  game.iconPath = withoutLineBreaks(iconPath);
+  game.fileMissing = false;
+  bool saved = saveGameList();
+  // The default game is named by its path: it follows the edit, in whichever mode it was chosen.
+  if (wasDefault) {
+    libraryState.defaultGame = game.path;
+    saved = saveDefaultGame() && saved;
+  }
+  return saved;
 }
 
 bool deleteGames() {
@@ -47,8 +87,10 @@ bool deleteGames() {
   }
   libraryState.delTargets.clear();
   flags.resize(games.size());
-  bool saved = ensureDefaultGame();
-  saved = saveGameList() && saved;
+  // games.txt first: killed between the two writes, the next start does not bring a deleted default back.
+  bool defaultMoved = fixDefaultGame();
+  bool saved = saveGameList();
+  if (defaultMoved) saved = saveDefaultGame() && saved;
   libraryHooks.closeDetailEditor();
   std::fill(flags.begin(), flags.end(), 0);
   libraryHooks.repaint();
@@ -68,13 +110,7 @@ bool checkGameFiles() {
 }
 
 bool ensureDefaultGame() {
-  const std::vector<GameEntry>& games = libraryState.games;
-  // Exact comparison, unlike findGameByPath: a manual default survives only while it names a game exactly.
-  for (const GameEntry& game : games)
-    if (game.path == libraryState.defaultGame) return true;
-  libraryState.defaultGame = games.empty() ? std::wstring() : games.back().path;
-  libraryState.defaultIsAuto = true;
-  return saveDefaultGame();
+  return !fixDefaultGame() || saveDefaultGame();
 }
 
 bool setDefaultGame(int index) {

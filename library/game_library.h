@@ -1,6 +1,8 @@
 #pragma once
 // Adding and deleting games, checking their files, and the rules that keep the default game valid.
-// Operations that save return false when a stored file could not be written.
+// Operations that save return false when a stored file could not be written (lastSaveFailure says why). A change
+// of both games.txt and default.txt writes games.txt first: a start after a kill between the two writes finds
+// the games as changed and repairs the default by its rules.
 #include <string>
 
 #include "library/picture.h"
@@ -8,6 +10,10 @@
 // Appends a game; in automatic mode it becomes the default. An empty name is made from the path.
 bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, const std::wstring& iconPath,
              const std::wstring& args);
+// Replaces a game's name, path, arguments and picture path (TAB, CR and LF become spaces; an empty name is made
+// from the path). When the game is the default one, the default follows its path. Its picture is the caller's.
+bool updateGame(int index, const std::wstring& name, const std::wstring& path, const std::wstring& args,
+                const std::wstring& iconPath);
 // Removes the games listed in delTargets.
 bool deleteGames();
 // Checks every game's file again and marks the games whose file is not there (fileMissing); removes none.

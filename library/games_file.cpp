@@ -1,5 +1,8 @@
 #include "library/games_file.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "library/file_system.h"
 #include "library/game_library.h"
 #include "library/stored_files.h"
@@ -50,20 +53,68 @@ std::string gamesFileBytes(const std::vector<GameEntry>& games, const std::vecto
   return utf8ByteOrderMark + wideToUtf8(text);
 }
 
-void loadGameList() {
-  std::string bytes;
-  if (readStoredFile(gamesFileName, bytes) != ReadOutcome::Read) return;
-  GamesFileContent content = parseGamesFile(bytes);
+namespace {
+
+// The stored games in file order, each marked when its file is not there.
+std::vector<GameEntry> checkedGames(GamesFileContent& content) {
   std::vector<bool> present = gameFilesPresent(content.games);
   for (size_t i = 0; i < content.games.size(); ++i) {
     content.games[i].iconPending = true;
     content.games[i].fileMissing = !present[i];
-    libraryState.games.push_back(std::move(content.games[i]));
   }
+  return std::move(content.games);
+}
+
+void keepUnreadableLines(const GamesFileContent& content) {
   std::vector<std::wstring>& unreadable = libraryState.unreadableGameLines;
   unreadable.insert(unreadable.end(), content.unreadableLines.begin(), content.unreadableLines.end());
 }
 
+}  // namespace
+
+void loadGameList() {
+  std::string bytes;
+  if (readStoredFile(gamesFileName, bytes) != ReadOutcome::Read) return;
+  GamesFileContent content = parseGamesFile(bytes);
+  std::vector<GameEntry> games = checkedGames(content);
+  for (GameEntry& game : games) libraryState.games.push_back(std::move(game));
+  keepUnreadableLines(content);
+}
+
+namespace {
+
+// The read of retryGameList, without its save; the number of games put in front.
+size_t joinStoredGames(bool& addedMeanwhile) {
+  addedMeanwhile = false;
+  if (!storedFileUnread(gamesFileName)) return 0;
+  FileRead read = readFilePatiently(storedFilePath(gamesFileName), 1, 0);
+  if (read.outcome == ReadOutcome::Unreadable) return 0;
+  std::vector<std::wstring>& unreadable = libraryState.unreadableFiles;
+  unreadable.erase(std::find(unreadable.begin(), unreadable.end(), gamesFileName));
+  // The stored games first, in their order; the games added meanwhile after them, as if added now.
+  GamesFileContent content = parseGamesFile(read.bytes);
+  std::vector<GameEntry> stored = checkedGames(content);
+  std::vector<GameEntry>& games = libraryState.games;
+  addedMeanwhile = !games.empty();
+  games.insert(games.begin(), std::make_move_iterator(stored.begin()), std::make_move_iterator(stored.end()));
+  libraryState.selFlags.insert(libraryState.selFlags.begin(), stored.size(), 0);
+  keepUnreadableLines(content);
+  ensureDefaultGame();
+  return stored.size();
+}
+
+}  // namespace
+
+size_t retryGameList() {
+  bool addedMeanwhile = false;
+  size_t count = joinStoredGames(addedMeanwhile);
+  if (addedMeanwhile) saveGameList();
+  return count;
+}
+
 bool saveGameList() {
+  // A games.txt that could not be read is read now, if it can be: its games must not be written over.
+  bool addedMeanwhile = false;
+  joinStoredGames(addedMeanwhile);
   return writeStoredFile(gamesFileName, gamesFileBytes(libraryState.games, libraryState.unreadableGameLines));
 }

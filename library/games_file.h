@@ -25,5 +25,9 @@ std::string gamesFileBytes(const std::vector<GameEntry>& games, const std::vecto
 // is dropped and nothing written: a file that is gone for a moment (an update, a slow share) loses no game.
 // A games.txt that exists but cannot be read loads nothing and stops the writers.
 void loadGameList();
-// Rewrites games.txt from the library; false when the file was not written.
+// While games.txt could not be read (another program held it at start-up), one more try: when it reads, its games
+// go first and the games added meanwhile after them, the default-game rules apply to the joined list, and the
+// list is saved when games were added meanwhile. The number of games put in front of the others.
+size_t retryGameList();
+// Rewrites games.txt from the library (reading an unread games.txt first); false when the file was not written.
 bool saveGameList();

@@ -1,6 +1,7 @@
 #pragma once
 // The game library and the settings record: the part of the launcher's one state record that this layer owns.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ struct AppSettings {
   bool fontIsAuto = true;
 };
 
+enum class SaveFailure {
+  None,
+  Refused,   // the file cannot be written (a folder in its place, a full disk, an unreadable games.txt...)
+  InUse,     // another program holds it: the change is written when it is free
+  ReadOnly,  // the user marked it read-only: it is left as it is
+};
+
 struct LibraryState : GameLibrary, AppSettings {
   // One selection flag per game for the Manage page; the library keeps it the length of games.
   std::vector<uint8_t> selFlags;
@@ -46,9 +54,14 @@ struct LibraryState : GameLibrary, AppSettings {
   // and crashes are not reported.
   bool quietMode = false;
   // Stored files that exist but could not be read when they were loaded (held by another program, after the
-  // retries). None of them is written during the run, and while games.txt is one of them no stored file is:
-  // the writers refuse and report failure instead of replacing what could not be seen.
+  // retries). Such a file is not written until it has been read: its writer refuses instead of replacing what
+  // could not be seen. games.txt is read again (retryGameList) while it is one of them.
   std::vector<std::wstring> unreadableFiles;
+  // Writes that could not replace their file because another program held it: the file's name and the bytes it
+  // is to get, written as soon as the file is free (retryOwedWrites). A later write of the file replaces them.
+  std::map<std::wstring, std::string> owedWrites;
+  // Why the last write that failed did not happen, for the message the user gets.
+  SaveFailure lastSaveFailure = SaveFailure::None;
 };
 
 // The library's slice of the state record; bound to the record itself by the application.

@@ -135,17 +135,60 @@ ReadOutcome readStoredFile(const wchar_t* fileName, std::string& bytes) {
   return read.outcome;
 }
 
-bool storedFileWritable(const wchar_t* fileName) {
-  for (const std::wstring& name : libraryState.unreadableFiles)
-    if (name == gamesFileName || name == fileName) return false;
-  return true;
+bool storedFileUnread(const wchar_t* fileName) {
+  const std::vector<std::wstring>& unreadable = libraryState.unreadableFiles;
+  return std::find(unreadable.begin(), unreadable.end(), fileName) != unreadable.end();
 }
+
+namespace {
+
+bool failWith(SaveFailure failure) {
+  libraryState.lastSaveFailure = failure;
+  return false;
+}
+
+// One replace of the stored file. The user's read-only mark is respected (Windows would refuse the replace;
+// Wine, run as root, would not), and a folder in the file's place is nothing to replace.
+bool replaceStoredFile(const wchar_t* fileName, const std::string& bytes, bool patient) {
+  std::wstring path = storedFilePath(fileName);
+  if (path.empty()) return failWith(SaveFailure::Refused);
+  DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    libraryState.owedWrites.erase(fileName);
+    return failWith(SaveFailure::ReadOnly);
+  }
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return failWith(SaveFailure::Refused);
+  switch (replaceFileContents(path, bytes, patient)) {
+    case ReplaceOutcome::Replaced: libraryState.owedWrites.erase(fileName); return true;
+    case ReplaceOutcome::InUse: libraryState.owedWrites[fileName] = bytes; return failWith(SaveFailure::InUse);
+    case ReplaceOutcome::Refused: break;
+  }
+  return failWith(SaveFailure::Refused);
+}
+
+}  // namespace
 
 bool writeStoredFile(const wchar_t* fileName, const std::string& bytes) {
   if (libraryState.quietMode) return true;
-  if (!storedFileWritable(fileName)) return false;
-  std::wstring path = storedFilePath(fileName);
-  return !path.empty() && replaceFileContents(path, bytes);
+  // What another program held a moment ago may be free now; this file's own owed write is replaced by this one.
+  libraryState.owedWrites.erase(fileName);
+  retryOwedWrites();
+  // Not a file that could not be read: it is read again first, and written then (games.txt, retryGameList).
+  if (storedFileUnread(fileName))
+    return failWith(fileName == std::wstring(gamesFileName) ? SaveFailure::InUse : SaveFailure::Refused);
+  return replaceStoredFile(fileName, bytes, true);
+}
+
+bool retryOwedWrites() {
+  // A copy: each successful write takes its entry out.
+  std::map<std::wstring, std::string> owed = libraryState.owedWrites;
+  for (const auto& [name, bytes] : owed) replaceStoredFile(name.c_str(), bytes, false);
+  return libraryState.owedWrites.empty();
+}
+
+bool storedFilesWaiting() {
+  return !libraryState.owedWrites.empty() || storedFileUnread(gamesFileName);
 }
 
 void repairStoredFiles() {

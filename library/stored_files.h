@@ -34,12 +34,18 @@ std::vector<std::wstring> splitLines(const std::wstring& text);
 // read is recorded in libraryState.unreadableFiles, which stops the writers. No folder counts as Missing.
 ReadOutcome readStoredFile(const wchar_t* fileName, std::string& bytes);
 
-// False when the writers refuse this file during this run: it, or games.txt, could not be read.
-bool storedFileWritable(const wchar_t* fileName);
+// True while the stored file could not be read: its writer refuses (games.txt is read again, retryGameList).
+bool storedFileUnread(const wchar_t* fileName);
 
-// Replaces the stored file with these bytes. Quiet mode writes nothing and counts as done;
-// false means the file was not written (refused, or the write failed) and still holds its previous content.
+// Replaces the stored file with these bytes. Quiet mode writes nothing and counts as done. False means the file
+// was not written and still holds its previous content; lastSaveFailure says why. A file another program holds
+// is tried again for about a second, then owed (owedWrites): written at the next write of any stored file, by
+// retryOwedWrites, or not at all if a newer write of it comes first. A read-only file is never replaced.
 bool writeStoredFile(const wchar_t* fileName, const std::string& bytes);
+// One try at each owed write; true when none is owed any more.
+bool retryOwedWrites();
+// True while a write is owed or games.txt waits to be read.
+bool storedFilesWaiting();
 
 // Start-up's repair, before any stored file is read: a games.txt.bak or default.txt.bak is a copy an
 // interrupted I/O self-check left, and is moved back over its file; the writers' temporary files (those of

@@ -71,7 +71,9 @@ LaunchResult launchGame(int index) {
   startup.cb = sizeof startup;
   PROCESS_INFORMATION created{};
   DWORD flags = libraryState.quietMode ? CREATE_NO_WINDOW : 0;
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, flags, nullptr,
+  // The stored file and no other: without the application name the system would look for "prog.exe" for a
+  // path "prog", and could start another file than the one listed.
+  if (!CreateProcessW(game.path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, flags, nullptr,
                       folder.empty() ? nullptr : folder.c_str(), &startup, &created))
     return resultOfError(GetLastError());
   CloseHandle(created.hThread);

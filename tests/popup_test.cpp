@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "draw/pictures.h"
 #include "library/game_library.h"
+#include "library/stored_files.h"
 #include "process/process_state.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
@@ -307,12 +308,17 @@ TEST_CASE("an add that cannot be written says so in an error toast") {
   clickPopupButton(3);
   clickPopupButton(3);
   clickPopupButton(3);
-  CloseHandle(held);
-  app.quietMode = true;
   CHECK(app.games.size() == 1);
   CHECK(app.toast.visible);
   CHECK(app.toast.isError);
-  CHECK(app.toast.text == L"保存失败，存档文件写不进去。");
+  CHECK(app.toast.text == L"存档文件被占用，稍后自动保存。");
+  // Once the other program lets go, the change is written without a word.
+  CloseHandle(held);
+  app.toast = Toast();
+  CHECK(retryOwedWrites());
+  CHECK(readBytes(dataFile(L"games.txt")).find(utf8(notepad)) != std::string::npos);
+  CHECK_FALSE(app.toast.visible);
+  app.quietMode = true;
   closeMainWindow();
   clearDataFolder();
 }

@@ -416,37 +416,47 @@ TEST_CASE("CR LF, lone CR and LF each end a line") {
   }
 }
 
-TEST_CASE("a games.txt that cannot be read stops every writer for the run") {
+TEST_CASE("a games.txt that cannot be read blocks only its own writer, until it is read") {
   resetState();
   clearDataFolder();
   std::wstring exe = scratchFile(L"zgl_game.exe");
   std::string games = fixture(bom + u8"甲\t{exe}\t\t\n乙\t{missing}\t\t\n");
   std::string defaults = bom + "manual\n" + utf8(exe) + "\n";
-  std::string settings = bom + "theme 1 2 3\nlang en\nfont \n";
   writeBytes(dataFile(gamesFileName), games);
   writeBytes(dataFile(defaultFileName), defaults);
-  writeBytes(dataFile(settingsFileName), settings);
 
   HeldFile held(dataFile(gamesFileName));
   REQUIRE(held.held());
   loadGameList();
-  CHECK(libraryState.games.empty());
-  CHECK(libraryState.unreadableFiles == std::vector<std::wstring>{L"games.txt"});
   loadDefaultGame();
-  CHECK_FALSE(ensureDefaultGame());  // it would reset default.txt to automatic
-  CHECK_FALSE(addGame(L"新游戏", exe, nullptr, L"", L""));
-  CHECK_FALSE(saveGameList());
-  CHECK_FALSE(saveDefaultGame());
-  CHECK_FALSE(saveSettings());
-  checkGameFiles();
-  held.release();
-  // The file can be read again, but the run still does not write what it could not see.
-  CHECK_FALSE(addGame(L"再一个", exe, nullptr, L"", L""));
-  CHECK_FALSE(clearAllData());
-  CHECK(readBytes(dataFile(gamesFileName)) == games);
+  CHECK(libraryState.games.empty());
+  CHECK(storedFileUnread(gamesFileName));
+  CHECK(storedFilesWaiting());
+  // The list is not the user's whole list yet: nothing in it decides the default.
+  CHECK(ensureDefaultGame());
+  CHECK(libraryState.defaultGame == exe);
   CHECK(readBytes(dataFile(defaultFileName)) == defaults);
-  CHECK(readBytes(dataFile(settingsFileName)) == settings);
-  CHECK(dataFolderListing() == std::vector<std::wstring>{L"default.txt", L"games.txt", L"settings.txt"});
+  // The other files are written as ever; games.txt waits to be read.
+  CHECK(saveSettings());
+  CHECK_FALSE(addGame(L"新游戏", exe, nullptr, L"", L"-new"));
+  CHECK(libraryState.lastSaveFailure == SaveFailure::InUse);
+  CHECK_FALSE(clearAllData());
+  CHECK(libraryState.games.size() == 1);
+  CHECK(retryGameList() == 0);
+
+  held.release();
+  // Read now: its games first, the one added meanwhile after them, and the joined list saved.
+  CHECK(retryGameList() == 2);
+  CHECK_FALSE(storedFileUnread(gamesFileName));
+  CHECK_FALSE(storedFilesWaiting());
+  REQUIRE(libraryState.games.size() == 3);
+  CHECK(libraryState.games[2].name == L"新游戏");
+  CHECK(libraryState.games[1].fileMissing);
+  CHECK(libraryState.defaultGame == exe);
+  CHECK_FALSE(libraryState.defaultIsAuto);
+  CHECK(readBytes(dataFile(gamesFileName)) ==
+        fixture(bom + u8"甲\t{exe}\t\t\n乙\t{missing}\t\t\n新游戏\t{exe}\t-new\t\n"));
+  CHECK(readBytes(dataFile(defaultFileName)) == defaults);
 
   SUBCASE("quiet mode still counts as done") {
     libraryState.quietMode = true;

@@ -78,6 +78,8 @@ void resetState() {
   libraryState.quietMode = false;
   libraryState.unreadableGameLines.clear();
   libraryState.unreadableFiles.clear();
+  libraryState.owedWrites.clear();
+  libraryState.lastSaveFailure = SaveFailure::None;
 }
 
 std::wstring absentDriveRoot() {

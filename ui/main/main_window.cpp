@@ -14,6 +14,7 @@
 #include "ui/main/animation.h"
 #include "ui/main/frame_painter.h"
 #include "ui/main/pointer_input.h"
+#include "ui/main/stored_file_watch.h"
 #include "ui/main/toast.h"
 #include "ui/main/ui_state.h"
 #include "ui/pages/detail_editor.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr UINT processWatchPeriodMs = 800;
+constexpr DWORD closingRetryMs = 3000;
 
 LRESULT onCreate(HWND window) {
   uiState.mainWindow = window;
@@ -41,12 +43,20 @@ LRESULT onCreate(HWND window) {
   if (!uiState.editBrushNormal) uiState.editBrushNormal = CreateSolidBrush(RGB(0xFF, 0xFF, 0xFF));
   if (!uiState.editBrushDimmed) uiState.editBrushDimmed = CreateSolidBrush(RGB(0x80, 0x80, 0x80));
   SetTimer(window, processWatchTimer, processWatchPeriodMs, nullptr);
+  watchStoredFiles();
   return 0;
+}
+
+// A change still owed to a file another program holds gets a last chance before the window goes.
+void onClose(HWND window) {
+  settleStoredFiles(closingRetryMs);
+  DestroyWindow(window);
 }
 
 void onDestroy(HWND window) {
   KillTimer(window, processWatchTimer);
   KillTimer(window, toastTimer);
+  KillTimer(window, storedFileTimer);
   for (TrackedProcess& tracked : processState.trackedProcesses) CloseHandle(tracked.process);
   processState.trackedProcesses.clear();
   stopAnimation();
@@ -60,6 +70,7 @@ void onTimer(WPARAM id) {
   if (id == animationTimer) animationTick();
   else if (id == toastTimer) toastTick();
   else if (id == processWatchTimer) processWatchTick();
+  else if (id == storedFileTimer) storedFileTick();
 }
 
 void onSize(HWND window, LPARAM lParam) {
@@ -125,6 +136,10 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
   switch (message) {
     case WM_CREATE: return onCreate(window);
+    case WM_CLOSE: onClose(window); return 0;
+    case WM_ENDSESSION:
+      if (wParam) settleStoredFiles(closingRetryMs);
+      return 0;
     case WM_DESTROY: onDestroy(window); return 0;
     case WM_SIZE: onSize(window, lParam); return 0;
     case WM_PAINT: onPaint(window); return 0;

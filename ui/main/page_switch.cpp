@@ -1,6 +1,7 @@
 #include "ui/main/page_switch.h"
 
 #include "library/game_library.h"
+#include "library/games_file.h"
 #include "process/process_scan.h"
 #include "ui/main/animation.h"
 #include "ui/main/main_window.h"
@@ -9,8 +10,12 @@
 void switchPage(int page) {
   if (page < Launch || page > Settings || page == uiState.page) return;
   uiState.page = page;
-  // The cards show which games' files are gone now; none is removed for it.
-  if (page == Manage) checkGameFiles();
+  // A games.txt that could not be read is tried again; the cards show which games' files are gone now (none is
+  // removed for it).
+  if (page == Manage) {
+    retryGameList();
+    checkGameFiles();
+  }
   if (page == Launch) {
     scanProcesses();
     resumeProcessWatch();

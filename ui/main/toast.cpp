@@ -5,6 +5,7 @@
 #include "draw/ui_text.h"
 #include "library/library_state.h"
 #include "ui/main/main_window.h"
+#include "ui/main/stored_file_watch.h"
 #include "ui/main/ui_state.h"
 
 namespace {
@@ -31,6 +32,15 @@ void raiseToast(const std::wstring& text, bool isError) {
 void raiseGameToast(const std::wstring& name, const wchar_t* suffix, bool isError) {
   raiseToast(name + uiText(suffix), isError);
   uiState.toast.nameLength = name.size();
+}
+
+void reportSaveFailure() {
+  switch (libraryState.lastSaveFailure) {
+    case SaveFailure::InUse: raiseToast(L"存档文件被占用，稍后自动保存。", true); break;
+    case SaveFailure::ReadOnly: raiseToast(L"存档文件是只读的，没有保存。", true); break;
+    default: raiseToast(L"保存失败，存档文件写不进去。", true); break;
+  }
+  watchStoredFiles();
 }
 
 void hideToast() {

@@ -12,5 +12,9 @@ void raiseToast(const std::wstring& text, bool isError);
 // is shortened, so that the suffix always shows.
 void raiseGameToast(const std::wstring& name, const wchar_t* suffix, bool isError);
 void hideToast();
+// The error toast after a change that could not be stored, saying why (lastSaveFailure): the file cannot be
+// written, another program holds it and the change will follow, or it is read-only. Starts the retries of the
+// stored files when something waits for one.
+void reportSaveFailure();
 // Timer 3: hides the toast at the end of its life; every tick draws its next frame.
 void toastTick();

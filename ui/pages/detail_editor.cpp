@@ -8,10 +8,8 @@
 #include "draw/game_pictures.h"
 #include "draw/pictures.h"
 #include "draw/scale.h"
-#include "library/default_file.h"
 #include "library/file_system.h"
 #include "library/game_library.h"
-#include "library/games_file.h"
 #include "library/library_state.h"
 #include "process/process_scan.h"
 #include "ui/main/animation.h"
@@ -28,14 +26,13 @@ bool editingValidGame() {
   return uiState.detailOpen && uiState.detailIndex >= 0 && uiState.detailIndex < int(libraryState.games.size());
 }
 
-// A custom picture survives a change of the game's file; without one the game shows its new file's icon.
-void takeDetailPicture(GameEntry& game) {
+// The picture path a save keeps: a picked picture, else the game's own custom picture while its file is there
+// (it survives a change of the game's file), else none, and the game shows its file's icon.
+std::wstring savedPicturePath(const GameEntry& game) {
   std::wstring chosen = withoutLineBreaks(uiState.chosenIconPath);
-  if (!chosen.empty() && isExistingFile(chosen)) game.iconPath = chosen;
-  else if (!game.iconPath.empty() && isExistingFile(game.iconPath)) return;
-  else game.iconPath.clear();
-  game.icon = gameIconPicture(game.iconPath, game.path);
-  game.iconPending = false;
+  if (!chosen.empty() && isExistingFile(chosen)) return chosen;
+  if (!game.iconPath.empty() && isExistingFile(game.iconPath)) return game.iconPath;
+  return {};
 }
 
 }  // namespace
@@ -102,25 +99,19 @@ void saveDetailEdit() {
     return;
   }
   int index = uiState.detailIndex;
-  // The entry shown as the default, not any entry on the same file: a game may be listed twice.
-  bool wasDefault = index == defaultGameIndex();
   GameEntry& game = libraryState.games[index];
-  std::wstring name = withoutLineBreaks(fieldText(uiState.nameEdit));
-  game.name = name.empty() ? choice.name : name;
-  game.path = choice.path;
-  std::wstring args = withoutLineBreaks(fieldText(uiState.argsEdit));
-  game.args = choice.shortcut && !choice.args.empty() ? withoutLineBreaks(choice.args) : args;
-  game.fileMissing = false;
-  takeDetailPicture(game);
-
-  bool saved = saveGameList();
-  // The default game is named by its path: it follows the edit, in whichever mode it was chosen.
-  if (wasDefault) {
-    libraryState.defaultGame = game.path;
-    saved = saveDefaultGame() && saved;
+  std::wstring picture = savedPicturePath(game);
+  bool samePicture = !picture.empty() && picture == game.iconPath;
+  std::wstring name = fieldText(uiState.nameEdit);
+  // A shortcut's own arguments replace what the field held.
+  std::wstring args = choice.shortcut && !choice.args.empty() ? choice.args : fieldText(uiState.argsEdit);
+  bool saved = updateGame(index, name.empty() ? choice.name : name, choice.path, args, picture);
+  if (!samePicture) {
+    game.icon = gameIconPicture(game.iconPath, game.path);
+    game.iconPending = false;
   }
   if (saved) raiseGameToast(game.name, L" 修改成功！", false);
-  else raiseToast(L"保存失败，存档文件写不进去。", true);
+  else reportSaveFailure();
   closeDetailEditor();
 }
 

@@ -13,6 +13,7 @@
 #include "draw/text_engine.h"
 #include "library/game_library.h"
 #include "library/library_state.h"
+#include "library/stored_files.h"
 #include "process/launch.h"
 #include "ui/main/page_actions.h"
 #include "ui/main/page_switch.h"
@@ -46,7 +47,12 @@ void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
     float grow = float(dpiScale(9));
     drawPicture(graphics, embeddedPicture(&DrawingState::emptyicon), picture.x - grow, picture.y - grow, picture.w + 2 * grow,
                 picture.h + 2 * grow);
-    drawText(graphics, L"暂无游戏", drawState.fontGameTitle, name.x, name.y, name.w, name.h, textColor, centredLine);
+    if (storedFileUnread(gamesFileName))
+      // A games.txt another program held at start-up: the list is not empty, only not read yet.
+      drawText(graphics, L"游戏列表暂时读不到，稍后自动重试", drawState.fontBody, name.x, name.y, name.w,
+               float(dpiScale(60)), textColor, DT_CENTER | DT_WORDBREAK);
+    else
+      drawText(graphics, L"暂无游戏", drawState.fontGameTitle, name.x, name.y, name.w, name.h, textColor, centredLine);
   } else {
     const GameEntry& game = libraryState.games[index];
     drawPicture(graphics, gamePicture(index), picture.x, picture.y, picture.w, picture.h);

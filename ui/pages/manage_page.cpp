@@ -16,6 +16,7 @@
 #include "draw/text_engine.h"
 #include "library/game_library.h"
 #include "library/library_state.h"
+#include "library/stored_files.h"
 #include "ui/main/box_painting.h"
 #include "ui/main/main_window.h"
 #include "ui/main/page_layouts.h"
@@ -152,7 +153,8 @@ void paintManagePage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   paintHeader(graphics, frame);
   ManageLayout list = manageLayout(frame);
   if (libraryState.games.empty()) {
-    drawText(graphics, L"【滚木】", drawState.fontEmpty, list.listX, list.listY, list.listWidth,
+    const wchar_t* empty = storedFileUnread(gamesFileName) ? L"游戏列表暂时读不到，稍后自动重试" : L"【滚木】";
+    drawText(graphics, empty, drawState.fontEmpty, list.listX, list.listY, list.listWidth,
              float(list.viewportHeight), 0xFFB2BAC4, centredLine);
     return;
   }
@@ -190,7 +192,7 @@ void setSelectedAsDefault() {
   const std::vector<uint8_t>& flags = libraryState.selFlags;
   int index = int(std::find_if(flags.begin(), flags.end(), [](uint8_t flag) { return flag != 0; }) - flags.begin());
   if (!setDefaultGame(index)) {
-    raiseToast(L"保存失败，存档文件写不进去。", true);
+    reportSaveFailure();
     return;
   }
   raiseGameToast(libraryState.games[index].name, L" 已设为默认游戏", false);

@@ -19,7 +19,7 @@ namespace {
 
 // The choice stays in force for this run even when it could not be stored.
 void saveChoice() {
-  if (!saveSettings()) raiseToast(L"保存失败，存档文件写不进去。", true);
+  if (!saveSettings()) reportSaveFailure();
 }
 
 void closeFontList() {

@@ -97,7 +97,7 @@ void addTheGame() {
                        popup.customPicture ? popup.wizardPicturePath : std::wstring(), popup.wizardArgs);
   popup.wizardPicture.reset();
   closeModal();
-  if (!saved) raiseToast(L"保存失败，存档文件写不进去。", true);
+  if (!saved) reportSaveFailure();
 }
 
 void paintTextField(Gdiplus::Graphics& graphics, const Box& box, bool error) {

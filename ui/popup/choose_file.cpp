@@ -7,6 +7,7 @@
 #include "draw/com_apartment.h"
 #include "draw/ui_text.h"
 #include "library/library_state.h"
+#include "library/system_library.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using OpenFileDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
 // system's own libraries), so it is loaded when a dialog first opens rather than with the program.
 OpenFileDialog openFileDialog() {
   static OpenFileDialog function = [] {
-    HMODULE library = LoadLibraryW(L"comdlg32.dll");
+    HMODULE library = loadSystemLibrary(L"comdlg32.dll");
     return library ? reinterpret_cast<OpenFileDialog>(reinterpret_cast<void*>(GetProcAddress(library, "GetOpenFileNameW")))
                    : nullptr;
   }();

@@ -67,10 +67,10 @@ void paintConfirmationContent(Gdiplus::Graphics& graphics, const ModalLayout& la
 
 void confirmationButtonAction(int code) {
   if (code == 3 && uiState.modalKind == DeleteConfirm) {
-    if (!deleteGames()) raiseToast(L"保存失败，存档文件写不进去。", true);
+    if (!deleteGames()) reportSaveFailure();
   } else if (code == 3 && uiState.modalKind == ClearDataConfirm) {
     if (clearAllData()) raiseToast(L"数据已清除", false);
-    else raiseToast(L"保存失败，存档文件写不进去。", true);
+    else reportSaveFailure();
   }
   if (code == 1 || code == 3) closeModal();
 }
