@@ -5,6 +5,7 @@
 
 #include "draw/com_apartment.h"
 #include "draw/draw_state.h"
+#include "library/system_library.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct Held {
 };
 
 IWICImagingFactory* imagingFactory() {
+  loadImagingDependencies();
   // Never joins COM for a picture: a start with games paints the default game's picture first, and joining
   // (about 40 ms under Wine) costs more than a dozen GDI+ decodes. Until the window has joined after its first
   // paint, GDI+ decodes.
@@ -30,6 +32,12 @@ IWICImagingFactory* imagingFactory() {
 }
 
 }  // namespace
+
+void loadImagingDependencies() {
+  static bool loaded = false;
+  if (!loaded) loadSystemLibrary(L"propsys.dll");
+  loaded = true;
+}
 
 std::optional<DecodedPixels> decodePictureFile(const std::wstring& path) {
   IWICImagingFactory* factory = imagingFactory();

@@ -15,5 +15,9 @@ struct DecodedPixels {
 
 // Nothing when the file cannot be read, WIC has no decoder for it, or the thread has not joined COM yet.
 std::optional<DecodedPixels> decodePictureFile(const std::wstring& path);
+// Loads, once, the system libraries the imaging codecs bring in by the ordinary search (under Wine, propsys.dll,
+// which its codecs look for beside the program first): loaded from the system folder beforehand, that copy is the
+// one they get. Called before any picture is decoded or encoded, by WIC or by GDI+.
+void loadImagingDependencies();
 // Lets go of the imaging factory; the next decode makes another.
 void releasePictureDecoder();

@@ -216,6 +216,7 @@ Picture letterboxSquare(Gdiplus::Bitmap& source, int size) {
 }
 
 Picture loadPictureFile(const std::wstring& path, int size) {
+  loadImagingDependencies();
   std::optional<DecodedPixels> decoded = decodePictureFile(path);
   // Declared after the pixels it may point into, so it goes first.
   Picture source;
@@ -270,6 +271,7 @@ void blendPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, int sou
 }
 
 bool savePicturePng(Gdiplus::Bitmap& picture, const std::wstring& path) {
+  loadImagingDependencies();
   UINT count = 0, bytes = 0;
   if (Gdiplus::GetImageEncodersSize(&count, &bytes) != Gdiplus::Ok || count == 0) return false;
   std::vector<uint8_t> buffer(bytes);

@@ -8,16 +8,23 @@
 #include "support/wide_strings.h"
 
 #include <windows.h>
+#include <gdiplus.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "app/app_state.h"
 #include "app/startup.h"
+#include "draw/pictures.h"
 #include "draw/scale.h"
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
+#include "library/game_library.h"
 #include "library/games_file.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
@@ -28,6 +35,7 @@
 #include "ui/main/frame_layout.h"
 #include "ui/main/page_layouts.h"
 #include "ui/main/ui_state.h"
+#include "ui/pages/settings_page.h"
 #include "ui/popup/modal_layout.h"
 
 using namespace std::string_literals;
@@ -136,8 +144,8 @@ HWND launcherPopup(HWND window) {
   return waitForWindow(pid, L"ZanfuGameLauncherModal", 5000);
 }
 
-// The Manage tab of the strip at the foot of the window, which opens the Manage page without a word.
-void pressManageTab(HWND window) {
+// A tab of the strip at the foot of the window (0 Launch, 1 Manage, 2 Settings), which opens its page.
+void pressTab(HWND window, int tab) {
   prepareLayouts();
   HDC dc = CreateCompatibleDC(nullptr);
   int widths[3] = {measureText(dc, app.fontTab, L"启动"), measureText(dc, app.fontTab, L"管理"),
@@ -145,13 +153,13 @@ void pressManageTab(HWND window) {
   DeleteDC(dc);
   Box items[3];
   tabItemsLayout(frameLayout(900, 600), widths, items);
-  clickIn(window, items[1]);
+  clickIn(window, items[tab]);
 }
 
 // Adds the game through the Manage page's add-game wizard: its path, Enter; its name, Enter; then OK under the
 // picture.
 void addThroughWizard(HWND window, const std::wstring& exe) {
-  pressManageTab(window);
+  pressTab(window, 1);
   clickIn(window, manageHeader(frameLayout(900, 600)).addButton);
   HWND popup = launcherPopup(window);
   REQUIRE(popup);
@@ -307,6 +315,210 @@ TEST_CASE("what the launcher used to lose, each kept through a start of the laun
     startLauncher(Ending::Kill);
     checkFiles(c.afterSecondStart.empty() ? c.after : c.afterSecondStart);
   }
+}
+
+TEST_CASE("a stored file held by another program for a moment costs nothing the user did") {
+  std::wstring exe = scratchFile(L"zgl_game.exe"), exe2 = scratchFile(L"zgl_game2.exe");
+  std::wstring userGames = L"我的游戏\t" + exe + L"\t-x\t\nSecond\t" + exe + L"\t\tC:\\p.png\n";
+  std::wstring added = L"zgl_game2\t" + exe2 + L"\t\t\n";
+  std::string manualDefault = utf8File(L"manual\n" + exe + L"\n");
+  std::string redSettings = utf8File(L"theme 200 60 60\nlang zh\nfont \n");
+  struct Case {
+    const char* what;
+    bool heldAtStart;  // else held around the add
+  } cases[] = {{"games.txt held for 3 s at start: an add and a theme then", true},
+               {"games.txt held for 2 s around an add", false}};
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    clearDataFolder();
+    writeFiles({{L"games.txt", utf8File(userGames)},
+                {L"default.txt", manualDefault},
+                {L"settings.txt", utf8File(L"theme 41 140 74\nlang zh\nfont \n")}});
+    auto held = std::make_unique<HeldFile>(c.heldAtStart ? dataFile(gamesFileName) : L"");
+    DWORD heldSince = GetTickCount();
+    startLauncher(Ending::Close, [&](HWND window) {
+      if (!c.heldAtStart) {
+        held = std::make_unique<HeldFile>(dataFile(gamesFileName));
+        heldSince = GetTickCount();
+      }
+      REQUIRE(held->held());
+      addThroughWizard(window, exe2);
+      // The change waits for the file, and the toast says so.
+      CHECK(errorToastShows(window, 3000));
+      if (c.heldAtStart) {
+        // The other files are not held: the theme is saved at once.
+        pressTab(window, 2);
+        clickIn(window, settingsLayout(frameLayout(900, 600)).swatches[3]);
+        CHECK(waitForChange(dataFile(settingsFileName), utf8File(L"theme 41 140 74\nlang zh\nfont \n")));
+      }
+      DWORD holdMs = c.heldAtStart ? 3000 : 2000;
+      while (GetTickCount() - heldSince < holdMs) Sleep(20);
+      held->release();
+      // Free again: within a few seconds the list is read (or the owed write made) and the change is in.
+      CHECK(waitForChange(dataFile(gamesFileName), utf8File(userGames), 8000));
+    });
+    Files after{{L"games.txt", utf8File(userGames + added)},
+                {L"default.txt", manualDefault},
+                {L"settings.txt", c.heldAtStart ? redSettings : utf8File(L"theme 41 140 74\nlang zh\nfont \n")}};
+    checkFiles(after);
+    startLauncher(Ending::Kill);
+    checkFiles(after);
+  }
+  clearDataFolder();
+}
+
+namespace {
+
+// The names of the libraries the program imports at load, read from its import table, in lower case.
+std::vector<std::string> importedLibraries(const std::wstring& exe) {
+  std::string image = readBytes(exe);
+  auto at = [&image](size_t offset, auto& value) {
+    if (offset + sizeof value <= image.size()) std::memcpy(&value, image.data() + offset, sizeof value);
+  };
+  IMAGE_DOS_HEADER dos{};
+  at(0, dos);
+  IMAGE_NT_HEADERS64 nt{};
+  at(size_t(dos.e_lfanew), nt);
+  size_t sections = size_t(dos.e_lfanew) + offsetof(IMAGE_NT_HEADERS64, OptionalHeader) + nt.FileHeader.SizeOfOptionalHeader;
+  auto fileOffset = [&](DWORD rva) -> size_t {
+    for (WORD i = 0; i < nt.FileHeader.NumberOfSections; ++i) {
+      IMAGE_SECTION_HEADER section{};
+      at(sections + i * sizeof section, section);
+      if (rva >= section.VirtualAddress && rva < section.VirtualAddress + section.SizeOfRawData)
+        return rva - section.VirtualAddress + section.PointerToRawData;
+    }
+    return image.size();
+  };
+  std::vector<std::string> names;
+  DWORD table = nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+  for (size_t entry = fileOffset(table); entry + sizeof(IMAGE_IMPORT_DESCRIPTOR) <= image.size();
+       entry += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+    IMAGE_IMPORT_DESCRIPTOR import{};
+    at(entry, import);
+    if (!import.Name) break;
+    std::string name = image.c_str() + std::min(fileOffset(import.Name), image.size());
+    for (char& ch : name) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    names.push_back(name);
+  }
+  return names;
+}
+
+// Starts the program in a working folder of its own, with the window the test waits for.
+ChildProcess startIn(const std::wstring& exe, const std::wstring& arguments, const std::wstring& folder) {
+  std::wstring commandLine = L"\"" + exe + L"\" " + arguments;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  ChildProcess child;
+  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                     &info)) {
+    CloseHandle(info.hThread);
+    child = {info.hProcess, info.dwProcessId};
+  }
+  return child;
+}
+
+}  // namespace
+
+TEST_CASE("libraries planted beside the program or in its working folder are never loaded") {
+  // At load the launcher takes only libraries Windows always takes from its own folder; the rest come later,
+  // from the system folder.
+  std::vector<std::string> imported = importedLibraries(launcherPath());
+  CHECK_FALSE(imported.empty());
+  for (const std::string& name : imported) {
+    CAPTURE(name);
+    CHECK((name == "kernel32.dll" || name == "user32.dll" || name == "gdi32.dll" || name == "msvcrt.dll"));
+  }
+
+  std::wstring folder = tempFolder() + L"zgl planted", work = tempFolder() + L"zgl planted work";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  CreateDirectoryW(work.c_str(), nullptr);
+  std::wstring exe = folder + L"\\ZanfuGameLauncher.exe";
+  REQUIRE(CopyFileW(launcherPath().c_str(), exe.c_str(), FALSE));
+  // Every library the launcher's own code or import table names, and those the system loads for it.
+  for (const wchar_t* name : {L"kernel32", L"user32", L"gdi32", L"msvcrt", L"gdiplus", L"ole32", L"shell32",
+                              L"comdlg32", L"ntdll", L"shcore", L"windowscodecs", L"propsys", L"uxtheme", L"version",
+                              L"comctl32", L"shlwapi", L"oleaut32", L"advapi32", L"imm32", L"winspool.drv"})
+    for (const std::wstring& where : {folder, work}) {
+      std::wstring planted = where + L"\\" + name + (wcschr(name, L'.') ? L"" : L".dll");
+      CopyFileW((programFolder() + L"\\zgl_marker.dll").c_str(), planted.c_str(), FALSE);
+    }
+  std::wstring log = tempFolder() + L"zgl_markers.txt";
+  DeleteFileW(log.c_str());
+  SetEnvironmentVariableW(L"ZGL_MARKER_LOG", log.c_str());
+
+  // A normal start with a game that has a picture file (WIC decodes it) and an icon (the shell makes it), the
+  // add-game wizard's file dialog, then a capture.
+  clearDataFolder();
+  std::wstring picture = tempFolder() + L"zgl_tests\\planted.png";
+  Gdiplus::Bitmap square(16, 16, PixelFormat32bppARGB);
+  REQUIRE(savePicturePng(square, picture));
+  writeFiles({{L"games.txt", utf8File(L"记事本\tC:\\windows\\system32\\notepad.exe\t\t" + picture + L"\n")},
+              {L"settings.txt", utf8File(L"theme 41 140 74\nlang zh\nfont \n")}});
+  ChildProcess launcher = startIn(exe, L"", work);
+  HWND window = waitForWindow(launcher.pid, L"ZanfuGameLauncherW");
+  REQUIRE(window);
+  Sleep(1500);
+  pressTab(window, 1);
+  clickIn(window, manageHeader(frameLayout(900, 600)).addButton);
+  HWND popup = launcherPopup(window);
+  REQUIRE(popup);
+  ModalLayout wizard = modalLayout(AddGameWizard, 0, 520, 256);
+  for (int i = 0; i < wizard.buttonCount; ++i) {
+    if (wizard.buttons[i].code != 2) continue;
+    // Posted: the dialog runs its own loop until it is closed.
+    const Box& browse = wizard.buttons[i].box;
+    LPARAM centre = MAKELPARAM(int(browse.x + browse.w / 2), int(browse.y + browse.h / 2));
+    PostMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    PostMessageW(popup, WM_LBUTTONUP, 0, centre);
+  }
+  HWND dialog = waitForWindow(launcher.pid, L"#32770", 10000);
+  CHECK(dialog);
+  if (dialog) PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  Sleep(500);
+  TerminateProcess(launcher.process, 0);
+  waitForExit(launcher, 5000);
+  ChildProcess capture = startIn(exe, L"--capture \"" + tempFolder() + L"zgl_planted.png\" --demo 1 --page 1", work);
+  CHECK(waitForExit(capture, 30000) == 0);
+
+  SetEnvironmentVariableW(L"ZGL_MARKER_LOG", nullptr);
+  CHECK(readBytes(log) == "<missing>");  // no marker ever ran
+  clearDataFolder();
+}
+
+TEST_CASE("a change killed between its two files: the next start repairs it into the change") {
+  std::wstring a = scratchFile(L"zgl_game_a.exe"), b = scratchFile(L"zgl_game_b.exe"),
+               c = scratchFile(L"zgl_game_c.exe");
+  auto line = [](const std::wstring& path) {
+    return gameNameFromPath(path) + L"\t" + path + L"\t\t\n";
+  };
+  struct Case {
+    const char* what;
+    std::wstring games, defaults;  // before
+    std::wstring change, path;
+    std::wstring gamesAfter, defaultsAfter;  // after the next start
+  } cases[] = {
+      // The deleted game must not come back.
+      {"the manual default deleted", line(a) + line(b) + line(c), L"manual\n" + b + L"\n", L"delete", L"",
+       line(a) + line(c), L"auto\n" + c + L"\n"},
+      {"the first game added", L"", L"auto\n\n", L"add", a, line(a), L"auto\n" + a + L"\n"},
+      {"a game added after another, in automatic mode", line(a), L"auto\n" + a + L"\n", L"add", b, line(a) + line(b),
+       L"auto\n" + a + L"\n"},
+      // The edit is kept; the default, which named the old file, falls back by the rules.
+      {"the default game's file edited", line(a) + line(b), L"manual\n" + a + L"\n", L"edit", c,
+       L"zgl_game_a\t" + c + L"\t\t\n" + line(b), L"auto\n" + b + L"\n"},
+  };
+  for (const Case& k : cases) {
+    CAPTURE(k.what);
+    clearDataFolder();
+    if (!k.games.empty()) writeBytes(dataFile(gamesFileName), utf8File(k.games));
+    writeBytes(dataFile(defaultFileName), utf8File(k.defaults));
+    std::wstring writer = programFolder() + L"\\zgl_stored_writer.exe";
+    CHECK(runProgram(writer, L"change " + k.change + L" \"" + k.path + L"\"") == 9);  // killed, not ended
+    startLauncher(Ending::Kill);
+    checkFiles({{L"games.txt", utf8File(k.gamesAfter)}, {L"default.txt", utf8File(k.defaultsAfter)}});
+  }
+  clearDataFolder();
 }
 
 TEST_CASE("the self-check with a games.txt held by another program changes nothing") {

@@ -447,7 +447,8 @@ std::wstring makeShortcut(const std::wstring& name, const std::wstring& target, 
 
 TEST_CASE("a typed game file is stored as the system names it, in the wizard and in the editor") {
   std::wstring shortcut = makeShortcut(L"链接游戏.lnk", cmd, L"/c exit 3");
-  std::wstring notes = scratchFile(L"notes.txt");
+  std::wstring notes = scratchFile(L"notes.txt"), bare = scratchFile(L"prog");
+  scratchFile(L"prog.exe");
   wchar_t current[MAX_PATH];
   GetCurrentDirectoryW(MAX_PATH, current);
   SetCurrentDirectoryW(L"C:\\windows\\system32");
@@ -459,6 +460,8 @@ TEST_CASE("a typed game file is stored as the system names it, in the wizard and
   } cases[] = {
       {"a shortcut becomes its target with its arguments", shortcut, FileProblem::None, cmd, L"/c exit 3", L"链接游戏"},
       {"a text file is no program", notes, FileProblem::NotAProgram, L"", L"", L""},
+      // Windows would look for "prog.exe" and might start another file than the one named.
+      {"a file without an extension is no program", bare, FileProblem::NotAProgram, L"", L"", L""},
       {"a trailing dot goes", notepad + L".", FileProblem::None, notepad, L"", L"notepad"},
       {"a trailing space goes", notepad + L" ", FileProblem::None, notepad, L"", L"notepad"},
       {"a relative path is made absolute", L"notepad.exe", FileProblem::None, notepad, L"", L"notepad"},

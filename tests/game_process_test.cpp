@@ -120,6 +120,29 @@ TEST_CASE("launching builds the command line and working folder from the stored 
   resetProcesses();
 }
 
+TEST_CASE("a game starts by its exact file: no other file of a like name, and a batch file through cmd") {
+  resetProcesses();
+  std::wstring folder = processScratchFolder() + L"\\exact";
+  std::wstring bare = placeFakeGame(folder + L"\\prog");
+  placeFakeGame(folder + L"\\prog.exe");
+  addListed(L"prog", bare, L"--sleep 3000");
+  REQUIRE(launchGame(0) == LaunchResult::Started);
+  wchar_t image[MAX_PATH];
+  DWORD length = MAX_PATH;
+  REQUIRE(QueryFullProcessImageNameW(processState.trackedProcesses[0].process, 0, image, &length));
+  CHECK(_wcsicmp(image, bare.c_str()) == 0);
+  resetProcesses();
+
+  std::wstring batch = folder + L"\\game.bat", ran = folder + L"\\bat_ran.txt";
+  DeleteFileW(ran.c_str());
+  writeBytes(batch, "@echo off\r\necho ran> bat_ran.txt\r\n");
+  addListed(L"batch", batch);
+  REQUIRE(launchGame(0) == LaunchResult::Started);
+  waitUntilEnded(processState.trackedProcesses[0].process);
+  CHECK(fileExists(ran));
+  resetProcesses();
+}
+
 TEST_CASE("a launch that cannot start tracks nothing, and says why") {
   resetProcesses();
   std::wstring notes = scratchFile(L"notes.txt");

@@ -8,6 +8,8 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include <functional>
+
 #include "app/app_state.h"
 #include "draw/pictures.h"
 #include "library/game_library.h"
@@ -296,30 +298,57 @@ TEST_CASE("the wizard's picture step: a chosen picture is added with the game") 
   closeMainWindow();
 }
 
-TEST_CASE("an add that cannot be written says so in an error toast") {
-  clearDataFolder();
-  openWindow();
-  app.quietMode = false;
-  // Another program holds games.txt open without sharing.
-  HANDLE held = CreateFileW(dataFile(L"games.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  REQUIRE(held != INVALID_HANDLE_VALUE);
-  openAddGameWizard();
-  typeIntoWizard(notepad);
-  clickPopupButton(3);
-  clickPopupButton(3);
-  clickPopupButton(3);
-  CHECK(app.games.size() == 1);
-  CHECK(app.toast.visible);
-  CHECK(app.toast.isError);
-  CHECK(app.toast.text == L"存档文件被占用，稍后自动保存。");
-  // Once the other program lets go, the change is written without a word.
-  CloseHandle(held);
-  app.toast = Toast();
-  CHECK(retryOwedWrites());
-  CHECK(readBytes(dataFile(L"games.txt")).find(utf8(notepad)) != std::string::npos);
-  CHECK_FALSE(app.toast.visible);
-  app.quietMode = true;
-  closeMainWindow();
+TEST_CASE("an add that cannot be written says why in an error toast") {
+  struct Case {
+    const char* what;
+    std::function<HANDLE()> block;  // the other program's handle, if any
+    const wchar_t* toast;
+  } cases[] = {
+      {"another program holds games.txt",
+       [] { return CreateFileW(dataFile(L"games.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr); },
+       L"存档文件被占用，稍后自动保存。"},
+      {"games.txt is read-only",
+       [] {
+         writeBytes(dataFile(L"games.txt"), "");
+         SetFileAttributesW(dataFile(L"games.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+         return INVALID_HANDLE_VALUE;
+       },
+       L"存档文件是只读的，没有保存。"},
+      {"a folder stands in its place",
+       [] {
+         CreateDirectoryW(dataFile(L"games.txt").c_str(), nullptr);
+         return INVALID_HANDLE_VALUE;
+       },
+       L"保存失败，存档文件写不进去。"},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    clearDataFolder();
+    openWindow();
+    app.quietMode = false;
+    HANDLE held = c.block();
+    openAddGameWizard();
+    typeIntoWizard(notepad);
+    clickPopupButton(3);
+    clickPopupButton(3);
+    clickPopupButton(3);
+    CHECK(app.games.size() == 1);
+    CHECK(app.toast.visible);
+    CHECK(app.toast.isError);
+    CHECK(app.toast.text == c.toast);
+    if (held != INVALID_HANDLE_VALUE) {
+      // Once the other program lets go, the change is written without a word.
+      CloseHandle(held);
+      app.toast = Toast();
+      CHECK(retryOwedWrites());
+      CHECK(readBytes(dataFile(L"games.txt")).find(utf8(notepad)) != std::string::npos);
+      CHECK_FALSE(app.toast.visible);
+    }
+    SetFileAttributesW(dataFile(L"games.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+    RemoveDirectoryW(dataFile(L"games.txt").c_str());
+    app.quietMode = true;
+    closeMainWindow();
+  }
   clearDataFolder();
 }
 

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 
 #include "library/clear_data.h"
@@ -463,6 +464,41 @@ TEST_CASE("a games.txt that cannot be read blocks only its own writer, until it 
     CHECK(saveGameList());
   }
   resetState();
+}
+
+TEST_CASE("a stored file the user marked read-only is never replaced or deleted") {
+  resetState();
+  clearDataFolder();
+  std::wstring exe = scratchFile(L"zgl_game.exe");
+  std::string games = fixture(bom + u8"甲\t{exe}\t\t\n乙\t{exe}\t-b\t\n");
+  std::wstring path = dataFile(gamesFileName);
+  writeBytes(path, games);
+  REQUIRE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  loadGameList();
+  struct Case {
+    const char* what;
+    std::function<bool()> change;
+  } cases[] = {
+      {"an add", [&] { return addGame(L"丙", exe, nullptr, L"", L""); }},
+      {"a delete",
+       [] {
+         libraryState.delTargets = {0};
+         return deleteGames();
+       }},
+      {"clearing the data", [] { return clearAllData(); }},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    libraryState.lastSaveFailure = SaveFailure::None;
+    CHECK_FALSE(c.change());
+    CHECK(libraryState.lastSaveFailure == SaveFailure::ReadOnly);
+    CHECK(readBytes(path) == games);
+    CHECK((GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY));
+    CHECK(libraryState.owedWrites.empty());  // nothing is retried behind the user's back
+  }
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  resetState();
+  clearDataFolder();
 }
 
 TEST_CASE("a default.txt that cannot be read stops only its own writer") {
