@@ -74,8 +74,10 @@ void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
 void launchPageButtonAction(int button) {
   int index = defaultGameIndex();
   if (index < 0) {
+    // The Manage page reads an unread games.txt again; until it can, the list is not empty, only unread.
     switchPage(Manage);
-    raiseToast(L"你还没有添加游戏，请在管理界面设置！", true);
+    bool unread = storedFileUnread(gamesFileName);
+    raiseToast(unread ? L"游戏列表暂时读不到，稍后自动重试" : L"你还没有添加游戏，请在管理界面设置！", true);
     return;
   }
   if (button == 1) {
