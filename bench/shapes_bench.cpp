@@ -75,17 +75,22 @@ int main() {
   Gdiplus::GdiplusStartup(&token, &input, nullptr);
   {
     Surface surface;
-    benchShape("shape-fill-full", surface, {0, 0, width, height},
-               [](Gdiplus::Graphics& g) { fillRoundRect(g, 0, 0, width, height, 0, ink); }, 5);
-    benchShape("shape-round-card", surface, {200, 250, 700, 346},
-               [](Gdiplus::Graphics& g) { fillRoundRect(g, 200, 250, 500, 96, 10, ink); }, 20);
-    benchShape("shape-dim-full", surface, {0, 0, width, height},
-               [](Gdiplus::Graphics& g) { fillRoundRect(g, 0, 0, width, height, 0, 0x80000000); }, 5);
-    benchShape("shape-circle", surface, {433, 283, 467, 317},
-               [](Gdiplus::Graphics& g) { fillRoundRect(g, 433, 283, 34, 34, 17, ink); }, 20);
+    benchShape(
+        "shape-fill-full", surface, {0, 0, width, height},
+        [](Gdiplus::Graphics& g) { fillRoundRect(g, Box(0, 0, width, height), 0, ink); }, 5);
+    benchShape(
+        "shape-round-card", surface, {200, 250, 700, 346},
+        [](Gdiplus::Graphics& g) { fillRoundRect(g, Box(200, 250, 500, 96), 10, ink); }, 20);
+    benchShape(
+        "shape-dim-full", surface, {0, 0, width, height},
+        [](Gdiplus::Graphics& g) { fillRoundRect(g, Box(0, 0, width, height), 0, 0x80000000); }, 5);
+    benchShape(
+        "shape-circle", surface, {433, 283, 467, 317},
+        [](Gdiplus::Graphics& g) { fillRoundRect(g, Box(433, 283, 34, 34), 17, ink); }, 20);
     // A spinner: three quarters of a circle of radius 20, pen 2.
-    benchShape("shape-arc", surface, {429, 279, 471, 321},
-               [](Gdiplus::Graphics& g) { drawArc(g, 430, 280, 40, 40, -90, 270, ink, 2); }, 20);
+    benchShape(
+        "shape-arc", surface, {429, 279, 471, 321},
+        [](Gdiplus::Graphics& g) { drawArc(g, Box(430, 280, 40, 40), -90, 270, ink, 2); }, 20);
     benchShape("shape-line", surface, {0, 299, width, 301},
                [](Gdiplus::Graphics& g) { drawLine(g, 0, 300, width, 300, ink, 1); }, 20);
     benchOverlay(surface);

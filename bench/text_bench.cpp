@@ -46,7 +46,7 @@ int main() {
   {
     Surface surface;
     auto draw = [](Surface& s, HFONT font, const std::wstring& label) {
-      drawText(s.graphics, label.c_str(), font, 0, 0, 800, 40, 0xFF30363C, 0x25);
+      drawText(s.graphics, label.c_str(), font, Box(0, 0, 800, 40), 0xFF30363C, 0x25);
     };
     benchText("text-draw-covered", surface, app.fontPageButton, L"Launch Game", draw);
     benchText("text-draw-mixed", surface, app.fontPageButton, L"启动游戏 Launch Game", draw);

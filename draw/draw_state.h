@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "draw/box.h"
 #include "library/picture.h"
 
 namespace Gdiplus {
@@ -42,15 +43,10 @@ struct FontCollectionDeleter {
 using FontFamilyPtr = std::unique_ptr<Gdiplus::FontFamily, FontFamilyDeleter>;
 using FontCollectionPtr = std::unique_ptr<Gdiplus::PrivateFontCollection, FontCollectionDeleter>;
 
-// A box in device pixels: left and top inside, right and bottom outside.
-struct ClipBox {
-  float left, top, right, bottom;
-};
-
 // A clip a painter narrowed (ClipScope) on one graphics.
 struct PaintClip {
   Gdiplus::Graphics* graphics;
-  ClipBox box;
+  Box box;
 };
 
 struct DrawingState {

@@ -249,8 +249,9 @@ void forgetScaledPictures(const Gdiplus::Bitmap* picture) {
   copies.erase(first, last);
 }
 
-void drawPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, float x, float y, float w, float h) {
+void drawPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, const Box& box) {
   if (!picture) return;
+  float x = box.x, y = box.y, w = box.w, h = box.h;
   // Boxes on whole pixels (all of the launcher's) draw a copy made at their size, pixel for pixel.
   int left = int(std::lround(x)), top = int(std::lround(y)), width = int(std::lround(w)), height = int(std::lround(h));
   bool whole = left == x && top == y && width == w && height == h;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "draw/box.h"
 #include "library/picture.h"
 
 namespace Gdiplus {
@@ -37,7 +38,7 @@ Gdiplus::Bitmap* pictureAtSize(Gdiplus::Bitmap* picture, int width, int height);
 // Drops the stretched copies of a picture that is being freed.
 void forgetScaledPictures(const Gdiplus::Bitmap* picture);
 // Draws the picture stretched into the box, within the clip of the painter's scopes; nothing for no picture.
-void drawPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, float x, float y, float w, float h);
+void drawPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, const Box& box);
 // Draws the w x h part of the picture at (sourceX, sourceY) at (x, y), unscaled, at an opacity of 0 to 1.
 void blendPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, int sourceX, int sourceY, int w, int h,
                   int x, int y, float opacity);

@@ -29,7 +29,8 @@ bool fillOnPixels(Gdiplus::Graphics& graphics, const RasterShape& shape, uint32_
 
 }  // namespace
 
-void fillRoundRect(Gdiplus::Graphics& graphics, float x, float y, float w, float h, float r, uint32_t colour) {
+void fillRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_t colour) {
+  float x = box.x, y = box.y, w = box.w, h = box.h;
   float d = std::min({2 * r, w, h});
   if (fillOnPixels(graphics, roundedBoxShape(x, y, w, h, d > 1 ? d / 2 : 0), colour)) return;
   Gdiplus::SolidBrush brush{Gdiplus::Color(colour)};
@@ -42,8 +43,8 @@ void fillRoundRect(Gdiplus::Graphics& graphics, float x, float y, float w, float
   graphics.FillPath(&brush, &path);
 }
 
-void strokeRoundRect(Gdiplus::Graphics& graphics, float x, float y, float w, float h, float r, uint32_t colour,
-                     float penWidth) {
+void strokeRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_t colour, float penWidth) {
+  float x = box.x, y = box.y, w = box.w, h = box.h;
   float d = std::min({2 * r, w, h});
   float topEdge[4] = {x, y, x + w, y};
   RasterShape shape = d <= 1 ? polylineShape(topEdge, 2, penWidth) : roundedOutlineShape(x, y, w, h, d / 2, penWidth);
@@ -73,8 +74,9 @@ void drawPolyline(Gdiplus::Graphics& graphics, const float* xy, int pointCount, 
   graphics.DrawLines(&pen, points.data(), pointCount);
 }
 
-void drawArc(Gdiplus::Graphics& graphics, float x, float y, float w, float h, float startAngle, float sweepAngle,
-             uint32_t colour, float penWidth) {
+void drawArc(Gdiplus::Graphics& graphics, const Box& box, float startAngle, float sweepAngle, uint32_t colour,
+             float penWidth) {
+  float x = box.x, y = box.y, w = box.w, h = box.h;
   // Only circles: the arcs of other ellipses are rare enough to leave to GDI+.
   if (w == h && fillOnPixels(graphics, arcShape(x + w / 2, y + h / 2, w / 2, startAngle, sweepAngle, penWidth), colour))
     return;
@@ -89,9 +91,9 @@ void fillTriangle(Gdiplus::Graphics& graphics, const float* xy, uint32_t colour)
   graphics.FillPolygon(&brush, corners, 3);
 }
 
-void drawUploadIcon(Gdiplus::Graphics& graphics, float x, float y, float w, float h, uint32_t colour) {
-  float cx = x + w * 0.5f;
-  float cy = y + h * 0.5f - dpiScale(6);
+void drawUploadIcon(Gdiplus::Graphics& graphics, const Box& box, uint32_t colour) {
+  float cx = box.x + box.w * 0.5f;
+  float cy = box.y + box.h * 0.5f - dpiScale(6);
   auto at = [](float base, int offset) { return base + float(dpiScale(offset)); };
   float pen = float(dpiScale(2));
   drawLine(graphics, cx, at(cy, 4), cx, at(cy, -16), colour, pen);              // shaft

@@ -20,7 +20,7 @@ Gdiplus::Bitmap* boundBitmap(Gdiplus::Graphics& graphics) {
   return drawState.paintGraphics == &graphics ? drawState.paintBitmap : nullptr;
 }
 
-bool currentClip(Gdiplus::Graphics& graphics, ClipBox& box) {
+bool currentClip(Gdiplus::Graphics& graphics, Box& box) {
   const std::vector<PaintClip>& clips = drawState.paintClips;
   for (auto clip = clips.rbegin(); clip != clips.rend(); ++clip)
     if (clip->graphics == &graphics) {
@@ -31,23 +31,23 @@ bool currentClip(Gdiplus::Graphics& graphics, ClipBox& box) {
 }
 
 static void setGdiplusClip(Gdiplus::Graphics& graphics) {
-  ClipBox box;
+  Box box;
   if (currentClip(graphics, box))
-    graphics.SetClip(Gdiplus::RectF(box.left, box.top, box.right - box.left, box.bottom - box.top));
+    graphics.SetClip(Gdiplus::RectF(box.x, box.y, box.w, box.h));
   else
     graphics.ResetClip();
 }
 
-ClipScope::ClipScope(Gdiplus::Graphics& target, float x, float y, float w, float h) : graphics(target) {
-  ClipBox box{x, y, x + std::max(w, 0.0f), y + std::max(h, 0.0f)};
-  ClipBox outer;
+ClipScope::ClipScope(Gdiplus::Graphics& target, const Box& area) : graphics(target) {
+  float left = area.x, top = area.y, right = area.x + std::max(area.w, 0.0f), bottom = area.y + std::max(area.h, 0.0f);
+  Box outer;
   if (currentClip(graphics, outer)) {
-    box.left = std::max(box.left, outer.left);
-    box.top = std::max(box.top, outer.top);
-    box.right = std::max(box.left, std::min(box.right, outer.right));
-    box.bottom = std::max(box.top, std::min(box.bottom, outer.bottom));
+    left = std::max(left, outer.x);
+    top = std::max(top, outer.y);
+    right = std::max(left, std::min(right, outer.right()));
+    bottom = std::max(top, std::min(bottom, outer.bottom()));
   }
-  drawState.paintClips.push_back({&graphics, box});
+  drawState.paintClips.push_back({&graphics, Box(left, top, right - left, bottom - top)});
   setGdiplusClip(graphics);
 }
 
@@ -69,12 +69,12 @@ bool drawOnPixels(Gdiplus::Graphics& graphics, const PixelBox& box,
   if (!bitmap || bitmap->GetPixelFormat() != PixelFormat32bppRGB) return false;
   PixelBox area{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, int(bitmap->GetWidth())),
                 std::min(box.bottom, int(bitmap->GetHeight()))};
-  ClipBox clip;
+  Box clip;
   if (currentClip(graphics, clip)) {
-    area.left = std::max(area.left, int(std::lround(clip.left)));
-    area.top = std::max(area.top, int(std::lround(clip.top)));
-    area.right = std::min(area.right, int(std::lround(clip.right)));
-    area.bottom = std::min(area.bottom, int(std::lround(clip.bottom)));
+    area.left = std::max(area.left, int(std::lround(clip.x)));
+    area.top = std::max(area.top, int(std::lround(clip.y)));
+    area.right = std::min(area.right, int(std::lround(clip.right())));
+    area.bottom = std::min(area.bottom, int(std::lround(clip.bottom())));
   }
   if (area.left >= area.right || area.top >= area.bottom) return true;
 

@@ -24,7 +24,7 @@ struct SurfaceScope {
 // Narrows the clip of the graphics to the box, within the clip it had, for the life of the scope; GDI+ gets the
 // same clip, for what it draws itself (pictures).
 struct ClipScope {
-  ClipScope(Gdiplus::Graphics& graphics, float x, float y, float w, float h);
+  ClipScope(Gdiplus::Graphics& graphics, const Box& box);
   ~ClipScope();
   ClipScope(const ClipScope&) = delete;
   ClipScope& operator=(const ClipScope&) = delete;
@@ -41,7 +41,7 @@ void paintBuffered(Picture& buffer, int width, int height, HDC target,
 // The bitmap bound to the graphics, or null.
 Gdiplus::Bitmap* boundBitmap(Gdiplus::Graphics& graphics);
 // The innermost clip of the graphics; false when it has none.
-bool currentClip(Gdiplus::Graphics& graphics, ClipBox& box);
+bool currentClip(Gdiplus::Graphics& graphics, Box& box);
 
 // Locks the pixels of the graphics' bound bitmap that the box touches, within the clip, and hands them to draw
 // with the graphics' sample offset and smoothing; the bound graphics draws in device pixels, without a world

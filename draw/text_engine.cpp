@@ -72,10 +72,6 @@ std::vector<std::wstring> linesOf(const wchar_t* text) {
   return lines;
 }
 
-struct Box {
-  int left, top, right, bottom;
-};
-
 // The line split into runs of its fonts, each measured: uncovered characters go to the fallback font, and spaces
 // and tabs stay with the run they follow.
 std::vector<FontRun> runsOf(FontSelection& selection, HFONT primary, const std::wstring& line) {
@@ -166,7 +162,7 @@ int ascentOf(FontSelection& selection, HFONT font) {
   return metrics.tmAscent;
 }
 
-void drawRuns(FontSelection& selection, HFONT primary, const wchar_t* text, const Box& box, UINT flags) {
+void drawRuns(FontSelection& selection, HFONT primary, const wchar_t* text, const RECT& box, UINT flags) {
   HDC dc = selection.dc;
   selection.use(primary);
   TEXTMETRICW metrics{};
@@ -275,20 +271,20 @@ std::vector<std::wstring> wrappedLines(HDC dc, HFONT primary, const std::wstring
   return wrappedLinesOf(selection, primary, line, width);
 }
 
-void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, float x, float y, float w, float h,
-              uint32_t colour, UINT flags) {
+void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& area, uint32_t colour,
+              UINT flags) {
   if (!font || !text || !*text) return;
   text = uiText(text);
-  RECT box{LONG(std::floor(x)), LONG(std::floor(y)), LONG(x + w), LONG(y + h)};
-  ClipBox clip;
+  RECT box{LONG(std::floor(area.x)), LONG(std::floor(area.y)), LONG(area.x + area.w), LONG(area.y + area.h)};
+  Box clip;
   bool clipped = currentClip(graphics, clip);
   HDC dc = graphics.GetHDC();
   if (!dc) return;
   // GDI does not see the clip GDI+ keeps; the painter's clip is given to the device context as well.
   int saved = clipped ? SaveDC(dc) : 0;
   if (clipped)
-    IntersectClipRect(dc, int(std::lround(clip.left)), int(std::lround(clip.top)), int(std::lround(clip.right)),
-                      int(std::lround(clip.bottom)));
+    IntersectClipRect(dc, int(std::lround(clip.x)), int(std::lround(clip.y)), int(std::lround(clip.right())),
+                      int(std::lround(clip.bottom())));
   holdFontInstance(font);
   {
     FontSelection selection(dc, font);
@@ -296,7 +292,7 @@ void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, floa
     SetTextColor(dc, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
     if (hasUncovered(dc, text, int(wcslen(text)), L" \t\n\r") && fallbackFontFor(font)) {
       holdFontInstance(fallbackFontFor(font));
-      drawRuns(selection, font, text, {box.left, box.top, box.right, box.bottom}, flags);
+      drawRuns(selection, font, text, box, flags);
     } else {
       // DT_NOPREFIX: an ampersand is drawn as itself.
       DrawTextW(dc, text, -1, &box, flags | DT_NOPREFIX);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "draw/box.h"
+
 namespace Gdiplus {
 class Graphics;
 }
@@ -16,8 +18,8 @@ class Graphics;
 // with every character covered DrawTextW lays the text out; otherwise each line (split at LF, and with DT_WORDBREAK
 // broken to the box width) is drawn run by run, honouring DT_CENTER, DT_RIGHT, DT_VCENTER, DT_BOTTOM and
 // DT_END_ELLIPSIS, unclipped.
-void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, float x, float y, float w, float h,
-              uint32_t colour, UINT flags);
+void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& box, uint32_t colour,
+              UINT flags);
 // Width in device pixels of the text as one line.
 int measureText(HDC dc, HFONT font, const wchar_t* text);
 // The text, or "…" and its longest tail that fits in maxWidth device pixels (just "…" when no tail fits).

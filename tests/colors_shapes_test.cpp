@@ -58,7 +58,7 @@ TEST_CASE("rounded fills and outlines, probed pixel by pixel") {
       CAPTURE(radius);
       Canvas canvas(140, 60);
       canvas.graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-      fillRoundRect(canvas.graphics, 10, 10, 100, 40, radius, red);
+      fillRoundRect(canvas.graphics, Box(10, 10, 100, 40), radius, red);
       CHECK(canvas.alpha(11, 11) == 0);   // outside the rounded corner
       CHECK(canvas.alpha(14, 13) == 0);
       CHECK(canvas.pixel(11, 30) == red);  // the semicircle's leftmost point
@@ -69,8 +69,8 @@ TEST_CASE("rounded fills and outlines, probed pixel by pixel") {
   }
   SUBCASE("a radius of 0, or a box 1 pixel thin, is a plain rectangle") {
     Canvas canvas(100, 100);
-    fillRoundRect(canvas.graphics, 10, 10, 40, 30, 0, red);
-    fillRoundRect(canvas.graphics, 10, 60, 50, 1, 5, red);
+    fillRoundRect(canvas.graphics, Box(10, 10, 40, 30), 0, red);
+    fillRoundRect(canvas.graphics, Box(10, 60, 50, 1), 5, red);
     CHECK(canvas.pixel(10, 10) == red);
     CHECK(canvas.pixel(49, 39) == red);
     CHECK(canvas.alpha(50, 40) == 0);
@@ -80,7 +80,7 @@ TEST_CASE("rounded fills and outlines, probed pixel by pixel") {
   }
   SUBCASE("an outline with no corner draws only its top edge") {
     Canvas canvas(100, 60);
-    strokeRoundRect(canvas.graphics, 10, 10, 60, 30, 0, red, 1);
+    strokeRoundRect(canvas.graphics, Box(10, 10, 60, 30), 0, red, 1);
     CHECK(canvas.alpha(40, 10) > 0);
     CHECK(canvas.alpha(40, 39) == 0);  // bottom
     CHECK(canvas.alpha(10, 25) == 0);  // left
@@ -88,7 +88,7 @@ TEST_CASE("rounded fills and outlines, probed pixel by pixel") {
   }
   SUBCASE("a rounded outline goes all the way round, leaving the inside empty") {
     Canvas canvas(100, 60);
-    strokeRoundRect(canvas.graphics, 10, 10, 60, 30, 8, red, 2);
+    strokeRoundRect(canvas.graphics, Box(10, 10, 60, 30), 8, red, 2);
     CHECK(canvas.alpha(40, 10) > 0);
     CHECK(canvas.alpha(40, 40) > 0);
     CHECK(canvas.alpha(10, 25) > 0);
@@ -98,7 +98,7 @@ TEST_CASE("rounded fills and outlines, probed pixel by pixel") {
   }
   SUBCASE("the upload sign: shaft, barbs and tray") {
     Canvas canvas(96, 96);
-    drawUploadIcon(canvas.graphics, 0, 0, 96, 96, red);
+    drawUploadIcon(canvas.graphics, Box(0, 0, 96, 96), red);
     // Centre (48, 42): the shaft runs from y 26 to 46, the tray's floor is at y 60 from x 34 to 62.
     CHECK(canvas.alpha(48, 36) > 0);
     CHECK(canvas.alpha(48, 60) > 0);

@@ -56,21 +56,22 @@ TEST_CASE("the pixel path draws the shapes GDI+ draws, anti-aliased along the ed
     int slack;
     Drawing draw;
   } cases[] = {
-      {"square corners", 1, [](Gdiplus::Graphics& g) { fillRoundRect(g, 10, 10, 60, 30, 0, black); }},
-      {"radius 6 at half pixels", 2, [](Gdiplus::Graphics& g) { fillRoundRect(g, 10.5f, 10.5f, 70, 40, 6, black); }},
-      {"pill", 2, [](Gdiplus::Graphics& g) { fillRoundRect(g, 10, 10, 90, 30, 15, black); }},
-      {"radius clamped to a pill", 2, [](Gdiplus::Graphics& g) { fillRoundRect(g, 30, 5, 40, 70, 100, black); }},
-      {"circle", 2, [](Gdiplus::Graphics& g) { fillRoundRect(g, 20, 20, 34, 34, 17, black); }},
+      {"square corners", 1, [](Gdiplus::Graphics& g) { fillRoundRect(g, Box(10, 10, 60, 30), 0, black); }},
+      {"radius 6 at half pixels", 2,
+       [](Gdiplus::Graphics& g) { fillRoundRect(g, Box(10.5f, 10.5f, 70, 40), 6, black); }},
+      {"pill", 2, [](Gdiplus::Graphics& g) { fillRoundRect(g, Box(10, 10, 90, 30), 15, black); }},
+      {"radius clamped to a pill", 2, [](Gdiplus::Graphics& g) { fillRoundRect(g, Box(30, 5, 40, 70), 100, black); }},
+      {"circle", 2, [](Gdiplus::Graphics& g) { fillRoundRect(g, Box(20, 20, 34, 34), 17, black); }},
       {"corner diameter 1: a plain box", 1,
-       [](Gdiplus::Graphics& g) { fillRoundRect(g, 10.5f, 10, 60, 30, 0.5f, black); }},
-      {"outline, pen 1", 2, [](Gdiplus::Graphics& g) { strokeRoundRect(g, 10, 10, 80, 50, 8, black, 1); }},
+       [](Gdiplus::Graphics& g) { fillRoundRect(g, Box(10.5f, 10, 60, 30), 0.5f, black); }},
+      {"outline, pen 1", 2, [](Gdiplus::Graphics& g) { strokeRoundRect(g, Box(10, 10, 80, 50), 8, black, 1); }},
       {"outline, pen 1 at half pixels", 2,
-       [](Gdiplus::Graphics& g) { strokeRoundRect(g, 10.5f, 10.5f, 80, 50, 8, black, 1); }},
-      {"outline, pen 2", 2, [](Gdiplus::Graphics& g) { strokeRoundRect(g, 10, 10, 80, 50, 12, black, 2); }},
+       [](Gdiplus::Graphics& g) { strokeRoundRect(g, Box(10.5f, 10.5f, 80, 50), 8, black, 1); }},
+      {"outline, pen 2", 2, [](Gdiplus::Graphics& g) { strokeRoundRect(g, Box(10, 10, 80, 50), 12, black, 2); }},
       {"outline, pen 2 at half pixels", 2,
-       [](Gdiplus::Graphics& g) { strokeRoundRect(g, 10.5f, 10.5f, 80, 50, 12, black, 2); }},
+       [](Gdiplus::Graphics& g) { strokeRoundRect(g, Box(10.5f, 10.5f, 80, 50), 12, black, 2); }},
       {"outline without corners: its top edge", 1,
-       [](Gdiplus::Graphics& g) { strokeRoundRect(g, 10, 20, 80, 40, 0, black, 2); }},
+       [](Gdiplus::Graphics& g) { strokeRoundRect(g, Box(10, 20, 80, 40), 0, black, 2); }},
       {"horizontal line", 1, [](Gdiplus::Graphics& g) { drawLine(g, 10, 20, 100, 20, black, 1); }},
       {"vertical line, pen 2", 1, [](Gdiplus::Graphics& g) { drawLine(g, 15.5f, 10, 15.5f, 70, black, 2); }},
       {"diagonal line", 1, [](Gdiplus::Graphics& g) { drawLine(g, 10, 10, 100, 70, black, 1.5f); }},
@@ -79,8 +80,8 @@ TEST_CASE("the pixel path draws the shapes GDI+ draws, anti-aliased along the ed
          const float mark[6] = {20, 40, 40, 60, 90, 15};
          drawPolyline(g, mark, 3, black, 2.5f);
        }},
-      {"arc with a gap", 2, [](Gdiplus::Graphics& g) { drawArc(g, 20, 10, 60, 60, -90, 300, black, 2); }},
-      {"backward arc", 2, [](Gdiplus::Graphics& g) { drawArc(g, 20, 10, 60, 60, 30, -120, black, 2.5f); }},
+      {"arc with a gap", 2, [](Gdiplus::Graphics& g) { drawArc(g, Box(20, 10, 60, 60), -90, 300, black, 2); }},
+      {"backward arc", 2, [](Gdiplus::Graphics& g) { drawArc(g, Box(20, 10, 60, 60), 30, -120, black, 2.5f); }},
       {"triangle", 1,
        [](Gdiplus::Graphics& g) {
          const float corners[6] = {10, 70, 60, 5, 110, 60};
@@ -143,15 +144,15 @@ TEST_CASE("edges follow the sample point and the smoothing mode") {
     CAPTURE(c.smoothing);
     CAPTURE(c.left);
     BoundCanvas bound(40, 40, c.smoothing, c.offset);
-    fillRoundRect(bound.canvas.graphics, c.left, 0, 20, 40, 0, black);
+    fillRoundRect(bound.canvas.graphics, Box(c.left, 0, 20, 40), 0, black);
     for (int i = 0; i < 3; ++i) CHECK(std::abs(red(bound.canvas.pixel(9 + i, 20)) - c.expected[i]) <= 1);
   }
 
   // Without smoothing no pixel is partly covered, along curves and slopes either.
   BoundCanvas bound(80, 80, Gdiplus::SmoothingModeNone);
   Gdiplus::Graphics& g = bound.canvas.graphics;
-  fillRoundRect(g, 5.3f, 5.7f, 34, 34, 17, black);
-  drawArc(g, 40.2f, 40.2f, 30, 30, 10, 200, black, 2.5f);
+  fillRoundRect(g, Box(5.3f, 5.7f, 34, 34), 17, black);
+  drawArc(g, Box(40.2f, 40.2f, 30, 30), 10, 200, black, 2.5f);
   drawLine(g, 0, 79, 79, 41.3f, black, 1.5f);
   int partial = 0, inked = 0;
   for (uint32_t pixel : pixelsOf(bound.canvas)) {
@@ -176,9 +177,9 @@ TEST_CASE("translucent colours blend over what is there") {
   for (const Case& c : cases) {
     CAPTURE(c.colour);
     BoundCanvas bound(20, 10);
-    fillRoundRect(bound.canvas.graphics, 0, 0, 20, 10, 0, c.below);
+    fillRoundRect(bound.canvas.graphics, Box(0, 0, 20, 10), 0, c.below);
     // Seven pixels: runs are blended four at a time, and the rest one by one, all alike.
-    fillRoundRect(bound.canvas.graphics, 3, 2, 7, 5, 0, c.colour);
+    fillRoundRect(bound.canvas.graphics, Box(3, 2, 7, 5), 0, c.colour);
     for (int x = 3; x < 10; ++x) CHECK((bound.canvas.pixel(x, 4) & 0xFFFFFF) == c.expected);
     CHECK(bound.canvas.pixel(2, 4) == c.below);
     CHECK(bound.canvas.pixel(10, 4) == c.below);
@@ -190,11 +191,11 @@ TEST_CASE("the pixel path keeps within the clip and the bitmap") {
     BoundCanvas bound(100, 80);
     Gdiplus::Graphics& g = bound.canvas.graphics;
     {
-      ClipScope outer(g, 10, 10, 60, 50);
+      ClipScope outer(g, Box(10, 10, 60, 50));
       {
         // Clip edges round to whole pixels.
-        ClipScope inner(g, 30.4f, 0, 100, 20.6f);
-        fillRoundRect(g, 0, 0, 100, 80, 0, black);
+        ClipScope inner(g, Box(30.4f, 0, 100, 20.6f));
+        fillRoundRect(g, Box(0, 0, 100, 80), 0, black);
         InkBounds ink = inkBounds(bound.canvas, 0, 0, 100, 80);
         CHECK(ink.left == 30);
         CHECK(ink.top == 10);
@@ -206,7 +207,7 @@ TEST_CASE("the pixel path keeps within the clip and the bitmap") {
       CHECK(ink.left == 10);
       CHECK(ink.right == 69);
     }
-    fillRoundRect(g, 80, 70, 10, 10, 0, black);
+    fillRoundRect(g, Box(80, 70, 10, 10), 0, black);
     CHECK(bound.canvas.pixel(85, 75) == black);
   }
 
@@ -216,17 +217,24 @@ TEST_CASE("the pixel path keeps within the clip and the bitmap") {
       InkBounds expected;
       Drawing draw;
     } cases[] = {
-        {"above and left", {0, 0, 49, 49},
-         [](Gdiplus::Graphics& g) { fillRoundRect(g, -50, -50, 100, 100, 10, black); }},
-        {"below and right", {60, 40, 99, 79},
-         [](Gdiplus::Graphics& g) { fillRoundRect(g, 60, 40, 100, 100, 20, black); }},
+        {"above and left",
+         {0, 0, 49, 49},
+         [](Gdiplus::Graphics& g) { fillRoundRect(g, Box(-50, -50, 100, 100), 10, black); }},
+        {"below and right",
+         {60, 40, 99, 79},
+         [](Gdiplus::Graphics& g) { fillRoundRect(g, Box(60, 40, 100, 100), 20, black); }},
         {"a line across", {0, 4, 99, 5}, [](Gdiplus::Graphics& g) { drawLine(g, -1000, 5, 1000, 5, black, 2); }},
-        {"a ring round the corner", {0, 0, 20, 20},
-         [](Gdiplus::Graphics& g) { drawArc(g, -20, -20, 40, 40, 0, 360, black, 2); }},
-        {"far off", {100, 80, -1, -1}, [](Gdiplus::Graphics& g) { fillRoundRect(g, 200, -300, 10, 10, 0, black); }},
-        {"beyond any int", {0, 0, 99, 79},
-         [](Gdiplus::Graphics& g) { fillRoundRect(g, -1e12f, -1e12f, 2e12f, 2e12f, 0, black); }},
-        {"a triangle round it", {0, 0, 99, 79},
+        {"a ring round the corner",
+         {0, 0, 20, 20},
+         [](Gdiplus::Graphics& g) { drawArc(g, Box(-20, -20, 40, 40), 0, 360, black, 2); }},
+        {"far off",
+         {100, 80, -1, -1},
+         [](Gdiplus::Graphics& g) { fillRoundRect(g, Box(200, -300, 10, 10), 0, black); }},
+        {"beyond any int",
+         {0, 0, 99, 79},
+         [](Gdiplus::Graphics& g) { fillRoundRect(g, Box(-1e12f, -1e12f, 2e12f, 2e12f), 0, black); }},
+        {"a triangle round it",
+         {0, 0, 99, 79},
          [](Gdiplus::Graphics& g) {
            const float corners[6] = {-100, -100, 400, 40, -100, 300};
            fillTriangle(g, corners, black);
@@ -273,7 +281,7 @@ TEST_CASE("a picture blends at its opacity within the clip, the same bound or no
         std::optional<SurfaceScope> surface;
         if (bound) surface.emplace(g, canvas.bitmap);
         // Columns 20 to 39 of the picture land at x 5 to 24; the clip keeps x 10 to 19.
-        ClipScope clip(g, 10, 0, 10, 40);
+        ClipScope clip(g, Box(10, 0, 10, 40));
         blendPicture(g, &picture, 20, 10, 20, 20, 5, 5, c.opacity);
       }
       CHECK(close(canvas.pixel(12, 10), c.red));
@@ -286,8 +294,8 @@ TEST_CASE("a picture blends at its opacity within the clip, the same bound or no
   // drawPicture stays with GDI+, which ClipScope gives the same clip.
   {
     BoundCanvas bound(60, 40);
-    ClipScope clip(bound.canvas.graphics, 10, 5, 20, 10);
-    drawPicture(bound.canvas.graphics, &picture, 0, 0, 60, 40);
+    ClipScope clip(bound.canvas.graphics, Box(10, 5, 20, 10));
+    drawPicture(bound.canvas.graphics, &picture, Box(0, 0, 60, 40));
     InkBounds ink = inkBounds(bound.canvas, 0, 0, 60, 40);
     CHECK(ink.left == 10);
     CHECK(ink.top == 5);
@@ -308,6 +316,6 @@ TEST_CASE("a picture blends at its opacity within the clip, the same bound or no
 TEST_CASE("a bound bitmap that is not RGB is drawn by GDI+, keeping its alpha") {
   Canvas canvas(20, 20);
   SurfaceScope surface(canvas.graphics, canvas.bitmap);
-  fillRoundRect(canvas.graphics, 0, 0, 20, 20, 0, 0x80FF0000);
+  fillRoundRect(canvas.graphics, Box(0, 0, 20, 20), 0, 0x80FF0000);
   CHECK(canvas.alpha(10, 10) == 0x80);
 }

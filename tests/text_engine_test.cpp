@@ -103,7 +103,7 @@ TEST_CASE("mixed runs share one baseline") {
   useInterfaceFonts();
   HFONT primary = app.fontGameTitle, fallback = fallbackFontFor(primary);
   Canvas drawn(200, 60, PixelFormat32bppRGB), reference(200, 60, PixelFormat32bppRGB);
-  drawText(drawn.graphics, L"Hg游戏yH", primary, 10, 10, 180, 40, black, 0);
+  drawText(drawn.graphics, L"Hg游戏yH", primary, Box(10, 10, 180, 40), black, 0);
 
   // The same runs placed by GDI's own baseline alignment.
   HDC dc = reference.graphics.GetHDC();
@@ -132,8 +132,8 @@ TEST_CASE("vertical centring on the mixed path counts a trailing line feed") {
   useInterfaceFonts();
   HFONT font = app.fontGameTitle;
   Canvas one(200, 120, PixelFormat32bppRGB), two(200, 120, PixelFormat32bppRGB);
-  drawText(one.graphics, L"游戏", font, 0, 0, 200, 120, black, DT_VCENTER | DT_SINGLELINE);
-  drawText(two.graphics, L"游戏\n", font, 0, 0, 200, 120, black, DT_VCENTER | DT_SINGLELINE);
+  drawText(one.graphics, L"游戏", font, Box(0, 0, 200, 120), black, DT_VCENTER | DT_SINGLELINE);
+  drawText(two.graphics, L"游戏\n", font, Box(0, 0, 200, 120), black, DT_VCENTER | DT_SINGLELINE);
   InkBounds single = inkBounds(one, 0, 0, 200, 120), withFeed = inkBounds(two, 0, 0, 200, 120);
   REQUIRE(single.any());
   REQUIRE(withFeed.any());
@@ -152,7 +152,7 @@ TEST_CASE("an ampersand is drawn as itself") {
   for (const wchar_t* text : {L"R&D", L"游&戏"}) {
     CAPTURE(text);
     Canvas drawn(200, 40, PixelFormat32bppRGB);
-    drawText(drawn.graphics, text, font, 0, 0, 200, 40, black, 0);
+    drawText(drawn.graphics, text, font, Box(0, 0, 200, 40), black, 0);
     HDC dc = drawn.graphics.GetHDC();
     int width = measureText(dc, font, text);
     drawn.graphics.ReleaseHDC(dc);
@@ -242,7 +242,7 @@ TEST_CASE("a wrapped mixed text breaks to its box: between Chinese characters, a
   // Drawn with DT_WORDBREAK the ink stays in the box, on as many lines as the breaking gives.
   Canvas drawn(420, 120, PixelFormat32bppRGB);
   const wchar_t* reason = L"访问冲突（多半是空指针，或者往不该写的内存里写了东西）";
-  drawText(drawn.graphics, reason, font, 10, 10, 200, 100, black, DT_WORDBREAK);
+  drawText(drawn.graphics, reason, font, Box(10, 10, 200, 100), black, DT_WORDBREAK);
   InkBounds ink = inkBounds(drawn, 0, 0, 420, 120);
   REQUIRE(ink.any());
   CHECK(ink.right < 210);
@@ -278,7 +278,7 @@ TEST_CASE("every drawn text goes through the text table") {
   HFONT font = app.fontBody;
   auto inkWidth = [font](const wchar_t* text) {
     Canvas canvas(300, 40, PixelFormat32bppRGB);
-    drawText(canvas.graphics, text, font, 0, 0, 300, 40, black, DT_SINGLELINE);
+    drawText(canvas.graphics, text, font, Box(0, 0, 300, 40), black, DT_SINGLELINE);
     InkBounds ink = inkBounds(canvas, 0, 0, 300, 40);
     return ink.any() ? ink.right - ink.left : 0;
   };

@@ -16,7 +16,6 @@
 #include "draw/ui_text.h"
 #include "library/library_state.h"
 #include "ui/main/animation.h"
-#include "ui/main/box_painting.h"
 #include "ui/main/frame_layout.h"
 #include "ui/main/selection.h"
 #include "ui/main/toast.h"
@@ -48,13 +47,13 @@ void paintPageContent(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
 }
 
 void paintTitleBar(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
-  fillRoundRect(graphics, 0, 0, float(frame.width), float(frame.titleHeight), 0, theme());
+  fillRoundRect(graphics, Box(0, 0, float(frame.width), float(frame.titleHeight)), 0, theme());
   // The bottom edge is one device pixel on the bar's last row at every density.
-  fillRoundRect(graphics, 0, float(frame.titleHeight - 1), float(frame.width), 1, 0, shadeColor(theme(), -0.22f));
-  if (uiState.hoverTitle == 0) fillBox(graphics, frame.minimizeButton, 0, minimizeHoverColor);
-  if (uiState.hoverTitle == 1) fillBox(graphics, frame.closeButton, 0, closeHoverColor);
+  fillRoundRect(graphics, Box(0, float(frame.titleHeight - 1), float(frame.width), 1), 0, shadeColor(theme(), -0.22f));
+  if (uiState.hoverTitle == 0) fillRoundRect(graphics, frame.minimizeButton, 0, minimizeHoverColor);
+  if (uiState.hoverTitle == 1) fillRoundRect(graphics, frame.closeButton, 0, closeHoverColor);
   const Box& title = frame.titleText;
-  drawText(graphics, L"Zanfu Game Launcher", drawState.fontTitle, title.x, title.y, title.w, title.h, 0xFFFFFFFF,
+  drawText(graphics, L"Zanfu Game Launcher", drawState.fontTitle, title, 0xFFFFFFFF,
            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
 
   // The glyphs keep their pixel sizes at every density.
@@ -81,14 +80,17 @@ void paintTabs(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
     const Box& item = uiState.tabRects[i];
     bool selected = i == uiState.page;
     if (i == uiState.hoverTab && !selected)
-      fillRoundRect(graphics, item.x + dpiScale(2), item.y + dpiScale(7), item.w - dpiScale(4),
-                    float(frame.tabStripHeight - dpiScale(14)), float(dpiScale(6)), tabHoverColor);
-    drawText(graphics, labels[i], drawState.fontTab, item.x, item.y, item.w, item.h,
-             selected ? 0xFFFFFFFF : mixWithWhite(theme(), 0.72f), centredLine);
+      fillRoundRect(graphics,
+                    Box(item.x + dpiScale(2), item.y + dpiScale(7), item.w - dpiScale(4),
+                        float(frame.tabStripHeight - dpiScale(14))),
+                    float(dpiScale(6)), tabHoverColor);
+    drawText(graphics, labels[i], drawState.fontTab, item, selected ? 0xFFFFFFFF : mixWithWhite(theme(), 0.72f),
+             centredLine);
     if (selected) {
       float barWidth = float(std::max(int(item.w) - 2 * dpiScale(24), dpiScale(18)));
-      fillRoundRect(graphics, item.x + (item.w - barWidth) / 2, item.bottom() - dpiScale(8), barWidth,
-                    float(dpiScale(3)), float(dpiScale(1)), 0xFFFFFFFF);
+      fillRoundRect(graphics,
+                    Box(item.x + (item.w - barWidth) / 2, item.bottom() - dpiScale(8), barWidth, float(dpiScale(3))),
+                    float(dpiScale(1)), 0xFFFFFFFF);
     }
   }
 }
@@ -105,18 +107,18 @@ void paintToolbar(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
     else if (i == uiState.pressToolbar) fill = 0xFFF0F3F6;
     else if (i == uiState.hoverToolbar) fill = 0xFFFAFCFE;
     const Box& button = uiState.tabRects[i];
-    fillBox(graphics, button, float(dpiScale(8)), fill);
+    fillRoundRect(graphics, button, float(dpiScale(8)), fill);
     uint32_t label = !enabled[i] ? 0xFFFFFFFF : i == 2 ? 0xFFC93A3F : theme();
-    drawText(graphics, labels[i], drawState.fontTab, button.x, button.y, button.w, button.h, label, centredLine);
+    drawText(graphics, labels[i], drawState.fontTab, button, label, centredLine);
   }
 }
 
 void paintBottomStrip(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   ++uiState.tabDraws;
   float top = float(frame.tabStripTop());
-  fillRoundRect(graphics, 0, top, float(frame.width), float(frame.tabStripHeight), 0, theme());
+  fillRoundRect(graphics, Box(0, top, float(frame.width), float(frame.tabStripHeight)), 0, theme());
   graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
-  fillRoundRect(graphics, 0, top, float(frame.width), float(dpiScale(1)), 0, shadeColor(theme(), -0.22f));
+  fillRoundRect(graphics, Box(0, top, float(frame.width), float(dpiScale(1))), 0, shadeColor(theme(), -0.22f));
   graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
   if (!drawState.fontTab) return;
   if (uiState.selMode) paintToolbar(graphics, frame);
@@ -153,13 +155,14 @@ void paintToast(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   float height = float(dpiScale(38));
   float x = float(margin - shift);
   float y = float(frame.contentTop + frame.contentHeight - dpiScale(16) - dpiScale(38));
-  fillRoundRect(graphics, x, y, width, height, float(dpiScale(19)), toast.isError ? 0xD4E0453C : withAlpha(theme(), 0xD4));
-  drawText(graphics, text.c_str(), drawState.fontButton, x, y, width, height, 0xFFFFFFFF, centredLine);
+  fillRoundRect(graphics, Box(x, y, width, height), float(dpiScale(19)),
+                toast.isError ? 0xD4E0453C : withAlpha(theme(), 0xD4));
+  drawText(graphics, text.c_str(), drawState.fontButton, Box(x, y, width, height), 0xFFFFFFFF, centredLine);
 }
 
 void paintAnimationFrame(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   const Transition& anim = uiState.anim;
-  fillRoundRect(graphics, 0, 0, float(frame.width), float(frame.height), 0, backgroundColor);
+  fillRoundRect(graphics, Box(0, 0, float(frame.width), float(frame.height)), 0, backgroundColor);
   if (anim.pageMode) {
     // The new page is painted live under the rising copy of itself.
     graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
@@ -168,13 +171,13 @@ void paintAnimationFrame(Gdiplus::Graphics& graphics, const FrameLayout& frame) 
     graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
     paintBottomStrip(graphics, frame);
   } else {
-    fillRoundRect(graphics, 0, 0, float(frame.width), float(frame.titleHeight), 0, theme());
-    fillRoundRect(graphics, 0, float(frame.tabStripTop()), float(frame.width), float(frame.tabStripHeight), 0,
+    fillRoundRect(graphics, Box(0, 0, float(frame.width), float(frame.titleHeight)), 0, theme());
+    fillRoundRect(graphics, Box(0, float(frame.tabStripTop()), float(frame.width), float(frame.tabStripHeight)), 0,
                   theme());
   }
   double eased = 1.0 - std::pow(1.0 - animationProgress(), 3);
   int offset = int(std::floor((1.0 - eased) * anim.slidePx + 0.5));
-  ClipScope clip(graphics, float(anim.x), float(anim.y), float(anim.w), float(anim.h));
+  ClipScope clip(graphics, Box(float(anim.x), float(anim.y), float(anim.w), float(anim.h)));
   blendPicture(graphics, anim.snapshot.get(), 0, anim.y, anim.w, anim.h, anim.x, anim.y + offset, float(eased));
 }
 
@@ -190,12 +193,12 @@ void paintFrame(Gdiplus::Graphics& graphics, int width, int height) {
     return;
   }
   graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
-  fillRoundRect(graphics, 0, 0, float(width), float(height), 0, backgroundColor);
+  fillRoundRect(graphics, Box(0, 0, float(width), float(height)), 0, backgroundColor);
   paintPageContent(graphics, frame);
   paintTitleBar(graphics, frame);
   graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
   paintBottomStrip(graphics, frame);
   graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
   paintToast(graphics, frame);
-  if (uiState.modal) fillRoundRect(graphics, 0, 0, float(width), float(height), 0, 0x80000000);
+  if (uiState.modal) fillRoundRect(graphics, Box(0, 0, float(width), float(height)), 0, 0x80000000);
 }

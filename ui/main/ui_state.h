@@ -6,22 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "draw/box.h"
 #include "library/picture.h"
 
 enum Page { Launch = 0, Manage = 1, Settings = 2 };
-
-// A rectangle in client pixels; a point is inside when x <= px < x + w and y <= py < y + h.
-struct Box {
-  float x = 0, y = 0, w = 0, h = 0;
-  bool contains(float px, float py) const { return x <= px && px < x + w && y <= py && py < y + h; }
-  float right() const { return x + w; }
-  float bottom() const { return y + h; }
-};
-
-// A box on whole pixels, as the layouts compute them.
-inline Box pixelBox(int x, int y, int w, int h) {
-  return {float(x), float(y), float(w), float(h)};
-}
 
 // The fade-and-slide animation: the opening of the window, or a page transition over the content area.
 struct Transition {

@@ -10,7 +10,6 @@
 #include "draw/shapes.h"
 #include "draw/text_engine.h"
 #include "library/library_state.h"
-#include "ui/main/box_painting.h"
 #include "ui/main/page_layouts.h"
 #include "ui/pages/open_website.h"
 
@@ -25,7 +24,7 @@ namespace {
 
 void paintBackButton(Gdiplus::Graphics& graphics, const Box& back) {
   uint32_t fill = uiState.pressCredits == 0 ? 0xFFDEE5ED : uiState.hoverCredits == 0 ? 0xFFE8EEF5 : 0xFFF1F4F7;
-  fillBox(graphics, back, float(dpiScale(10)), fill);
+  fillRoundRect(graphics, back, float(dpiScale(10)), fill);
   float cx = back.x + back.w / 2, cy = back.y + back.h / 2;
   const float chevron[] = {cx + dpiScale(5), cy - dpiScale(8), cx - dpiScale(4), cy,
                            cx + dpiScale(5), cy + dpiScale(8)};
@@ -37,27 +36,27 @@ void paintEntry(Gdiplus::Graphics& graphics, const CreditsLayout& layout, int i)
   const Box& card = layout.card[i];
   const Box& picture = layout.picture[i];
   const Box& website = layout.website[i];
-  fillBox(graphics, card, float(dpiScale(12)), 0xFFFFFFFF);
-  strokeBox(graphics, card, float(dpiScale(12)), 0xFFE2E8EF, float(dpiScale(1)));
+  fillRoundRect(graphics, card, float(dpiScale(12)), 0xFFFFFFFF);
+  strokeRoundRect(graphics, card, float(dpiScale(12)), 0xFFE2E8EF, float(dpiScale(1)));
   if (Gdiplus::Bitmap* portrait = embeddedPicture(entry.picture))
-    drawPicture(graphics, portrait, picture.x, picture.y, picture.w, picture.h);
+    drawPicture(graphics, portrait, picture);
   else
-    fillBox(graphics, picture, float(dpiScale(10)), 0xFFF4F7FA);
+    fillRoundRect(graphics, picture, float(dpiScale(10)), 0xFFF4F7FA);
 
   float textX = picture.right() + dpiScale(18);
   float textWidth = website.x - textX - dpiScale(12);
-  drawText(graphics, entry.name, drawState.fontCreditName, textX, card.y + dpiScale(18), textWidth,
-           float(dpiScale(26)), textColor, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-  drawText(graphics, entry.role, drawState.fontSmall, textX, card.y + dpiScale(50), textWidth, float(dpiScale(34)),
+  drawText(graphics, entry.name, drawState.fontCreditName,
+           Box(textX, card.y + dpiScale(18), textWidth, float(dpiScale(26))), textColor,
+           DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  drawText(graphics, entry.role, drawState.fontSmall, Box(textX, card.y + dpiScale(50), textWidth, float(dpiScale(34))),
            0xFF78828E, DT_LEFT | DT_TOP | DT_WORDBREAK);
 
   uint32_t theme = libraryState.themeColor;
   uint32_t fill = uiState.pressCredits == 10 + i   ? mixWithWhite(theme, 0.18f)
                   : uiState.hoverCredits == 10 + i ? mixWithWhite(theme, 0.10f)
                                                    : theme;
-  fillBox(graphics, website, float(dpiScale(8)), fill);
-  drawText(graphics, L"官方网站", drawState.fontButton, website.x, website.y, website.w, website.h, 0xFFFFFFFF,
-           DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  fillRoundRect(graphics, website, float(dpiScale(8)), fill);
+  drawText(graphics, L"官方网站", drawState.fontButton, website, 0xFFFFFFFF, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 }  // namespace
@@ -66,8 +65,9 @@ void paintCreditsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   CreditsLayout layout = creditsLayout(frame);
   const Box& back = layout.back;
   paintBackButton(graphics, back);
-  drawText(graphics, L"制作名单", drawState.fontHeading, back.right() + dpiScale(16), back.y, float(dpiScale(300)),
-           back.h, textColor, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  drawText(graphics, L"制作名单", drawState.fontHeading,
+           Box(back.right() + dpiScale(16), back.y, float(dpiScale(300)), back.h), textColor,
+           DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   for (int i = 0; i < 2; ++i) paintEntry(graphics, layout, i);
 }
 

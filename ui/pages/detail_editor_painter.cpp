@@ -30,16 +30,16 @@ uint32_t stateFill(int code, const ButtonColors& colours) {
 }
 
 void fill(Gdiplus::Graphics& graphics, const Box& box, int radius, uint32_t colour) {
-  fillRoundRect(graphics, box.x, box.y, box.w, box.h, float(dpiScale(radius)), colour);
+  fillRoundRect(graphics, box, float(dpiScale(radius)), colour);
 }
 
 void outline(Gdiplus::Graphics& graphics, const Box& box, int radius, uint32_t colour, float penWidth) {
-  strokeRoundRect(graphics, box.x, box.y, box.w, box.h, float(dpiScale(radius)), colour, penWidth);
+  strokeRoundRect(graphics, box, float(dpiScale(radius)), colour, penWidth);
 }
 
 void label(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& box, uint32_t colour,
            UINT flags) {
-  drawText(graphics, text, font, box.x, box.y, box.w, box.h, colour, flags);
+  drawText(graphics, text, font, box, colour, flags);
 }
 
 void paintBackButton(Gdiplus::Graphics& graphics, const Box& button) {
@@ -55,10 +55,10 @@ void paintPictureBox(Gdiplus::Graphics& graphics, const Box& box, int gameIndex)
   outline(graphics, box, 10, 0xFFE2E8EF, 1);
   Gdiplus::Bitmap* shown = uiState.chosenIcon ? uiState.chosenIcon.get() : gamePicture(gameIndex);
   float inset = float(dpiScale(4));
-  drawPicture(graphics, shown, box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset);
+  drawPicture(graphics, shown, Box(box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset));
   if (uiState.hoverDetail != pictureCode) return;
   fill(graphics, box, 10, 0x9612161C);
-  drawUploadIcon(graphics, box.x, box.y, box.w, box.h, 0xFFFFFFFF);
+  drawUploadIcon(graphics, box, 0xFFFFFFFF);
 }
 
 void paintSaveButton(Gdiplus::Graphics& graphics, const Box& button) {

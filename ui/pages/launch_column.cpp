@@ -28,41 +28,40 @@ void paintButton(Gdiplus::Graphics& graphics, const Box& button, int code, const
   uint32_t fill = uiState.pressLaunch == code   ? colours.pressed
                   : uiState.hoverLaunch == code ? colours.hover
                                                 : colours.normal;
-  fillRoundRect(graphics, button.x + 0.5f, button.y + 0.5f, button.w - 1, button.h - 1, float(dpiScale(9)), fill);
-  drawText(graphics, label, drawState.fontPageButton, button.x, button.y, button.w, button.h, labelColour,
-           centredLine);
+  fillRoundRect(graphics, Box(button.x + 0.5f, button.y + 0.5f, button.w - 1, button.h - 1), float(dpiScale(9)), fill);
+  drawText(graphics, label, drawState.fontPageButton, button, labelColour, centredLine);
 }
 
 }  // namespace
 
 void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   float column = float(frame.launchColumnWidth);
-  fillRoundRect(graphics, 0, float(frame.contentTop), column, float(frame.contentHeight), 0, launchPanelColor);
-  fillRoundRect(graphics, column - 1, float(frame.contentTop), 1, float(frame.contentHeight), 0, launchDividerColor);
+  fillRoundRect(graphics, Box(0, float(frame.contentTop), column, float(frame.contentHeight)), 0, launchPanelColor);
+  fillRoundRect(graphics, Box(column - 1, float(frame.contentTop), 1, float(frame.contentHeight)), 0,
+                launchDividerColor);
 
   const Box& picture = frame.launchPicture;
   const Box& name = frame.launchNameLine;
   int index = defaultGameIndex();
   if (index < 0) {
     float grow = float(dpiScale(9));
-    drawPicture(graphics, embeddedPicture(&DrawingState::emptyicon), picture.x - grow, picture.y - grow, picture.w + 2 * grow,
-                picture.h + 2 * grow);
+    drawPicture(graphics, embeddedPicture(&DrawingState::emptyicon),
+                Box(picture.x - grow, picture.y - grow, picture.w + 2 * grow, picture.h + 2 * grow));
     if (storedFileUnread(gamesFileName))
       // A games.txt another program held at start-up: the list is not empty, only not read yet.
-      drawText(graphics, L"游戏列表暂时读不到，稍后自动重试", drawState.fontBody, name.x, name.y, name.w,
-               float(dpiScale(60)), textColor, DT_CENTER | DT_WORDBREAK);
+      drawText(graphics, L"游戏列表暂时读不到，稍后自动重试", drawState.fontBody,
+               Box(name.x, name.y, name.w, float(dpiScale(60))), textColor, DT_CENTER | DT_WORDBREAK);
     else
-      drawText(graphics, L"暂无游戏", drawState.fontGameTitle, name.x, name.y, name.w, name.h, textColor, centredLine);
+      drawText(graphics, L"暂无游戏", drawState.fontGameTitle, name, textColor, centredLine);
   } else {
     const GameEntry& game = libraryState.games[index];
-    drawPicture(graphics, gamePicture(index), picture.x, picture.y, picture.w, picture.h);
-    drawText(graphics, game.name.c_str(), drawState.fontGameTitle, name.x, name.y, name.w, name.h, textColor,
-             centredLine | DT_END_ELLIPSIS);
+    drawPicture(graphics, gamePicture(index), picture);
+    drawText(graphics, game.name.c_str(), drawState.fontGameTitle, name, textColor, centredLine | DT_END_ELLIPSIS);
     if (game.fileMissing) {
       // Faded, with the reason under its name, as on its card.
-      fillRoundRect(graphics, picture.x, picture.y, picture.w, picture.h, 0, withAlpha(launchPanelColor, 0xB4));
-      drawText(graphics, L"找不到游戏文件", drawState.fontError, name.x, name.bottom(), name.w, float(dpiScale(20)),
-               0xFFE0453C, centredLine);
+      fillRoundRect(graphics, picture, 0, withAlpha(launchPanelColor, 0xB4));
+      drawText(graphics, L"找不到游戏文件", drawState.fontError,
+               Box(name.x, name.bottom(), name.w, float(dpiScale(20))), 0xFFE0453C, centredLine);
     }
   }
 

@@ -17,7 +17,6 @@
 #include "library/game_library.h"
 #include "library/library_state.h"
 #include "library/stored_files.h"
-#include "ui/main/box_painting.h"
 #include "ui/main/main_window.h"
 #include "ui/main/page_layouts.h"
 #include "ui/main/selection.h"
@@ -54,9 +53,8 @@ void paintHeaderButton(Gdiplus::Graphics& graphics, const Box& button, int code,
   uint32_t fill = uiState.pressHeader == code   ? colours.pressed
                   : uiState.hoverHeader == code ? colours.hover
                                                 : colours.normal;
-  fillBox(graphics, button, float(dpiScale(8)), fill);
-  drawText(graphics, label, drawState.fontPageButton, button.x, button.y, button.w, button.h, 0xFFFFFFFF,
-           centredLine);
+  fillRoundRect(graphics, button, float(dpiScale(8)), fill);
+  drawText(graphics, label, drawState.fontPageButton, button, 0xFFFFFFFF, centredLine);
 }
 
 void paintHeader(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
@@ -76,12 +74,12 @@ void paintCheckBox(Gdiplus::Graphics& graphics, const Box& box, bool ticked) {
   if (!ticked) {
     // A grey box one pixel larger under the white one leaves a thin border.
     float grow = float(dpiScale(1));
-    fillRoundRect(graphics, box.x - grow, box.y - grow, box.w + 2 * grow, box.h + 2 * grow, float(dpiScale(8)),
+    fillRoundRect(graphics, Box(box.x - grow, box.y - grow, box.w + 2 * grow, box.h + 2 * grow), float(dpiScale(8)),
                   0xFFC7D0DA);
-    fillBox(graphics, box, float(dpiScale(7)), 0xFFFFFFFF);
+    fillRoundRect(graphics, box, float(dpiScale(7)), 0xFFFFFFFF);
     return;
   }
-  fillBox(graphics, box, float(dpiScale(7)), libraryState.themeColor);
+  fillRoundRect(graphics, box, float(dpiScale(7)), libraryState.themeColor);
   float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
   const float tick[] = {cx - dpiScale(5), cy, cx - dpiScale(1), cy + dpiScale(4), cx + dpiScale(6), cy - dpiScale(4)};
   drawPolyline(graphics, tick, 3, 0xFFFFFFFF, float(dpiScale(2)));
@@ -90,9 +88,9 @@ void paintCheckBox(Gdiplus::Graphics& graphics, const Box& box, bool ticked) {
 // A line of text that loses its beginning when too long, so that a file's name stays readable.
 void paintTailLine(Gdiplus::Graphics& graphics, const Box& line, const std::wstring& text, HFONT font,
                    int maxWidth, uint32_t colour) {
-  ClipScope clip(graphics, line.x, line.y, line.w, line.h);
+  ClipScope clip(graphics, line);
   std::wstring shown = ellipsizeFront(graphics, font, text, maxWidth);
-  drawText(graphics, shown.c_str(), font, line.x, line.y, line.w, line.h, colour, leftLine);
+  drawText(graphics, shown.c_str(), font, line, colour, leftLine);
 }
 
 void paintCard(Gdiplus::Graphics& graphics, const CardLayout& parts, const GameEntry& game, int k) {
@@ -100,20 +98,20 @@ void paintCard(Gdiplus::Graphics& graphics, const CardLayout& parts, const GameE
   const Box& card = parts.card;
   float radius = float(dpiScale(10));
   uint32_t face = hovered ? 0xFFF0F6FC : 0xFFF6F9FC;
-  fillBox(graphics, card, radius, face);
+  fillRoundRect(graphics, card, radius, face);
   // The outline is one device pixel at every density.
-  strokeRoundRect(graphics, card.x, card.y, card.w, card.h, radius, hovered ? 0xFFCEDEEC : 0xFFE2E8EF, 1);
+  strokeRoundRect(graphics, card, radius, hovered ? 0xFFCEDEEC : 0xFFE2E8EF, 1);
   if (uiState.selMode) paintCheckBox(graphics, parts.checkBox, selected(k));
 
   Gdiplus::Bitmap* picture = gamePicture(k);
-  drawPicture(graphics, picture, parts.picture.x, parts.picture.y, parts.picture.w, parts.picture.h);
+  drawPicture(graphics, picture, parts.picture);
   // A game whose file is gone stays listed, its picture faded and a red line in place of its path.
-  if (game.fileMissing) fillBox(graphics, parts.picture, 0, withAlpha(face, 0xB4));
+  if (game.fileMissing) fillRoundRect(graphics, parts.picture, 0, withAlpha(face, 0xB4));
 
   int fitted = int(parts.nameLine.w) - dpiScale(14);
   paintTailLine(graphics, parts.nameLine, game.name, drawState.fontCardName, fitted, textColor);
   if (game.fileMissing)
-    drawIn(graphics, L"找不到游戏文件", drawState.fontSmall, parts.pathLine, missingFileColour, leftLine);
+    drawText(graphics, L"找不到游戏文件", drawState.fontSmall, parts.pathLine, missingFileColour, leftLine);
   else
     paintTailLine(graphics, parts.pathLine, game.path, drawState.fontSmall, fitted, 0xFFB0B8C2);
 }
@@ -121,8 +119,8 @@ void paintCard(Gdiplus::Graphics& graphics, const CardLayout& parts, const GameE
 void paintCards(Gdiplus::Graphics& graphics, const ManageLayout& list) {
   // The clip reaches left over the check boxes of selection mode.
   float checkRoom = float(dpiScale(46));
-  ClipScope clip(graphics, list.listX - checkRoom, list.listY, list.cardWidth + checkRoom,
-                 float(list.viewportHeight));
+  ClipScope clip(graphics,
+                 Box(list.listX - checkRoom, list.listY, list.cardWidth + checkRoom, float(list.viewportHeight)));
   float viewportBottom = list.listY + list.viewportHeight;
   for (int k = 0; k < int(libraryState.games.size()); ++k) {
     CardLayout parts = cardLayout(list, k);
@@ -134,8 +132,8 @@ void paintCards(Gdiplus::Graphics& graphics, const ManageLayout& list) {
 
 void paintScrollBar(Gdiplus::Graphics& graphics, const ManageLayout& list) {
   float radius = float(dpiScale(4));
-  fillBox(graphics, list.track, radius, 0xFFE8EDF3);
-  fillBox(graphics, list.thumb, radius, uiState.manageDrag.active ? 0xFF949EAC : 0xFFBEC7D3);
+  fillRoundRect(graphics, list.track, radius, 0xFFE8EDF3);
+  fillRoundRect(graphics, list.thumb, radius, uiState.manageDrag.active ? 0xFF949EAC : 0xFFBEC7D3);
 }
 
 // Drops the flags of games that are gone and gives new games a clear flag.
@@ -154,8 +152,8 @@ void paintManagePage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   ManageLayout list = manageLayout(frame);
   if (libraryState.games.empty()) {
     const wchar_t* empty = storedFileUnread(gamesFileName) ? L"游戏列表暂时读不到，稍后自动重试" : L"【滚木】";
-    drawText(graphics, empty, drawState.fontEmpty, list.listX, list.listY, list.listWidth,
-             float(list.viewportHeight), 0xFFB2BAC4, centredLine);
+    drawText(graphics, empty, drawState.fontEmpty,
+             Box(list.listX, list.listY, list.listWidth, float(list.viewportHeight)), 0xFFB2BAC4, centredLine);
     return;
   }
   paintCards(graphics, list);

@@ -44,34 +44,32 @@ void paintPowerSymbol(Gdiplus::Graphics& graphics, const Box& button, uint32_t c
   float r = 0.3f * float(dpiScale(34));
   float pen = float(dpiScale(2));
   // A circle open at the top, with the bar through the gap.
-  drawArc(graphics, cx - r, cy - r + dpiScale(1), 2 * r, 2 * r, -55, 290, colour, pen);
+  drawArc(graphics, Box(cx - r, cy - r + dpiScale(1), 2 * r, 2 * r), -55, 290, colour, pen);
   drawLine(graphics, cx, cy - r - dpiScale(1), cx, cy + dpiScale(2), colour, pen);
 }
 
 void paintRow(Gdiplus::Graphics& graphics, int k, const ProcessRowLayout& row, const ProcessRow& process) {
   const Box& card = row.card;
-  fillRoundRect(graphics, card.x, card.y, card.w, card.h, float(dpiScale(10)), 0xFFE2E8EF);
-  fillRoundRect(graphics, card.x + dpiScale(1), card.y + dpiScale(1), card.w - dpiScale(2), card.h - dpiScale(2),
+  fillRoundRect(graphics, card, float(dpiScale(10)), 0xFFE2E8EF);
+  fillRoundRect(graphics, Box(card.x + dpiScale(1), card.y + dpiScale(1), card.w - dpiScale(2), card.h - dpiScale(2)),
                 float(dpiScale(9)), 0xFFF6F9FC);
   const Box& picture = row.picture;
-  drawPicture(graphics, gamePicture(process.gameIndex), picture.x, picture.y, picture.w, picture.h);
+  drawPicture(graphics, gamePicture(process.gameIndex), picture);
 
   const Box& name = row.nameLine;
-  drawText(graphics, process.gameName.c_str(), drawState.fontPanelTitle, name.x, name.y, name.w, name.h, 0xFF30363C,
-           leftLine | DT_END_ELLIPSIS);
+  drawText(graphics, process.gameName.c_str(), drawState.fontPanelTitle, name, 0xFF30363C, leftLine | DT_END_ELLIPSIS);
   const Box& path = row.pathLine;
   std::wstring shownPath = ellipsizeFront(graphics, drawState.fontSmall, process.imagePath, int(path.w));
-  drawText(graphics, shownPath.c_str(), drawState.fontSmall, path.x, path.y, path.w, path.h, 0xFFB0B8C2, leftLine);
+  drawText(graphics, shownPath.c_str(), drawState.fontSmall, path, 0xFFB0B8C2, leftLine);
   // A row being ended keeps its place, its figures greyed and its button at rest.
   bool ending = process.ending;
   const Box& usage = row.usageLine;
-  drawText(graphics, usageText(process).c_str(), drawState.fontPanelText, usage.x, usage.y, usage.w, usage.h,
-           ending ? 0xFFC9D0D8 : 0xFF8A94A0, leftLine);
+  drawText(graphics, usageText(process).c_str(), drawState.fontPanelText, usage, ending ? 0xFFC9D0D8 : 0xFF8A94A0,
+           leftLine);
 
   bool pressed = !ending && uiState.pressProcess == k, hovered = !ending && uiState.hoverProcess == k;
   const Box& stop = row.stopButton;
-  fillRoundRect(graphics, stop.x, stop.y, stop.w, stop.h, float(dpiScale(17)),
-                pressed ? 0xFFFAE0E2 : hovered ? 0xFFFCEAEC : 0xFFF1F5F9);
+  fillRoundRect(graphics, stop, float(dpiScale(17)), pressed ? 0xFFFAE0E2 : hovered ? 0xFFFCEAEC : 0xFFF1F5F9);
   paintPowerSymbol(graphics, stop, ending ? 0xFFD3D9E0 : pressed || hovered ? 0xFFC93A3F : 0xFF98A2AE);
 }
 
@@ -127,19 +125,17 @@ void paintProcessPanel(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   const Box& panel = layout.panel;
   const std::vector<ProcessRow>& rows = processState.processRows;
   if (rows.empty()) {
-    drawText(graphics, L"暂无游戏进程", drawState.fontEmpty, panel.x, panel.y, panel.w, panel.h, 0xFFBEC5CD,
-             DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    drawText(graphics, L"暂无游戏进程", drawState.fontEmpty, panel, 0xFFBEC5CD, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     return;
   }
   {
-    ClipScope clip(graphics, panel.x, panel.y, panel.w, panel.h);
+    ClipScope clip(graphics, panel);
     forEachVisibleRow(layout, [&](int k, const ProcessRowLayout& row) { paintRow(graphics, k, row, rows[k]); });
   }
   if (layout.scrollable) {
     float radius = float(dpiScale(4));
-    fillRoundRect(graphics, layout.track.x, layout.track.y, layout.track.w, layout.track.h, radius, 0xFFE8EDF3);
-    fillRoundRect(graphics, layout.thumb.x, layout.thumb.y, layout.thumb.w, layout.thumb.h, radius,
-                  uiState.procDrag.active ? 0xFF949EAC : 0xFFBEC7D3);
+    fillRoundRect(graphics, layout.track, radius, 0xFFE8EDF3);
+    fillRoundRect(graphics, layout.thumb, radius, uiState.procDrag.active ? 0xFF949EAC : 0xFFBEC7D3);
   }
 }
 

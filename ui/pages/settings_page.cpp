@@ -14,7 +14,6 @@
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
 #include "library/library_state.h"
-#include "ui/main/box_painting.h"
 
 namespace {
 
@@ -48,9 +47,9 @@ void paintSwatches(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
     bool selected = sameColour(colour, theme);
     if (selected || uiState.hoverSettings == swatchCode + i) {
       uint32_t ring = selected ? theme : mixWithWhite(colour, 0.55f);
-      fillBox(graphics, grown(swatch, dpiScale(3)), float(dpiScale(10)), ring);
+      fillRoundRect(graphics, grown(swatch, dpiScale(3)), float(dpiScale(10)), ring);
     }
-    fillBox(graphics, swatch, buttonCorner(), colour);
+    fillRoundRect(graphics, swatch, buttonCorner(), colour);
     if (!selected) continue;
     float cx = swatch.x + swatch.w / 2, cy = swatch.y + swatch.h / 2;
     const float check[] = {cx - dpiScale(7), cy, cx - dpiScale(2), cy + dpiScale(5),
@@ -62,26 +61,28 @@ void paintSwatches(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
 void paintLanguageButton(Gdiplus::Graphics& graphics, const Box& button, int code, int language,
                          const wchar_t* label) {
   if (libraryState.language == language) {
-    fillBox(graphics, button, buttonCorner(), libraryState.themeColor);
-    drawIn(graphics, label, drawState.fontButton, button, 0xFFFFFFFF, centredLine);
+    fillRoundRect(graphics, button, buttonCorner(), libraryState.themeColor);
+    drawText(graphics, label, drawState.fontButton, button, 0xFFFFFFFF, centredLine);
     return;
   }
-  fillBox(graphics, button, buttonCorner(), uiState.hoverSettings == code ? 0xFFEAEEF4 : 0xFFF4F6F9);
-  strokeBox(graphics, button, buttonCorner(), 0xFFDAE1E9, float(dpiScale(1)));
-  drawIn(graphics, label, drawState.fontButton, button, 0xFF3D4752, centredLine);
+  fillRoundRect(graphics, button, buttonCorner(), uiState.hoverSettings == code ? 0xFFEAEEF4 : 0xFFF4F6F9);
+  strokeRoundRect(graphics, button, buttonCorner(), 0xFFDAE1E9, float(dpiScale(1)));
+  drawText(graphics, label, drawState.fontButton, button, 0xFF3D4752, centredLine);
 }
 
 void paintFontBox(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
   const Box& field = layout.fontBox;
   bool open = uiState.fontDrop;
   bool lit = open || uiState.hoverSettings == fontBoxCode;
-  fillBox(graphics, field, buttonCorner(), lit ? 0xFFF6F9FD : 0xFFFFFFFF);
-  if (open) strokeBox(graphics, field, buttonCorner(), libraryState.themeColor, float(dpiScale(2)));
-  else strokeBox(graphics, field, buttonCorner(), 0xFFD2D9E2, float(dpiScale(1)));
+  fillRoundRect(graphics, field, buttonCorner(), lit ? 0xFFF6F9FD : 0xFFFFFFFF);
+  if (open)
+    strokeRoundRect(graphics, field, buttonCorner(), libraryState.themeColor, float(dpiScale(2)));
+  else
+    strokeRoundRect(graphics, field, buttonCorner(), 0xFFD2D9E2, float(dpiScale(1)));
   bool builtIn = libraryState.fontIsAuto || libraryState.fontName.empty();
   Box text{field.x + dpiScale(12), field.y, field.w - dpiScale(40), field.h};
-  drawIn(graphics, builtIn ? builtInFontLabel : libraryState.fontName.c_str(), drawState.fontBody, text, textColor,
-         leftLine | DT_END_ELLIPSIS);
+  drawText(graphics, builtIn ? builtInFontLabel : libraryState.fontName.c_str(), drawState.fontBody, text, textColor,
+           leftLine | DT_END_ELLIPSIS);
   float ax = field.right() - dpiScale(18), cy = field.y + field.h * 0.5f;
   const float arrow[] = {ax - dpiScale(5), cy - dpiScale(2), ax + dpiScale(5), cy - dpiScale(2), ax, cy + dpiScale(4)};
   fillTriangle(graphics, arrow, 0xFF828C98);
@@ -99,35 +100,35 @@ void paintFontScrollIndicator(Gdiplus::Graphics& graphics, const Box& list) {
   float offset = float(int((track - thumb) * uiState.fontScroll / float(rows - settingsFontRows)));
   float x = list.right() - dpiScale(7), top = list.y + dpiScale(6);
   float width = float(dpiScale(3)), radius = float(dpiScale(1));
-  fillRoundRect(graphics, x, top, width, track, radius, 0xFFECF0F5);
-  fillRoundRect(graphics, x, top + offset, width, thumb, radius, 0xFFBEC7D3);
+  fillRoundRect(graphics, Box(x, top, width, track), radius, 0xFFECF0F5);
+  fillRoundRect(graphics, Box(x, top + offset, width, thumb), radius, 0xFFBEC7D3);
 }
 
 // Drawn last: it covers the elements under it.
 void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
   enumerateSystemFonts();
   const Box& list = layout.fontList;
-  fillBox(graphics, grown(list, dpiScale(2)), float(dpiScale(9)), 0xFFDEE4EC);
-  fillBox(graphics, list, buttonCorner(), 0xFFFFFFFF);
+  fillRoundRect(graphics, grown(list, dpiScale(2)), float(dpiScale(9)), 0xFFDEE4EC);
+  fillRoundRect(graphics, list, buttonCorner(), 0xFFFFFFFF);
   uint32_t theme = libraryState.themeColor;
   int shown = std::min(settingsFontRows, fontRowCount() - uiState.fontScroll);
   {
-    ClipScope clip(graphics, list.x, list.y, list.w, list.h);
+    ClipScope clip(graphics, list);
     for (int r = 0; r < shown; ++r) {
       int k = uiState.fontScroll + r;
       Box row{list.x, list.y + r * layout.rowHeight, list.w, float(layout.rowHeight)};
       bool current = isCurrentFont(k);
       uint32_t colour = textColor;
       if (uiState.hoverFontRow == k) {
-        fillBox(graphics, row, float(dpiScale(6)), 0xFFE8F0FA);
+        fillRoundRect(graphics, row, float(dpiScale(6)), 0xFFE8F0FA);
         if (current) colour = theme;
       } else if (current) {
-        fillBox(graphics, row, float(dpiScale(6)), mixWithWhite(theme, 0.82f));
+        fillRoundRect(graphics, row, float(dpiScale(6)), mixWithWhite(theme, 0.82f));
         colour = theme;
       }
       const wchar_t* name = k == 0 ? builtInFontLabel : drawState.fonts[k - 1].c_str();
       Box text{row.x + dpiScale(12), row.y, row.w - dpiScale(24), row.h};
-      drawIn(graphics, name, drawState.fontBody, text, colour, leftLine | DT_END_ELLIPSIS);
+      drawText(graphics, name, drawState.fontBody, text, colour, leftLine | DT_END_ELLIPSIS);
     }
   }
   if (fontRowCount() > settingsFontRows) paintFontScrollIndicator(graphics, list);
@@ -190,22 +191,22 @@ int hitSettings(int x, int y) {
 void paintSettingsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   SettingsLayout layout = settingsLayout(frame);
   uint32_t theme = libraryState.themeColor;
-  drawIn(graphics, L"设置", drawState.fontHeading, layout.title, textColor, leftLine);
-  drawIn(graphics, L"主题色", drawState.fontLabel, layout.themeHeading, headingColour, leftLine);
+  drawText(graphics, L"设置", drawState.fontHeading, layout.title, textColor, leftLine);
+  drawText(graphics, L"主题色", drawState.fontLabel, layout.themeHeading, headingColour, leftLine);
   paintSwatches(graphics, layout);
-  drawIn(graphics, L"语言", drawState.fontLabel, layout.languageHeading, headingColour, leftLine);
+  drawText(graphics, L"语言", drawState.fontLabel, layout.languageHeading, headingColour, leftLine);
   paintLanguageButton(graphics, layout.chinese, chineseCode, 0, L"中文");
   paintLanguageButton(graphics, layout.english, englishCode, 1, L"English");
-  drawIn(graphics, L"字体", drawState.fontLabel, layout.fontHeading, headingColour, leftLine);
+  drawText(graphics, L"字体", drawState.fontLabel, layout.fontHeading, headingColour, leftLine);
   paintFontBox(graphics, layout);
-  drawIn(graphics, L"清除存档", drawState.fontLabel, layout.clearHeading, headingColour, leftLine);
+  drawText(graphics, L"清除存档", drawState.fontLabel, layout.clearHeading, headingColour, leftLine);
   uint32_t clearFill = uiState.hoverSettings == clearDataCode ? 0xFFD64C51 : 0xFFC93A3F;
-  fillBox(graphics, layout.clearData, buttonCorner(), clearFill);
-  drawIn(graphics, L"清除存档", drawState.fontButton, layout.clearData, 0xFFFFFFFF, centredLine);
-  drawIn(graphics, L"清除你在这个软件里保存的数据（游戏列表、默认游戏、这些设置）。", drawState.fontLabel,
-         layout.description, 0xFF96A0AC, leftLine | DT_END_ELLIPSIS);
+  fillRoundRect(graphics, layout.clearData, buttonCorner(), clearFill);
+  drawText(graphics, L"清除存档", drawState.fontButton, layout.clearData, 0xFFFFFFFF, centredLine);
+  drawText(graphics, L"清除你在这个软件里保存的数据（游戏列表、默认游戏、这些设置）。", drawState.fontLabel,
+           layout.description, 0xFF96A0AC, leftLine | DT_END_ELLIPSIS);
   uint32_t creditsFill = uiState.hoverSettings == creditsCode ? mixWithWhite(theme, 0.12f) : theme;
-  fillBox(graphics, layout.credits, buttonCorner(), creditsFill);
-  drawIn(graphics, L"查看制作名单", drawState.fontButton, layout.credits, 0xFFFFFFFF, centredLine);
+  fillRoundRect(graphics, layout.credits, buttonCorner(), creditsFill);
+  drawText(graphics, L"查看制作名单", drawState.fontButton, layout.credits, 0xFFFFFFFF, centredLine);
   if (uiState.fontDrop) paintFontList(graphics, layout);
 }

@@ -101,24 +101,24 @@ void addTheGame() {
 }
 
 void paintTextField(Gdiplus::Graphics& graphics, const Box& box, bool error) {
-  fillRoundRect(graphics, box.x, box.y, box.w, box.h, float(dpiScale(8)), error ? errorColour : frameColour);
-  fillRoundRect(graphics, box.x + 1, box.y + 1, box.w - 2, box.h - 2, float(dpiScale(7)), backgroundColor);
+  fillRoundRect(graphics, box, float(dpiScale(8)), error ? errorColour : frameColour);
+  fillRoundRect(graphics, Box(box.x + 1, box.y + 1, box.w - 2, box.h - 2), float(dpiScale(7)), backgroundColor);
 }
 
 void paintPicturePicker(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
   const Box& box = layout.picture;
   float radius = float(dpiScale(10));
-  fillRoundRect(graphics, box.x, box.y, box.w, box.h, radius, 0xFFF4F7FA);
-  strokeRoundRect(graphics, box.x, box.y, box.w, box.h, radius, 0xFFE2E8EF, float(dpiScale(1)));
+  fillRoundRect(graphics, box, radius, 0xFFF4F7FA);
+  strokeRoundRect(graphics, box, radius, 0xFFE2E8EF, float(dpiScale(1)));
   Gdiplus::Bitmap* picture = popup.wizardPicture ? popup.wizardPicture.get() : embeddedPicture(&DrawingState::sticker);
-  drawPicture(graphics, picture, box.x, box.y, box.w, box.h);
+  drawPicture(graphics, picture, box);
   if (popup.pickerHover) {
-    fillRoundRect(graphics, box.x, box.y, box.w, box.h, radius, 0x9612161C);
-    drawUploadIcon(graphics, box.x, box.y, box.w, box.h, 0xFFFFFFFF);
+    fillRoundRect(graphics, box, radius, 0x9612161C);
+    drawUploadIcon(graphics, box, 0xFFFFFFFF);
   }
   const Box& caption = layout.caption;
-  drawText(graphics, L"自定义图片", drawState.fontCaption, caption.x, caption.y, caption.w, caption.h,
-           popup.pickerHover ? 0xFF3A80D6 : 0xFF96A0AC, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  drawText(graphics, L"自定义图片", drawState.fontCaption, caption, popup.pickerHover ? 0xFF3A80D6 : 0xFF96A0AC,
+           DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 }  // namespace
@@ -168,8 +168,7 @@ void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) 
   static const wchar_t* const titles[3] = {L"添加游戏", L"输入游戏名字", L"导入游戏图标"};
   int step = popup.wizardStep < 0 || popup.wizardStep > 2 ? 0 : popup.wizardStep;
   const Box& title = layout.title;
-  drawText(graphics, titles[step], drawState.fontPopupTitle, title.x, title.y, title.w, title.h, titleColour,
-           DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  drawText(graphics, titles[step], drawState.fontPopupTitle, title, titleColour, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   if (step == 2) {
     paintPicturePicker(graphics, layout);
     return;
@@ -177,14 +176,14 @@ void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) 
   bool error = step == 0 && popup.fileProblem != FileProblem::None;
   if (step == 0) {
     const Box& message = layout.message;
-    drawText(graphics, L"请写出游戏启动文件路径，或点击“浏览”按钮进行选择。", drawState.fontBody, message.x, message.y,
-             message.w, message.h, 0xFF5B6572, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
+    drawText(graphics, L"请写出游戏启动文件路径，或点击“浏览”按钮进行选择。", drawState.fontBody, message, 0xFF5B6572,
+             DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
   }
   paintTextField(graphics, layout.input, error);
   if (error) {
     const Box& line = layout.errorLine;
-    drawText(graphics, fileProblemText(popup.fileProblem), drawState.fontError, line.x, line.y, line.w, line.h,
-             errorColour, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    drawText(graphics, fileProblemText(popup.fileProblem), drawState.fontError, line, errorColour,
+             DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   }
 }
 

@@ -9,7 +9,6 @@
 #include "library/game_library.h"
 #include "library/library_state.h"
 #include "process/process_state.h"
-#include "ui/main/box_painting.h"
 #include "ui/main/toast.h"
 #include "ui/popup/popup_kinds.h"
 #include "ui/popup/popups.h"
@@ -26,15 +25,16 @@ void openFocused(int kind, int width, int height) {
 }
 
 void paintCrashNotice(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
-  drawIn(graphics, L"游戏异常退出", drawState.fontPopupTitle, layout.title, titleColour,
-         DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  drawText(graphics, L"游戏异常退出", drawState.fontPopupTitle, layout.title, titleColour,
+           DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   const Box& message = layout.message;
   float nameHeight = float(dpiScale(24)), reasonTop = float(dpiScale(28));
-  drawIn(graphics, processState.crashGameName.c_str(), drawState.fontBody,
-         {message.x, message.y, message.w, nameHeight}, bodyColour, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
-  drawIn(graphics, processState.crashReason.c_str(), drawState.fontBody,
-         {message.x, message.y + reasonTop, message.w, message.h - reasonTop}, warningColour,
-         DT_LEFT | DT_TOP | DT_WORDBREAK);
+  drawText(graphics, processState.crashGameName.c_str(), drawState.fontBody,
+           {message.x, message.y, message.w, nameHeight}, bodyColour,
+           DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
+  drawText(graphics, processState.crashReason.c_str(), drawState.fontBody,
+           {message.x, message.y + reasonTop, message.w, message.h - reasonTop}, warningColour,
+           DT_LEFT | DT_TOP | DT_WORDBREAK);
 }
 
 }  // namespace
@@ -54,12 +54,12 @@ void openCrashNotice() {
 void paintConfirmationContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
   switch (uiState.modalKind) {
     case DeleteConfirm:
-      drawIn(graphics, L"确定要删除吗？", drawState.fontPopupTitle, layout.message, warningColour,
-             DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      drawText(graphics, L"确定要删除吗？", drawState.fontPopupTitle, layout.message, warningColour,
+               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
       break;
     case ClearDataConfirm:
-      drawIn(graphics, L"是否清除存档？无法恢复！", drawState.fontPopupTitle, layout.message, warningColour,
-             DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+      drawText(graphics, L"是否清除存档？无法恢复！", drawState.fontPopupTitle, layout.message, warningColour,
+               DT_CENTER | DT_VCENTER | DT_WORDBREAK);
       break;
     case CrashNotice: paintCrashNotice(graphics, layout); break;
   }

@@ -48,18 +48,17 @@ void paintPopupButton(Gdiplus::Graphics& graphics, const PopupButton& button, bo
   ButtonLook look = lookOf(button.style, hovered, pressed, fine);
   const Box& box = button.box;
   float radius = float(dpiScale(8));
-  fillRoundRect(graphics, box.x, box.y, box.w, box.h, radius, look.fill);
-  if (look.outline) strokeRoundRect(graphics, box.x, box.y, box.w, box.h, radius, look.outline, float(dpiScale(look.pen)));
-  drawText(graphics, fine ? L"你只是怕了" : button.label, drawState.fontButton, box.x, box.y, box.w, box.h, look.label,
-           centredLine);
+  fillRoundRect(graphics, box, radius, look.fill);
+  if (look.outline) strokeRoundRect(graphics, box, radius, look.outline, float(dpiScale(look.pen)));
+  drawText(graphics, fine ? L"你只是怕了" : button.label, drawState.fontButton, box, look.label, centredLine);
 }
 
 void paintPopup(Gdiplus::Graphics& graphics, int width, int height) {
   graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
   graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
   graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-  fillRoundRect(graphics, 0, 0, float(width), float(height), float(dpiScale(12)), 0xFFD6DDE5);
-  fillRoundRect(graphics, 1, 1, float(width - 2), float(height - 2), float(dpiScale(11)), backgroundColor);
+  fillRoundRect(graphics, Box(0, 0, float(width), float(height)), float(dpiScale(12)), 0xFFD6DDE5);
+  fillRoundRect(graphics, Box(1, 1, float(width - 2), float(height - 2)), float(dpiScale(11)), backgroundColor);
   ModalLayout layout = modalLayout(uiState.modalKind, uiState.popup.wizardStep, width, height);
   bool wizard = uiState.modalKind == AddGameWizard;
   if (wizard) paintWizardContent(graphics, layout);
