@@ -9,6 +9,8 @@
 #include "draw/pictures.h"
 #include "draw/scale.h"
 #include "ui/main/main_window.h"
+#include "ui/pages/manage_page.h"
+#include "ui/pages/settings_page.h"
 #include "ui/popup/modal_window.h"
 #include "ui/popup/popups.h"
 
@@ -63,8 +65,8 @@ void presetModal(const StartupOptions& options) {
   app.page = 1;
   repaintNow(app.mainWindow);
   switch (options.modal) {
-    case 4: openClearDataConfirm(); break;
-    case 5: openDeleteConfirm(); break;
+    case 4: openClearDataConfirm(clearDataConfirmed); break;
+    case 5: openDeleteConfirm(deleteTargetGames); break;
     default: openWizardPreset(options.modal); break;
   }
   if (app.popup.window) {

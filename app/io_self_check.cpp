@@ -6,6 +6,7 @@
 
 #include "app/report_file.h"
 #include "library/default_file.h"
+#include "library/default_game.h"
 #include "library/file_system.h"
 #include "library/game_library.h"
 #include "library/games_file.h"

@@ -6,6 +6,8 @@
 #include "app/app_state.h"
 #include "draw/game_pictures.h"
 #include "process/exit_watch.h"
+#include "ui/main/main_window.h"
+#include "ui/popup/popups.h"
 
 namespace {
 
@@ -41,7 +43,11 @@ bool handleNextEvents(DWORD timeoutMs) {
   bool overflow = games.size() > count;
   DWORD woke = MsgWaitForMultipleObjectsEx(count, games.data(), overflow ? std::min(timeoutMs, overflowCheckMs) : timeoutMs,
                                            QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-  if (woke < WAIT_OBJECT_0 + count || (overflow && woke == WAIT_TIMEOUT)) watchExits();
+  if (woke < WAIT_OBJECT_0 + count || (overflow && woke == WAIT_TIMEOUT)) {
+    ExitWatch watch = watchExits();
+    if (watch.crashed) openCrashNotice();
+    if (watch.ended) repaintMainWindow();
+  }
   return true;
 }
 

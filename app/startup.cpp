@@ -20,6 +20,7 @@
 #include "draw/scale.h"
 #include "draw/shapes.h"
 #include "library/default_file.h"
+#include "library/default_game.h"
 #include "library/game_library.h"
 #include "library/games_file.h"
 #include "library/stored_files.h"

@@ -8,8 +8,6 @@ class Graphics;
 struct DrawHooks {
   // Paints the whole client area of the main window, in its current state, onto the surface.
   void (*paintFrame)(Gdiplus::Graphics& graphics, int width, int height) = [](Gdiplus::Graphics&, int, int) {};
-  // Repaints the main window.
-  void (*repaint)() = [] {};
 };
 
 extern DrawHooks drawHooks;

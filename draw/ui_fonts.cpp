@@ -6,7 +6,6 @@
 #include <cmath>
 #include <set>
 
-#include "draw/draw_hooks.h"
 #include "draw/draw_state.h"
 #include "draw/font_instances.h"
 #include "draw/text_engine.h"
@@ -81,13 +80,6 @@ void deleteUiFonts() {
   }
 }
 
-bool applyFontChoice(bool useBuiltIn, const std::wstring& name) {
-  if (!switchFontFamily(useBuiltIn, name)) return false;
-  saveSettings();
-  drawHooks.repaint();
-  return true;
-}
-
 bool switchFontFamily(bool useBuiltIn, const std::wstring& name) {
   if (useBuiltIn) {
     drawState.activeFamily = drawState.font_comic.get();
@@ -105,6 +97,17 @@ bool switchFontFamily(bool useBuiltIn, const std::wstring& name) {
   deleteUiFonts();
   createUiFonts();
   return true;
+}
+
+void applyStoredFontChoice() {
+  if (libraryState.fontIsAuto) return;
+  if (switchFontFamily(false, libraryState.fontName)) {
+    saveSettings();
+    return;
+  }
+  // A family the system no longer has: the built-in face, and the name goes with the next save.
+  libraryState.fontIsAuto = true;
+  libraryState.fontName.clear();
 }
 
 void enumerateSystemFonts() {

@@ -36,13 +36,10 @@ bool clearAllData() {
   libraryState.selFlags.clear();
   libraryState.defaultGame.clear();
   libraryState.defaultIsAuto = true;
-  libraryHooks.resetInterface();
   // As at a first start, which is what the next start will be.
   libraryState.language = firstStartLanguage();
   libraryState.themeColor = defaultThemeColor;
-  // Returning to the built-in font saves the settings, so settings.txt is deleted once more afterwards.
-  libraryHooks.applyFontChoice(true, L"");
-  deleteStored(settingsFileName);
-  libraryHooks.repaint();
+  libraryState.fontName.clear();
+  libraryState.fontIsAuto = true;
   return cleared;
 }

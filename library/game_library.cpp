@@ -5,32 +5,12 @@
 #include <algorithm>
 
 #include "library/default_file.h"
+#include "library/default_game.h"
 #include "library/file_system.h"
+#include "library/game_names.h"
 #include "library/games_file.h"
 #include "library/library_state.h"
 #include "library/stored_files.h"
-
-std::wstring withoutLineBreaks(std::wstring text) {
-  std::replace_if(text.begin(), text.end(), [](wchar_t c) { return c == L'\t' || c == L'\r' || c == L'\n'; }, L' ');
-  return text;
-}
-
-namespace {
-
-// Makes the default name a listed game, without saving; true when it changed. Exact comparison, unlike
-// findGameByPath: a manual default survives only while it names a game exactly.
-bool fixDefaultGame() {
-  const std::vector<GameEntry>& games = libraryState.games;
-  // While games.txt is unread the list is not the user's whole list: nothing in it decides the default.
-  if (storedFileUnread(gamesFileName)) return false;
-  for (const GameEntry& game : games)
-    if (game.path == libraryState.defaultGame) return false;
-  libraryState.defaultGame = games.empty() ? std::wstring() : games.back().path;
-  libraryState.defaultIsAuto = true;
-  return true;
-}
-
-}  // namespace
 
 bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, const std::wstring& iconPath,
              const std::wstring& args) {
@@ -91,9 +71,7 @@ bool deleteGames() {
   bool defaultMoved = fixDefaultGame();
   bool saved = saveGameList();
   if (defaultMoved) saved = saveDefaultGame() && saved;
-  libraryHooks.closeDetailEditor();
   std::fill(flags.begin(), flags.end(), 0);
-  libraryHooks.repaint();
   return saved;
 }
 
@@ -107,38 +85,4 @@ bool checkGameFiles() {
     games[i].fileMissing = missing;
   }
   return changed;
-}
-
-bool ensureDefaultGame() {
-  return !fixDefaultGame() || saveDefaultGame();
-}
-
-bool setDefaultGame(int index) {
-  if (index < 0 || index >= static_cast<int>(libraryState.games.size())) return true;
-  libraryState.defaultGame = libraryState.games[index].path;
-  libraryState.defaultIsAuto = false;
-  return saveDefaultGame();
-}
-
-int defaultGameIndex() {
-  if (libraryState.games.empty()) return -1;
-  if (libraryState.defaultGame.empty()) return 0;
-  int index = findGameByPath(libraryState.defaultGame);
-  return index < 0 ? 0 : index;
-}
-
-int findGameByPath(const std::wstring& path) {
-  if (path.empty()) return -1;
-  for (size_t i = 0; i < libraryState.games.size(); ++i)
-    if (_wcsicmp(libraryState.games[i].path.c_str(), path.c_str()) == 0) return static_cast<int>(i);
-  return -1;
-}
-
-std::wstring gameNameFromPath(const std::wstring& path) {
-  size_t separator = path.find_last_of(L"\\/");
-  std::wstring name = separator == std::wstring::npos ? path : path.substr(separator + 1);
-  size_t dot = name.rfind(L'.');
-  // A leading dot is part of the name (".hidden"), not an extension.
-  if (dot != std::wstring::npos && dot > 0) name.erase(dot);
-  return name.empty() ? L"未命名游戏" : name;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Adding and deleting games, checking their files, and the rules that keep the default game valid.
+// Adding, changing and deleting games, and checking their files (the default game's rules are default_game.h).
 // Operations that save return false when a stored file could not be written (lastSaveFailure says why). A change
 // of both games.txt and default.txt writes games.txt first: a start after a kill between the two writes finds
 // the games as changed and repairs the default by its rules.
@@ -19,17 +19,3 @@ bool deleteGames();
 // Checks every game's file again and marks the games whose file is not there (fileMissing); removes none.
 // True when some mark changed.
 bool checkGameFiles();
-// Makes the default name a listed game: the last one, in automatic mode, when it names none.
-bool ensureDefaultGame();
-// Makes the game at index the default in manual mode.
-bool setDefaultGame(int index);
-
-// The default game's index, the first game when the default names none, -1 for an empty library.
-int defaultGameIndex();
-// The first game whose path equals this one ignoring letter case, or -1.
-int findGameByPath(const std::wstring& path);
-// The file name without its extension, or "未命名游戏" when that is empty.
-std::wstring gameNameFromPath(const std::wstring& path);
-
-// A TAB, CR or LF would split the game's line in games.txt; each becomes a space.
-std::wstring withoutLineBreaks(std::wstring text);

@@ -4,7 +4,8 @@
 #include <iterator>
 
 #include "library/file_system.h"
-#include "library/game_library.h"
+#include "library/default_game.h"
+#include "library/game_names.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 

@@ -70,18 +70,8 @@ extern LibraryState& libraryState;
 // What the library asks of the layers above it. Each hook does nothing until start-up installs it,
 // so the library runs on its own in tests.
 struct LibraryHooks {
-  // Switches the interface font (the built-in face, or the named family) and saves the settings.
-  // Returns false when the named family does not exist; then nothing changed.
-  bool (*applyFontChoice)(bool useBuiltIn, const std::wstring& name) = [](bool, const std::wstring&) {
-    return false;
-  };
   // A picture is about to be freed: copies made of it for drawing must go too.
   void (*pictureFreed)(const Gdiplus::Bitmap* picture) = [](const Gdiplus::Bitmap*) {};
-  // The detail editor closes when its game was deleted.
-  void (*closeDetailEditor)() = [] {};
-  // Clearing the data also leaves the editor, selection mode and the toast.
-  void (*resetInterface)() = [] {};
-  void (*repaint)() = [] {};
 };
 
 extern LibraryHooks libraryHooks;

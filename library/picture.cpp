@@ -5,6 +5,8 @@
 
 #include "library/library_state.h"
 
+LibraryHooks libraryHooks;
+
 void PictureDeleter::operator()(Gdiplus::Bitmap* picture) const {
   libraryHooks.pictureFreed(picture);
   delete picture;

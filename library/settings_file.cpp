@@ -61,7 +61,8 @@ void loadSettings() {
   if (content.themeColor) libraryState.themeColor = *content.themeColor;
   if (content.language) libraryState.language = *content.language;
   else libraryState.language = firstStartLanguage();
-  if (!content.fontName.empty()) libraryHooks.applyFontChoice(false, content.fontName);
+  libraryState.fontName = content.fontName;
+  libraryState.fontIsAuto = content.fontName.empty();
 }
 
 bool saveSettings() {

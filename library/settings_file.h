@@ -23,7 +23,8 @@ std::string settingsFileBytes(uint32_t themeColor, int language, const std::wstr
 // The language of a first start: Chinese (0) for a Chinese user language, English (1) for any other.
 int firstStartLanguage();
 
-// Reads the settings; without a language line the user's locale decides. Applies a stored font choice.
+// Reads the settings; without a language line the user's locale decides. A stored font choice is only recorded
+// (fontName, fontIsAuto): the interface switches to it, if the family exists (applyStoredFontChoice).
 void loadSettings();
 // Rewrites settings.txt; false when the file was not written.
 bool saveSettings();

@@ -8,7 +8,7 @@
 
 namespace {
 
-void reportAbnormalEnd(const TrackedProcess& ended, DWORD exitCode) {
+void recordAbnormalEnd(const TrackedProcess& ended, DWORD exitCode) {
   processState.crashGameName = ended.gameName;
   if (const wchar_t* reason = crashReasonFor(exitCode)) {
     processState.crashReason = reason;
@@ -16,15 +16,13 @@ void reportAbnormalEnd(const TrackedProcess& ended, DWORD exitCode) {
     bool logged = !writeCrashLog(ended.gameName, ended.gameIndex, exitCode).empty();
     processState.crashReason = logged ? unknownCrashReason : unknownCrashReasonNoLog;
   }
-  processHooks.openCrashNotice();
 }
 
 }  // namespace
 
-void watchExits() {
-  if (processHooks.popupOpen()) return;
+ExitWatch watchExits() {
+  ExitWatch watch;
   std::vector<TrackedProcess>& tracked = processState.trackedProcesses;
-  bool removed = false;
   for (size_t i = 0; i < tracked.size();) {
     // The handle itself says whether the process has ended: a game may end with the code 259 (STILL_ACTIVE),
     // which GetExitCodeProcess also answers for a running one.
@@ -39,12 +37,12 @@ void watchExits() {
     TrackedProcess game = std::move(tracked[i]);
     CloseHandle(game.process);
     tracked.erase(tracked.begin() + i);
-    removed = true;
-    if (codeRead && !game.killedByLauncher && exitCode != 0 && !libraryState.quietMode)
-      reportAbnormalEnd(game, exitCode);
+    watch.ended = true;
+    if (codeRead && !game.killedByLauncher && exitCode != 0 && !libraryState.quietMode) {
+      recordAbnormalEnd(game, exitCode);
+      watch.crashed = true;
+    }
   }
-  if (removed) {
-    scanProcesses();
-    processHooks.repaintLaunchPage();
-  }
+  if (watch.ended) scanProcesses();
+  return watch;
 }

@@ -85,6 +85,5 @@ LaunchResult launchGame(int index) {
   tracked.gameName = game.name;
   processState.trackedProcesses.push_back(std::move(tracked));
   scanProcesses();
-  processHooks.repaintLaunchPage();
   return LaunchResult::Started;
 }

@@ -73,15 +73,3 @@ struct ProcessState {
 };
 
 extern ProcessState& processState;
-
-// What the process layer asks of the window above it; each hook does nothing until start-up installs it.
-struct ProcessHooks {
-  // While a popup is open, ended games wait in trackedProcesses.
-  bool (*popupOpen)() = [] { return false; };
-  // Repaints the main window when the Launch page is showing.
-  void (*repaintLaunchPage)() = [] {};
-  // Shows the crash notice for crashGameName and crashReason.
-  void (*openCrashNotice)() = [] {};
-};
-
-extern ProcessHooks processHooks;

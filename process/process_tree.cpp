@@ -136,6 +136,5 @@ bool terminateProcessTree(DWORD pid, uint64_t expectedStart) {
   for (TrackedProcess& tracked : processState.trackedProcesses)
     if (std::find(ended.begin(), ended.end(), tracked.pid) != ended.end()) tracked.killedByLauncher = true;
   scanProcesses();
-  processHooks.repaintLaunchPage();
   return true;
 }

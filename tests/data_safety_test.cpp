@@ -25,6 +25,7 @@
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
 #include "library/game_library.h"
+#include "library/game_names.h"
 #include "library/games_file.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"

@@ -13,6 +13,7 @@
 
 #include "app/app_state.h"
 #include "draw/pictures.h"
+#include "library/default_game.h"
 #include "library/game_library.h"
 #include "library/stored_files.h"
 #include "support/child_process.h"

@@ -23,6 +23,7 @@
 #include "ui/pages/detail_editor_fields.h"
 #include "ui/pages/launch_page.h"
 #include "ui/pages/manage_page.h"
+#include "ui/pages/settings_page.h"
 #include "ui/popup/choose_file.h"
 #include "ui/popup/popups.h"
 
@@ -92,7 +93,7 @@ TEST_CASE("in English mode no toast, dialog or crash report speaks Chinese") {
        }},
       {"the data cleared",
        [](HWND) {
-         openClearDataConfirm();
+         openClearDataConfirm(clearDataConfirmed);
          modalButtonAction(3);
        }},
       {"the editor's file and picture dialogs",

@@ -23,7 +23,6 @@
 
 namespace {
 
-int noticesOpened;
 
 std::wstring desktopFolder() {
   wchar_t desktop[MAX_PATH] = L"";
@@ -53,9 +52,7 @@ void resetWatch() {
   app.page = Launch;
   app.crashGameName.clear();
   app.crashReason.clear();
-  noticesOpened = 0;
   installLayerHooks();
-  processHooks.openCrashNotice = [] { ++noticesOpened; };
   clearDesktop();
 }
 
@@ -97,9 +94,10 @@ TEST_CASE("the exit watch judges how a launched game ended") {
     launchEndingWith(c.exitCode);
     app.trackedProcesses.back().killedByLauncher = c.killedByLauncher;
     app.quietMode = c.quiet;
-    watchExits();
+    ExitWatch watch = watchExits();
+    CHECK(watch.ended);
     CHECK(app.trackedProcesses.empty());
-    CHECK(noticesOpened == int(c.notice));
+    CHECK(watch.crashed == c.notice);
     CHECK(app.crashGameName == (c.notice ? L"崩溃的游戏" : L""));
     CHECK(app.crashReason == c.reason);
     CHECK(desktopLogs().size() == size_t(c.log));
@@ -116,12 +114,12 @@ TEST_CASE("an ended game waits while a popup is open; the 800 ms tick looks only
   app.page = Manage;
   processWatchTick();
   CHECK(app.trackedProcesses.size() == 1);
-  CHECK(noticesOpened == 0);
+  CHECK(app.crashGameName.empty());
 
   app.page = Launch;
   processWatchTick();
   CHECK(app.trackedProcesses.empty());
-  CHECK(noticesOpened == 1);
+  CHECK(app.crashGameName == L"崩溃的游戏");
   clearDesktop();
 }
 
@@ -129,7 +127,6 @@ TEST_CASE("a game that crashes while the Manage page shows is reported at once, 
   resetWatch();
   openMainWindow();
   app.quietMode = false;
-  installLayerHooks();  // the real crash notice
   app.page = Manage;
   GameEntry game;
   game.name = L"崩溃的游戏";
@@ -157,7 +154,6 @@ TEST_CASE("a game that crashes while the Manage page shows is reported at once, 
   CloseHandle(process);
   closeModal();
   closeMainWindow();
-  installLayerHooks();
 }
 
 TEST_CASE("two games ended in one pass: both are removed, the notice shows the second") {
@@ -166,9 +162,8 @@ TEST_CASE("two games ended in one pass: both are removed, the notice shows the s
   launchEndingWith(0xC00000FD);
   app.games[1].name = L"第二个";
   app.trackedProcesses[1].gameName = L"第二个";
-  watchExits();
+  CHECK(watchExits().crashed);
   CHECK(app.trackedProcesses.empty());
-  CHECK(noticesOpened == 2);
   CHECK(app.crashGameName == L"第二个");
   CHECK(app.crashReason == L"栈溢出（递归太深或局部变量太大）");
 }
@@ -225,8 +220,7 @@ TEST_CASE("the crash log") {
     writeBytes(desktop, "not a folder");
     CHECK(writeCrashLog(L"x", -1, 1).empty());
     launchEndingWith(1);
-    watchExits();
-    CHECK(noticesOpened == 1);
+    CHECK(watchExits().crashed);
     CHECK(app.crashReason == L"有未知的报错，崩溃日志没能写到桌面。");
     DeleteFileW(desktop.c_str());
     MoveFileW(aside.c_str(), desktop.c_str());

@@ -123,7 +123,7 @@ TEST_CASE("the font choice") {
 
   SUBCASE("a family that is not installed changes nothing and saves nothing") {
     HFONT before = app.fontTab;
-    CHECK_FALSE(applyFontChoice(false, L"No Such Face"));
+    CHECK_FALSE(switchFontFamily(false, L"No Such Face"));
     CHECK(app.fontIsAuto);
     CHECK(app.fontTab == before);
     CHECK(dataFolderListing().empty());
@@ -131,31 +131,30 @@ TEST_CASE("the font choice") {
     std::string stored = "\xEF\xBB\xBFtheme 41 140 74\nlang zh\nfont No Such Face\n";
     writeBytes(dataFile(settingsFileName), stored);
     loadSettings();
+    applyStoredFontChoice();
     CHECK(app.fontIsAuto);
     CHECK(app.fontTab == before);
     CHECK(readBytes(dataFile(settingsFileName)) == stored);
   }
   SUBCASE("an installed family, then the built-in one again") {
-    REQUIRE(applyFontChoice(false, installedCjkFamily()));
+    REQUIRE(switchFontFamily(false, installedCjkFamily()));
     CHECK_FALSE(app.fontIsAuto);
     CHECK(app.fontName == installedCjkFamily());
     CHECK(faceOf(app.fontTab) == installedCjkFamily());
-    CHECK(readBytes(dataFile(settingsFileName)) ==
-          "\xEF\xBB\xBFtheme 41 140 74\nlang zh\nfont " + utf8(installedCjkFamily()) + "\n");
-    REQUIRE(applyFontChoice(true, L""));
+    REQUIRE(switchFontFamily(true, L""));
     CHECK(app.fontIsAuto);
     CHECK(app.fontName.empty());
     CHECK(faceOf(app.fontTab) == L"Comic Neue");
-    CHECK(readBytes(dataFile(settingsFileName)) == "\xEF\xBB\xBFtheme 41 140 74\nlang zh\nfont \n");
   }
   SUBCASE("a stored installed family is applied when the settings are read") {
     writeBytes(dataFile(settingsFileName), "font " + utf8(installedCjkFamily()) + "\nlang en\n");
     loadSettings();
+    applyStoredFontChoice();
     CHECK(app.fontName == installedCjkFamily());
     CHECK(faceOf(app.fontBody) == installedCjkFamily());
     CHECK(readBytes(dataFile(settingsFileName)) ==
           "\xEF\xBB\xBFtheme 41 140 74\nlang en\nfont " + utf8(installedCjkFamily()) + "\n");
-    applyFontChoice(true, L"");
+    switchFontFamily(true, L"");
   }
   deleteUiFonts();
 }

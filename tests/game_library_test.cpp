@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include "library/default_game.h"
 #include "library/game_library.h"
+#include "library/game_names.h"
 #include "library/games_file.h"
 #include "library/library_state.h"
 #include "library/stored_files.h"

@@ -15,6 +15,7 @@
 #include "draw/com_apartment.h"
 #include "draw/game_pictures.h"
 #include "draw/pictures.h"
+#include "library/default_game.h"
 #include "library/game_library.h"
 #include "library/games_file.h"
 #include "library/stored_files.h"

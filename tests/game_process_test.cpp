@@ -407,12 +407,8 @@ TEST_CASE("ending a game ends its children first, all with exit code 1") {
   scanProcesses();
   CHECK(processState.processRows.empty());
   // Its end is not a crash.
-  static int notices;
-  notices = 0;
-  processHooks.openCrashNotice = [] { ++notices; };
-  watchExits();
+  CHECK_FALSE(watchExits().crashed);
   CHECK(processState.trackedProcesses.empty());
-  CHECK(notices == 0);
   // A process that is no child of the game is left alone.
   CHECK(WaitForSingleObject(bystander.process, 0) == WAIT_TIMEOUT);
   TerminateProcess(bystander.process, 0);

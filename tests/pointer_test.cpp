@@ -63,7 +63,6 @@ bool running(const ChildProcess& child) {
   return WaitForSingleObject(child.process, 0) == WAIT_TIMEOUT;
 }
 
-int crashNotices;
 
 // The window as the tests use it: texts in Chinese, whatever the locale said.
 HWND openWindow() {
@@ -334,9 +333,7 @@ TEST_CASE("hover repaints only when the element under the pointer changes") {
 
 TEST_CASE("the road of one launch: the button starts the game, the panel lists it, its stop button ends it") {
   resetWindowState();
-  crashNotices = 0;
   HWND window = openWindow();
-  processHooks.openCrashNotice = [] { ++crashNotices; };
   std::wstring game = placeFakeGame(processScratchFolder() + L"\\road\\赞福 game.exe");
   addListed(L"赞福", game, L"--sleep 30000");
   app.defaultGame = game;
@@ -374,7 +371,7 @@ TEST_CASE("the road of one launch: the button starts the game, the panel lists i
   Sleep(GetDoubleClickTime());
   SendMessageW(window, WM_TIMER, 4, 0);
   CHECK(app.processRows.empty());
-  CHECK(crashNotices == 0);
+  CHECK_FALSE(app.modal);  // no crash notice: the stop button ended it
 
   SUBCASE("a game whose file is gone gives the error toast after its name") {
     DeleteFileW(game.c_str());

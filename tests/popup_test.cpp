@@ -17,6 +17,7 @@
 #include "process/process_state.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
+#include "ui/pages/manage_page.h"
 #include "ui/popup/choose_file.h"
 #include "ui/popup/modal_layout.h"
 #include "ui/popup/popups.h"
@@ -99,7 +100,7 @@ TEST_CASE("a popup dims the window behind it on every page and takes the pointer
     repaintMain();
     uint32_t title = backBufferPixel(10, 10);
     CHECK(title == 0xFF298C4A);
-    openDeleteConfirm();
+    openDeleteConfirm(deleteTargetGames);
     REQUIRE(app.modal);
     repaintMain();
     CHECK(backBufferPixel(10, 10) == 0xFF144625);
@@ -115,7 +116,7 @@ TEST_CASE("one popup at a time; closing it empties the delete targets") {
   addListed(L"one");
   addListed(L"two");
   app.delTargets = {0, 1};
-  openDeleteConfirm();
+  openDeleteConfirm(deleteTargetGames);
   REQUIRE(app.modal);
   CHECK(app.modalKind == DeleteConfirm);
   HWND first = app.popup.window;
@@ -138,7 +139,7 @@ TEST_CASE("confirming a delete removes every target at once") {
   openWindow();
   for (const wchar_t* name : {L"one", L"two", L"three", L"four"}) addListed(name);
   app.delTargets = {0, 2, 3};
-  openDeleteConfirm();
+  openDeleteConfirm(deleteTargetGames);
   clickPopupButton(3);
   CHECK_FALSE(app.modal);
   REQUIRE(app.games.size() == 1);
@@ -150,7 +151,7 @@ TEST_CASE("a button acts only when pressed and released on it") {
   openWindow();
   addListed(L"one");
   app.delTargets = {0};
-  openDeleteConfirm();
+  openDeleteConfirm(deleteTargetGames);
   ModalLayout layout = currentModalLayout();
   const Box& confirm = layout.buttons[1].box;
   const Box& cancel = layout.buttons[0].box;
@@ -352,11 +353,11 @@ TEST_CASE("an add that cannot be written says why in an error toast") {
   clearDataFolder();
 }
 
-TEST_CASE("a game's crash opens the crash notice through the exit watch's hook") {
+TEST_CASE("the crash notice shows the crash the exit watch recorded") {
   openWindow();
   app.crashGameName = L"Game";
   app.crashReason = L"访问冲突（多半是空指针，或者往不该写的内存里写了东西）";
-  processHooks.openCrashNotice();
+  openCrashNotice();
   CHECK(app.modal);
   CHECK(app.modalKind == CrashNotice);
   clickPopupButton(1);

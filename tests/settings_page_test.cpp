@@ -48,7 +48,7 @@ Point centreOf(const Box& box) {
 HWND openSettingsPage(int width = 900, int height = 600) {
   resetState();
   HWND window = openMainWindow(width, height);
-  applyFontChoice(true, L"");
+  switchFontFamily(true, L"");
   app.language = 0;
   app.page = Settings;
   app.creditsOpen = app.fontDrop = app.modal = app.selMode = app.detailOpen = false;

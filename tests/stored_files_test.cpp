@@ -13,6 +13,7 @@
 
 #include "library/clear_data.h"
 #include "library/default_file.h"
+#include "library/default_game.h"
 #include "library/file_system.h"
 #include "library/game_library.h"
 #include "library/games_file.h"
@@ -216,14 +217,6 @@ TEST_CASE("default.txt forms") {
   }
 }
 
-namespace {
-std::wstring appliedFont;
-bool recordFont(bool useBuiltIn, const std::wstring& name) {
-  if (!useBuiltIn) appliedFont = name;
-  return false;
-}
-}  // namespace
-
 TEST_CASE("settings.txt lines") {
   struct Case {
     const char* what;
@@ -243,20 +236,18 @@ TEST_CASE("settings.txt lines") {
       {"an empty font line applies nothing", "lang en\nfont \n", 0xFF010203, 1, L""},
       {"the font name is taken untrimmed", "lang zh\nfont  Spaced \n", 0xFF010203, 0, L" Spaced "},
   };
-  LibraryHooks saved = libraryHooks;
-  libraryHooks.applyFontChoice = recordFont;
   for (const Case& c : cases) {
     CAPTURE(c.what);
     startFrom("settings.txt", c.file);
     libraryState.themeColor = 0xFF010203;
-    appliedFont.clear();
     loadSettings();
     CHECK(libraryState.themeColor == c.theme);
     CHECK(libraryState.language == c.language);
-    CHECK(appliedFont == c.font);
+    // The font is recorded; the interface applies it.
+    CHECK(libraryState.fontName == c.font);
+    CHECK(libraryState.fontIsAuto == c.font.empty());
     CHECK(readBytes(dataFile(settingsFileName)) == c.file);
   }
-  libraryHooks = saved;
 
   SUBCASE("the writer's bytes") {
     resetState();
@@ -322,16 +313,6 @@ TEST_CASE("a failed write leaves the previous file as it was") {
   }
 }
 
-namespace {
-int builtInFontApplied;
-bool saveOnBuiltInFont(bool useBuiltIn, const std::wstring&) {
-  // As the real font switch does: returning to the built-in face saves the settings.
-  if (useBuiltIn) ++builtInFontApplied;
-  saveSettings();
-  return true;
-}
-}  // namespace
-
 TEST_CASE("clearing the data leaves no stored file and a first-start state") {
   bool quiet = false;
   SUBCASE("a normal run deletes the files") {}
@@ -342,21 +323,18 @@ TEST_CASE("clearing the data leaves no stored file and a first-start state") {
   std::wstring exe = scratchFile(L"zgl_game.exe");
   writeBytes(dataFile(gamesFileName), fixture(bom + "a\t{exe}\t\t\n"));
   writeBytes(dataFile(defaultFileName), bom + "manual\n" + utf8(exe) + "\n");
-  writeBytes(dataFile(settingsFileName), bom + "theme 1 2 3\nlang en\nfont \n");
+  writeBytes(dataFile(settingsFileName), bom + "theme 1 2 3\nlang en\nfont Some Face\n");
   loadGameList();
   loadDefaultGame();
   loadSettings();
   libraryState.selFlags = {1};
 
-  LibraryHooks saved = libraryHooks;
-  libraryHooks.applyFontChoice = saveOnBuiltInFont;
-  builtInFontApplied = 0;
   libraryState.quietMode = quiet;
   CHECK(clearAllData());
   libraryState.quietMode = false;
-  libraryHooks = saved;
 
-  CHECK(builtInFontApplied == 1);
+  CHECK(libraryState.fontIsAuto);
+  CHECK(libraryState.fontName.empty());
   CHECK(dataFolderListing().size() == (quiet ? 3u : 0u));
   CHECK(libraryState.games.empty());
   CHECK(libraryState.selFlags.empty());

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "library/default_file.h"
+#include "library/default_game.h"
 #include "library/file_system.h"
 #include "library/game_library.h"
 #include "library/games_file.h"

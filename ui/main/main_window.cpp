@@ -20,6 +20,7 @@
 #include "ui/pages/detail_editor.h"
 #include "ui/pages/detail_editor_fields.h"
 #include "ui/pages/launch_page.h"
+#include "ui/popup/popups.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ LRESULT onCreate(HWND window) {
   drawState.dpi = screenDpi();
   createUiFonts();
   loadSettings();
+  applyStoredFontChoice();
   int width = uiState.presetClientSize[0] >= 1 ? uiState.presetClientSize[0] : dpiScale(900);
   int height = uiState.presetClientSize[1] >= 1 ? uiState.presetClientSize[1] : dpiScale(600);
   uiState.clientWidth = width;
@@ -118,7 +120,8 @@ void processWatchTick() {
     return;
   }
   std::vector<ProcessRow> shown = processState.processRows;
-  watchExits();
+  // While a popup is open ended games wait: the notice of a crash would have no place to open.
+  if (!uiState.modal && watchExits().crashed) openCrashNotice();
   scanProcesses();
   // Most ticks change nothing on screen; painting the whole window for them would be most of the idle cost.
   if (!panelLooksTheSame(shown, processState.processRows)) repaintMainWindow();

@@ -59,6 +59,9 @@ struct PopupState {
   DWORD slideStart = 0;
   Picture buffer;
 
+  // What the confirmation's confirming button does, given by whoever opened it.
+  void (*confirmed)() = nullptr;
+
   std::wstring wizardPath, wizardName, wizardPicturePath;
   std::wstring wizardArgs;          // a shortcut's arguments, taken with its target
   std::wstring wizardProposedName;  // the name used when the name step is left blank

@@ -1,3 +1,4 @@
+#include "library/game_names.h"
 #include "ui/pages/detail_editor.h"
 
 #include <windows.h>
@@ -85,7 +86,12 @@ void browseDetailFile() {
 void deleteDetailGame() {
   if (uiState.modal || !editingValidGame()) return;
   libraryState.delTargets = {uiState.detailIndex};
-  openDeleteConfirm();
+  openDeleteConfirm([] {
+    bool deleted = deleteGames();
+    // Its game is gone.
+    closeDetailEditor();
+    if (!deleted) reportSaveFailure();
+  });
 }
 
 void saveDetailEdit() {

@@ -1,3 +1,4 @@
+#include "library/default_game.h"
 #include "ui/pages/launch_page.h"
 
 #include <gdiplus.h>

@@ -1,3 +1,4 @@
+#include "library/default_game.h"
 #include "ui/pages/manage_page.h"
 
 #include <windows.h>
@@ -204,7 +205,12 @@ void deleteSelected() {
   targets.clear();
   for (int k = 0; k < int(libraryState.selFlags.size()); ++k)
     if (libraryState.selFlags[k]) targets.push_back(k);
-  if (!targets.empty()) openDeleteConfirm();
+  if (!targets.empty()) openDeleteConfirm(deleteTargetGames);
+}
+
+void deleteTargetGames() {
+  if (!deleteGames()) reportSaveFailure();
+  repaintMainWindow();
 }
 
 void toggleSelected(int index) {

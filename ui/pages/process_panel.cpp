@@ -16,6 +16,7 @@
 #include "process/process_scan.h"
 #include "process/process_state.h"
 #include "process/process_tree.h"
+#include "ui/main/main_window.h"
 #include "draw/ui_text.h"
 
 namespace {
@@ -169,4 +170,5 @@ void stopButtonAction(int x, int y, DWORD pid, uint64_t startTime) {
   // Held in place before the kill's own rescan, so that the row below does not move up under the pointer.
   holdEndingRow(size_t(row), GetDoubleClickTime());
   if (!terminateProcessTree(pid, startTime)) forgetEndingRow(pid, startTime);
+  repaintMainWindow();
 }

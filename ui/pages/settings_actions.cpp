@@ -5,6 +5,7 @@
 #include "draw/draw_state.h"
 #include "draw/palette.h"
 #include "draw/ui_fonts.h"
+#include "library/clear_data.h"
 #include "library/library_state.h"
 #include "library/settings_file.h"
 #include "ui/main/animation.h"
@@ -56,7 +57,7 @@ bool settingsPressAction(int code) {
     toggleFontList();
   } else if (code == clearDataCode) {
     // The popup repaints the window as it dims it.
-    openClearDataConfirm();
+    openClearDataConfirm(clearDataConfirmed);
     return true;
   } else if (code == creditsCode) {
     closeFontList();
@@ -79,11 +80,16 @@ void scrollFontList(int rows) {
   repaintMainWindow();
 }
 
-void resetInterface() {
+void clearDataConfirmed() {
+  bool cleared = clearAllData();
+  // The interface of a first start: no selection mode, editor, credits or font list, the built-in face.
   if (uiState.selMode) leaveSelectionMode();
   closeDetailEditor();
   uiState.creditsOpen = false;
   closeFontList();
   uiState.fontScroll = 0;
-  hideToast();
+  switchFontFamily(true, L"");
+  repaintMainWindow();
+  if (cleared) raiseToast(L"数据已清除", false);
+  else reportSaveFailure();
 }

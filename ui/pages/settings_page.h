@@ -45,5 +45,5 @@ bool settingsPressAction(int code);
 // Scrolls the open font list by whole rows, within its length.
 void scrollFontList(int rows);
 
-// After the stored data was cleared: no selection mode, editor, credits, font list or toast.
-void resetInterface();
+// What the clear-data confirmation does: wipes the stored data and returns the interface to a first start's.
+void clearDataConfirmed();

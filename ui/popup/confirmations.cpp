@@ -5,8 +5,6 @@
 #include "draw/draw_state.h"
 #include "draw/scale.h"
 #include "draw/text_engine.h"
-#include "library/clear_data.h"
-#include "library/game_library.h"
 #include "library/library_state.h"
 #include "process/process_state.h"
 #include "ui/main/toast.h"
@@ -19,9 +17,11 @@ constexpr uint32_t titleColour = 0xFF2B3138;
 constexpr uint32_t warningColour = 0xFFE0453C;
 constexpr uint32_t bodyColour = 0xFF5B6572;
 
-void openFocused(int kind, int width, int height) {
+void openFocused(int kind, int width, int height, void (*confirmed)()) {
   if (uiState.modal || !uiState.mainWindow) return;
-  if (openModal(kind, dpiScale(width), dpiScale(height)) && !libraryState.quietMode) SetFocus(uiState.popup.window);
+  if (!openModal(kind, dpiScale(width), dpiScale(height))) return;
+  uiState.popup.confirmed = confirmed;
+  if (!libraryState.quietMode) SetFocus(uiState.popup.window);
 }
 
 void paintCrashNotice(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
@@ -39,16 +39,16 @@ void paintCrashNotice(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
 
 }  // namespace
 
-void openDeleteConfirm() {
-  openFocused(DeleteConfirm, 460, 186);
+void openDeleteConfirm(void (*deleteConfirmed)()) {
+  openFocused(DeleteConfirm, 460, 186, deleteConfirmed);
 }
 
-void openClearDataConfirm() {
-  openFocused(ClearDataConfirm, 560, 192);
+void openClearDataConfirm(void (*clearConfirmed)()) {
+  openFocused(ClearDataConfirm, 560, 192, clearConfirmed);
 }
 
 void openCrashNotice() {
-  openFocused(CrashNotice, 460, 228);
+  openFocused(CrashNotice, 460, 228, nullptr);
 }
 
 void paintConfirmationContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
@@ -66,11 +66,8 @@ void paintConfirmationContent(Gdiplus::Graphics& graphics, const ModalLayout& la
 }
 
 void confirmationButtonAction(int code) {
-  if (code == 3 && uiState.modalKind == DeleteConfirm) {
-    if (!deleteGames()) reportSaveFailure();
-  } else if (code == 3 && uiState.modalKind == ClearDataConfirm) {
-    if (clearAllData()) raiseToast(L"数据已清除", false);
-    else reportSaveFailure();
-  }
-  if (code == 1 || code == 3) closeModal();
+  if (code != 1 && code != 3) return;
+  // Done while the popup is still open: deleting needs the delTargets that closing it empties.
+  if (code == 3 && uiState.popup.confirmed) uiState.popup.confirmed();
+  closeModal();
 }

@@ -1,3 +1,4 @@
+#include "library/game_names.h"
 #include "ui/popup/game_file.h"
 
 #include <windows.h>

@@ -158,6 +158,7 @@ void closeModal() {
   popup.sliding = false;
   uiState.modalKind = 0;
   libraryState.delTargets.clear();
+  popup.confirmed = nullptr;
   popup.wizardPicture.reset();
   if (popup.window) {
     KillTimer(popup.window, slideTimer);

@@ -15,9 +15,10 @@ void setWizardStep(int step);
 
 // Each does nothing while a popup is open or before the main window exists.
 void openAddGameWizard();
-void openDeleteConfirm();  // deletes the games of delTargets when confirmed
-void openCrashNotice();    // for crashGameName and crashReason
-void openClearDataConfirm();
+// The confirmations do what their opener gives them when the user confirms, then close.
+void openDeleteConfirm(void (*deleteConfirmed)());
+void openCrashNotice();  // for crashGameName and crashReason
+void openClearDataConfirm(void (*clearConfirmed)());
 
 // The wizard's text box: its whole text (empty when there is none), and replacing it.
 std::wstring wizardEditText();

@@ -1,3 +1,0 @@
-#include "library/library_state.h"
-
-LibraryHooks libraryHooks;

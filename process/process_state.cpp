@@ -1,3 +1,0 @@
-#include "process/process_state.h"
-
-ProcessHooks processHooks;
