@@ -6,7 +6,7 @@
 #include "draw/draw_state.h"
 #include "library/library_state.h"
 #include "process/process_state.h"
-#include "ui/main/ui_state.h"
+#include "ui/base/ui_state.h"
 
 struct ShellState {
   HINSTANCE instance = nullptr;

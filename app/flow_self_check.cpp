@@ -13,8 +13,8 @@
 #include "process/launch.h"
 #include "process/process_scan.h"
 #include "process/process_tree.h"
-#include "ui/main/frame_layout.h"
-#include "ui/main/toast.h"
+#include "ui/base/frame_layout.h"
+#include "ui/base/toast.h"
 #include "ui/popup/popups.h"
 
 namespace {

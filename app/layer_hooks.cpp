@@ -3,7 +3,7 @@
 #include "draw/draw_hooks.h"
 #include "draw/pictures.h"
 #include "library/library_state.h"
-#include "ui/main/frame_painter.h"
+#include "ui/shell/frame_painter.h"
 
 void installLayerHooks() {
   libraryHooks.pictureFreed = forgetScaledPictures;

@@ -24,9 +24,9 @@
 #include "library/game_library.h"
 #include "library/games_file.h"
 #include "library/stored_files.h"
-#include "ui/main/animation.h"
-#include "ui/main/main_window.h"
-#include "ui/pages/detail_editor.h"
+#include "ui/base/animation.h"
+#include "ui/shell/main_window.h"
+#include "ui/pages/editor/detail_editor.h"
 #include "ui/popup/modal_window.h"
 
 namespace {

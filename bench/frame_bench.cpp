@@ -11,9 +11,9 @@
 #include "bench/bench_session.h"
 #include "bench/bench_timing.h"
 #include "support/launcher_window.h"
-#include "ui/main/animation.h"
-#include "ui/main/main_window.h"
-#include "ui/pages/settings_page.h"
+#include "ui/base/animation.h"
+#include "ui/shell/main_window.h"
+#include "ui/pages/settings/settings_page.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "library/library_state.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
-#include "ui/main/frame_layout.h"
+#include "ui/base/frame_layout.h"
 
 namespace {
 

@@ -33,10 +33,10 @@
 #include "support/random.h"
 #include "support/test_files.h"
 #include "support/writer_lists.h"
-#include "ui/main/frame_layout.h"
-#include "ui/main/page_layouts.h"
-#include "ui/main/ui_state.h"
-#include "ui/pages/settings_page.h"
+#include "ui/base/frame_layout.h"
+#include "ui/shell/page_layouts.h"
+#include "ui/base/ui_state.h"
+#include "ui/pages/settings/settings_page.h"
 #include "ui/popup/modal_layout.h"
 
 using namespace std::string_literals;

@@ -18,7 +18,7 @@
 #include "support/fake_game.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
-#include "ui/main/main_window.h"
+#include "ui/shell/main_window.h"
 #include "ui/popup/popups.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "library/game_library.h"
 #include "library/games_file.h"
 #include "library/stored_files.h"
-#include "ui/main/frame_layout.h"
+#include "ui/base/frame_layout.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
 

@@ -16,10 +16,10 @@
 #include "library/stored_files.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
-#include "ui/main/frame_layout.h"
-#include "ui/main/page_actions.h"
-#include "ui/main/page_layouts.h"
-#include "ui/main/selection.h"
+#include "ui/base/frame_layout.h"
+#include "ui/shell/page_actions.h"
+#include "ui/shell/page_layouts.h"
+#include "ui/base/selection.h"
 #include "ui/popup/popups.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "support/fake_game.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
-#include "ui/main/frame_layout.h"
-#include "ui/main/page_layouts.h"
-#include "ui/pages/launch_page.h"
+#include "ui/base/frame_layout.h"
+#include "ui/shell/page_layouts.h"
+#include "ui/pages/launch/launch_page.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "process/process_state.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
-#include "ui/pages/manage_page.h"
+#include "ui/pages/manage/manage_page.h"
 #include "ui/popup/choose_file.h"
 #include "ui/popup/modal_layout.h"
 #include "ui/popup/popups.h"

@@ -8,10 +8,10 @@
 #include "app/startup.h"
 #include "draw/ui_fonts.h"
 #include "support/test_files.h"
-#include "ui/main/frame_layout.h"
-#include "ui/main/page_layouts.h"
-#include "ui/pages/detail_editor.h"
-#include "ui/pages/launch_page.h"
+#include "ui/base/frame_layout.h"
+#include "ui/shell/page_layouts.h"
+#include "ui/pages/editor/detail_editor.h"
+#include "ui/pages/launch/launch_page.h"
 
 namespace {
 

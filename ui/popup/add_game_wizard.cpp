@@ -11,7 +11,7 @@
 #include "draw/ui_fonts.h"
 #include "library/game_library.h"
 #include "library/library_state.h"
-#include "ui/main/toast.h"
+#include "ui/base/toast.h"
 #include "ui/popup/choose_file.h"
 #include "ui/popup/game_file.h"
 #include "ui/popup/modal_window.h"

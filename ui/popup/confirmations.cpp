@@ -7,7 +7,7 @@
 #include "draw/text_engine.h"
 #include "library/library_state.h"
 #include "process/process_state.h"
-#include "ui/main/toast.h"
+#include "ui/base/toast.h"
 #include "ui/popup/popup_kinds.h"
 #include "ui/popup/popups.h"
 

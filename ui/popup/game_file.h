@@ -3,7 +3,7 @@
 // path in the form the system reports, a shortcut replaced by what it starts, and only programs accepted.
 #include <string>
 
-#include "ui/main/ui_state.h"
+#include "ui/base/ui_state.h"
 
 struct GameFileChoice {
   FileProblem problem = FileProblem::Missing;

@@ -1,7 +1,7 @@
 #pragma once
 // Where everything of a popup sits, by its kind, the wizard's step and its size; the painter and the hit tests
 // both read it.
-#include "ui/main/ui_state.h"
+#include "ui/base/ui_state.h"
 
 struct PopupButton {
   Box box;

@@ -1,0 +1,62 @@
+#include "ui/base/animation.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "draw/pictures.h"
+#include "draw/scale.h"
+#include "ui/base/frame_layout.h"
+#include "ui/shell/main_window.h"
+
+namespace {
+
+constexpr UINT framePeriodMs = 16;
+
+}  // namespace
+
+void startAnimation(Picture snapshot, int x, int y, int w, int h, int durationMs, int slideLogicalPixels) {
+  Transition& anim = uiState.anim;
+  anim.snapshot = std::move(snapshot);
+  if (!anim.snapshot) return;
+  anim.active = true;
+  anim.pageMode = false;
+  anim.startTick = GetTickCount();
+  anim.durationMs = durationMs;
+  anim.slidePx = dpiScale(slideLogicalPixels);
+  anim.x = x;
+  anim.y = y;
+  anim.w = w;
+  anim.h = h;
+  if (uiState.mainWindow) SetTimer(uiState.mainWindow, animationTimer, framePeriodMs, nullptr);
+  repaintMainWindow();
+}
+
+void stopAnimation() {
+  uiState.anim.active = false;
+  uiState.anim.snapshot.reset();
+  if (uiState.mainWindow) KillTimer(uiState.mainWindow, animationTimer);
+  repaintMainWindow();
+}
+
+double animationProgress() {
+  const Transition& anim = uiState.anim;
+  if (!anim.active) return 1.0;
+  DWORD elapsed = GetTickCount() - anim.startTick;  // unsigned: a wrapped tick count still gives the span
+  return std::clamp(double(elapsed) / std::max(anim.durationMs, 1), 0.0, 1.0);
+}
+
+void beginPageTransition() {
+  // The snapshot must show the new state at rest, not a frame of the animation it replaces.
+  uiState.anim.active = false;
+  uiState.anim.snapshot.reset();
+  FrameLayout frame = currentFrame();
+  startAnimation(renderOffscreen(uiState.clientWidth, uiState.clientHeight), 0, frame.contentTop,
+                 uiState.clientWidth, frame.contentHeight, 260, 12);
+  uiState.anim.pageMode = true;
+}
+
+void animationTick() {
+  if (animationProgress() >= 1.0) stopAnimation();
+  else repaintMainWindow();
+}

@@ -1,0 +1,24 @@
+#include "ui/base/page_switch.h"
+
+#include "library/game_library.h"
+#include "library/games_file.h"
+#include "process/process_scan.h"
+#include "ui/base/animation.h"
+#include "ui/shell/main_window.h"
+#include "ui/base/ui_state.h"
+
+void switchPage(int page) {
+  if (page < Launch || page > Settings || page == uiState.page) return;
+  uiState.page = page;
+  // A games.txt that could not be read is tried again; the cards show which games' files are gone now (none is
+  // removed for it).
+  if (page == Manage) {
+    retryGameList();
+    checkGameFiles();
+  }
+  if (page == Launch) {
+    scanProcesses();
+    resumeProcessWatch();
+  }
+  beginPageTransition();
+}

@@ -1,0 +1,55 @@
+#include "ui/base/toast.h"
+
+#include <windows.h>
+
+#include "draw/ui_text.h"
+#include "library/library_state.h"
+#include "ui/shell/main_window.h"
+#include "ui/base/stored_file_watch.h"
+#include "ui/base/ui_state.h"
+
+namespace {
+
+constexpr UINT framePeriodMs = 16;
+// Captures and self-checks picture the toast at rest, not sliding in.
+constexpr DWORD quietHeadStartMs = 900;
+
+}  // namespace
+
+void raiseToast(const std::wstring& text, bool isError) {
+  Toast& toast = uiState.toast;
+  toast.text = text;
+  toast.nameLength = 0;
+  toast.isError = isError;
+  toast.startTick = GetTickCount() - (libraryState.quietMode ? quietHeadStartMs : 0);
+  toast.visible = true;
+  if (uiState.mainWindow) {
+    SetTimer(uiState.mainWindow, toastTimer, framePeriodMs, nullptr);
+    repaintMainWindow();
+  }
+}
+
+void raiseGameToast(const std::wstring& name, const wchar_t* suffix, bool isError) {
+  raiseToast(name + uiText(suffix), isError);
+  uiState.toast.nameLength = name.size();
+}
+
+void reportSaveFailure() {
+  switch (libraryState.lastSaveFailure) {
+    case SaveFailure::InUse: raiseToast(L"存档文件被占用，稍后自动保存。", true); break;
+    case SaveFailure::ReadOnly: raiseToast(L"存档文件是只读的，没有保存。", true); break;
+    default: raiseToast(L"保存失败，存档文件写不进去。", true); break;
+  }
+  watchStoredFiles();
+}
+
+void hideToast() {
+  uiState.toast.visible = false;
+  if (uiState.mainWindow) KillTimer(uiState.mainWindow, toastTimer);
+  repaintMainWindow();
+}
+
+void toastTick() {
+  if (GetTickCount() - uiState.toast.startTick > toastLifetimeMs) hideToast();
+  else repaintMainWindow();
+}

@@ -1,0 +1,76 @@
+#include "ui/pages/credits/credits_page.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include "draw/colors.h"
+#include "draw/palette.h"
+#include "draw/pictures.h"
+#include "draw/scale.h"
+#include "draw/shapes.h"
+#include "draw/text_engine.h"
+#include "library/library_state.h"
+#include "ui/shell/page_layouts.h"
+#include "ui/pages/credits/open_website.h"
+
+// The only place the two website addresses are written down.
+const CreditEntry creditEntries[2] = {
+    {&DrawingState::creditPicture0, L"Nolvex", L"资源与提示词制作与管理，启动器的管理方",
+     L"https://zanfu-launcher.github.io/"},
+    {&DrawingState::creditPicture1, L"奎洛AI", L"所有代码的写作与编译AI", L"https://quillo-ai.github.io/"},
+};
+
+namespace {
+
+void paintBackButton(Gdiplus::Graphics& graphics, const Box& back) {
+  uint32_t fill = uiState.pressCredits == 0 ? 0xFFDEE5ED : uiState.hoverCredits == 0 ? 0xFFE8EEF5 : 0xFFF1F4F7;
+  fillRoundRect(graphics, back, float(dpiScale(10)), fill);
+  float cx = back.x + back.w / 2, cy = back.y + back.h / 2;
+  const float chevron[] = {cx + dpiScale(5), cy - dpiScale(8), cx - dpiScale(4), cy,
+                           cx + dpiScale(5), cy + dpiScale(8)};
+  drawPolyline(graphics, chevron, 3, 0xFF3D4752, float(dpiScale(2)));
+}
+
+void paintEntry(Gdiplus::Graphics& graphics, const CreditsLayout& layout, int i) {
+  const CreditEntry& entry = creditEntries[i];
+  const Box& card = layout.card[i];
+  const Box& picture = layout.picture[i];
+  const Box& website = layout.website[i];
+  fillRoundRect(graphics, card, float(dpiScale(12)), 0xFFFFFFFF);
+  strokeRoundRect(graphics, card, float(dpiScale(12)), 0xFFE2E8EF, float(dpiScale(1)));
+  if (Gdiplus::Bitmap* portrait = embeddedPicture(entry.picture))
+    drawPicture(graphics, portrait, picture);
+  else
+    fillRoundRect(graphics, picture, float(dpiScale(10)), 0xFFF4F7FA);
+
+  float textX = picture.right() + dpiScale(18);
+  float textWidth = website.x - textX - dpiScale(12);
+  drawText(graphics, entry.name, drawState.fontCreditName,
+           Box(textX, card.y + dpiScale(18), textWidth, float(dpiScale(26))), textColor,
+           DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  drawText(graphics, entry.role, drawState.fontSmall, Box(textX, card.y + dpiScale(50), textWidth, float(dpiScale(34))),
+           0xFF78828E, DT_LEFT | DT_TOP | DT_WORDBREAK);
+
+  uint32_t theme = libraryState.themeColor;
+  uint32_t fill = uiState.pressCredits == 10 + i   ? mixWithWhite(theme, 0.18f)
+                  : uiState.hoverCredits == 10 + i ? mixWithWhite(theme, 0.10f)
+                                                   : theme;
+  fillRoundRect(graphics, website, float(dpiScale(8)), fill);
+  drawText(graphics, L"官方网站", drawState.fontButton, website, 0xFFFFFFFF, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+}  // namespace
+
+void paintCreditsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
+  CreditsLayout layout = creditsLayout(frame);
+  const Box& back = layout.back;
+  paintBackButton(graphics, back);
+  drawText(graphics, L"制作名单", drawState.fontHeading,
+           Box(back.right() + dpiScale(16), back.y, float(dpiScale(300)), back.h), textColor,
+           DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  for (int i = 0; i < 2; ++i) paintEntry(graphics, layout, i);
+}
+
+void openCreditWebsite(int entry) {
+  if (entry == 0 || entry == 1) openAddress(L"open", creditEntries[entry].website);
+}

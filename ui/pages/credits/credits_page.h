@@ -1,0 +1,23 @@
+#pragma once
+// The credits page, shown in place of the Settings page: who made the launcher, one card each with a
+// picture, a name, a line about the part they played and a button to their website.
+#include "draw/draw_state.h"
+#include "ui/base/frame_layout.h"
+
+namespace Gdiplus {
+class Graphics;
+}
+
+struct CreditEntry {
+  Picture DrawingState::*picture;
+  const wchar_t* name;
+  const wchar_t* role;
+  const wchar_t* website;
+};
+
+extern const CreditEntry creditEntries[2];
+
+void paintCreditsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame);
+
+// Opens the website of entry 0 or 1 through the shell's "open" verb.
+void openCreditWebsite(int entry);

@@ -1,0 +1,115 @@
+#include "ui/pages/editor/detail_editor_fields.h"
+
+#include <vector>
+
+#include "draw/draw_state.h"
+#include "draw/scale.h"
+#include "draw/ui_fonts.h"
+#include "ui/base/frame_layout.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_layouts.h"
+#include "ui/pages/editor/detail_editor.h"
+#include "ui/popup/game_file.h"
+
+namespace {
+
+struct Field {
+  HWND UiState::*handle;
+  int controlId;
+  DetailElement frame;
+};
+const Field fields[] = {{&UiState::nameEdit, 201, DetailNameField},
+                        {&UiState::pathEdit, 202, DetailFileField},
+                        {&UiState::argsEdit, 203, DetailArgsField}};
+
+// The fields sit outside the popup, which cannot cover them: while it is open they take no input at all.
+bool isUserInput(UINT message) {
+  bool keyboard = (message >= WM_KEYFIRST && message <= WM_IME_KEYLAST) || message == WM_IME_CHAR ||
+                  message == WM_IME_KEYDOWN || message == WM_IME_KEYUP;
+  bool pointer = (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_MOUSEACTIVATE;
+  return keyboard || pointer;
+}
+
+LRESULT CALLBACK detailEditProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (uiState.modal && isUserInput(message)) return message == WM_MOUSEACTIVATE ? MA_NOACTIVATEANDEAT : 0;
+  if (message == WM_KEYDOWN && wParam == VK_RETURN) {
+    saveDetailEdit();
+    return 0;
+  }
+  if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
+    closeDetailEditor();
+    return 0;
+  }
+  // Enter arrives as a character too: swallowed, it neither beeps nor inserts anything.
+  if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n')) return 0;
+  return CallWindowProcW(uiState.editBaseProc, field, message, wParam, lParam);
+}
+
+HWND makeField(int controlId) {
+  auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(uiState.mainWindow, GWLP_HINSTANCE));
+  HWND field = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_AUTOHSCROLL, 0, 0, 10, 10, uiState.mainWindow,
+                               reinterpret_cast<HMENU>(INT_PTR(controlId)), instance, nullptr);
+  if (!field) return nullptr;
+  if (!uiState.editBaseProc)
+    uiState.editBaseProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(field, GWLP_WNDPROC));
+  SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(detailEditProc));
+  return field;
+}
+
+}  // namespace
+
+void prepareDetailFields() {
+  for (const Field& f : fields) {
+    HWND& field = uiState.*f.handle;
+    if (!field && uiState.mainWindow) field = makeField(f.controlId);
+    if (!field) continue;
+    SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(editFieldFont()), TRUE);
+    // After the font: a new font resets the margins.
+    SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(dpiScale(8), dpiScale(6)));
+  }
+}
+
+void placeDetailFields() {
+  DetailLayout layout = detailLayout(currentFrame());
+  for (const Field& f : fields) {
+    const Box& frame = layout.elements[f.frame];
+    if (HWND field = uiState.*f.handle)
+      SetWindowPos(field, nullptr, int(frame.x) + 1, int(frame.y) + 1, int(frame.w) - 2, int(frame.h) - 2,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void showDetailFields(bool visible) {
+  for (const Field& f : fields)
+    if (HWND field = uiState.*f.handle) ShowWindow(field, visible ? SW_SHOWNOACTIVATE : SW_HIDE);
+}
+
+void forgetDetailFields() {
+  for (const Field& f : fields) uiState.*f.handle = nullptr;
+}
+
+std::wstring fieldText(HWND field) {
+  if (!field) return {};
+  std::vector<wchar_t> text(size_t(GetWindowTextLengthW(field)) + 1, L'\0');
+  GetWindowTextW(field, text.data(), int(text.size()));
+  return text.data();
+}
+
+void setFieldText(HWND field, const std::wstring& text) {
+  if (field) SetWindowTextW(field, text.c_str());
+}
+
+void detailFieldChanged() {
+  FileProblem problem = quickFileProblem(fieldText(uiState.pathEdit));
+  if (problem == uiState.fileProblem) return;
+  uiState.fileProblem = problem;
+  repaintMainWindow();
+}
+
+LRESULT detailFieldColours(HDC dc) {
+  bool dimmed = uiState.modal;
+  SetTextColor(dc, dimmed ? RGB(0x18, 0x1B, 0x1E) : RGB(0x30, 0x36, 0x3C));
+  SetBkColor(dc, dimmed ? RGB(0x80, 0x80, 0x80) : RGB(0xFF, 0xFF, 0xFF));
+  HBRUSH brush = dimmed ? uiState.editBrushDimmed : uiState.editBrushNormal;
+  return reinterpret_cast<LRESULT>(brush ? brush : GetStockObject(WHITE_BRUSH));
+}

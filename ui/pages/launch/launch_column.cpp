@@ -1,0 +1,104 @@
+#include "library/default_game.h"
+#include "ui/pages/launch/launch_page.h"
+
+#include <gdiplus.h>
+
+#include <string>
+
+#include "draw/colors.h"
+#include "draw/game_pictures.h"
+#include "draw/palette.h"
+#include "draw/pictures.h"
+#include "draw/scale.h"
+#include "draw/shapes.h"
+#include "draw/text_engine.h"
+#include "library/game_library.h"
+#include "library/library_state.h"
+#include "library/stored_files.h"
+#include "process/launch.h"
+#include "ui/shell/page_actions.h"
+#include "ui/base/page_switch.h"
+#include "ui/base/toast.h"
+
+namespace {
+
+constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+
+void paintButton(Gdiplus::Graphics& graphics, const Box& button, int code, const wchar_t* label,
+                 const ButtonColors& colours, uint32_t labelColour) {
+  uint32_t fill = uiState.pressLaunch == code   ? colours.pressed
+                  : uiState.hoverLaunch == code ? colours.hover
+                                                : colours.normal;
+  fillRoundRect(graphics, Box(button.x + 0.5f, button.y + 0.5f, button.w - 1, button.h - 1), float(dpiScale(9)), fill);
+  drawText(graphics, label, drawState.fontPageButton, button, labelColour, centredLine);
+}
+
+}  // namespace
+
+void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
+  float column = float(frame.launchColumnWidth);
+  fillRoundRect(graphics, Box(0, float(frame.contentTop), column, float(frame.contentHeight)), 0, launchPanelColor);
+  fillRoundRect(graphics, Box(column - 1, float(frame.contentTop), 1, float(frame.contentHeight)), 0,
+                launchDividerColor);
+
+  const Box& picture = frame.launchPicture;
+  const Box& name = frame.launchNameLine;
+  int index = defaultGameIndex();
+  if (index < 0) {
+    float grow = float(dpiScale(9));
+    drawPicture(graphics, embeddedPicture(&DrawingState::emptyicon),
+                Box(picture.x - grow, picture.y - grow, picture.w + 2 * grow, picture.h + 2 * grow));
+    if (storedFileUnread(gamesFileName))
+      // A games.txt another program held at start-up: the list is not empty, only not read yet.
+      drawText(graphics, L"游戏列表暂时读不到，稍后自动重试", drawState.fontBody,
+               Box(name.x, name.y, name.w, float(dpiScale(60))), textColor, DT_CENTER | DT_WORDBREAK);
+    else
+      drawText(graphics, L"暂无游戏", drawState.fontGameTitle, name, textColor, centredLine);
+  } else {
+    const GameEntry& game = libraryState.games[index];
+    drawPicture(graphics, gamePicture(index), picture);
+    drawText(graphics, game.name.c_str(), drawState.fontGameTitle, name, textColor, centredLine | DT_END_ELLIPSIS);
+    if (game.fileMissing) {
+      // Faded, with the reason under its name, as on its card.
+      fillRoundRect(graphics, picture, 0, withAlpha(launchPanelColor, 0xB4));
+      drawText(graphics, L"找不到游戏文件", drawState.fontError,
+               Box(name.x, name.bottom(), name.w, float(dpiScale(20))), 0xFFE0453C, centredLine);
+    }
+  }
+
+  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
+  paintButton(graphics, frame.launchButton, 0, L"启动游戏", launchButtonColors, 0xFF30363C);
+  paintButton(graphics, frame.manageButton, 1, L"管理游戏", manageButtonColors, 0xFFFFFFFF);
+}
+
+void launchPageButtonAction(int button) {
+  int index = defaultGameIndex();
+  if (index < 0) {
+    // The Manage page reads an unread games.txt again; until it can, the list is not empty, only unread.
+    switchPage(Manage);
+    bool unread = storedFileUnread(gamesFileName);
+    raiseToast(unread ? L"游戏列表暂时读不到，稍后自动重试" : L"你还没有添加游戏，请在管理界面设置！", true);
+    return;
+  }
+  if (button == 1) {
+    switchPage(Manage);
+    openDetailEditor(index, true);
+    return;
+  }
+  LaunchResult result = launchGame(index);
+  // What the launch found out about the file shows on the page at once.
+  if (result == LaunchResult::FileMissing || result == LaunchResult::Started)
+    libraryState.games[index].fileMissing = result == LaunchResult::FileMissing;
+  raiseGameToast(libraryState.games[index].name, launchOutcomeSuffix(result), result != LaunchResult::Started);
+}
+
+const wchar_t* launchOutcomeSuffix(LaunchResult result) {
+  switch (result) {
+    case LaunchResult::Started: return L" 启动成功！";
+    case LaunchResult::FileMissing: return L" 启动失败，找不到游戏文件";
+    case LaunchResult::AccessDenied: return L" 启动失败，没有权限打开游戏文件";
+    case LaunchResult::NotAProgram: return L" 启动失败，这不是可以启动的程序";
+    case LaunchResult::Failed: break;
+  }
+  return L" 启动失败，请检查游戏文件是否还在";
+}

@@ -1,0 +1,221 @@
+#include "library/default_game.h"
+#include "ui/pages/manage/manage_page.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <string>
+
+#include "draw/game_pictures.h"
+#include "draw/colors.h"
+#include "draw/palette.h"
+#include "draw/pictures.h"
+#include "draw/scale.h"
+#include "draw/shapes.h"
+#include "draw/surface.h"
+#include "draw/text_engine.h"
+#include "library/game_library.h"
+#include "library/library_state.h"
+#include "library/stored_files.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_layouts.h"
+#include "ui/base/selection.h"
+#include "ui/base/toast.h"
+#include "ui/popup/popups.h"
+
+namespace {
+
+constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr UINT leftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+constexpr uint32_t missingFileColour = 0xFFE0453C;
+
+// The parts of one card, from its top edge.
+struct CardLayout {
+  Box card, checkBox, picture, nameLine, pathLine;
+};
+
+CardLayout cardLayout(const ManageLayout& list, int k) {
+  CardLayout parts;
+  parts.card = list.card(k, uiState.manageScroll);
+  float top = parts.card.y, height = parts.card.h;
+  float check = float(dpiScale(22)), picture = float(dpiScale(44));
+  parts.checkBox = {list.listX - dpiScale(36), top + (height - check) / 2, check, check};
+  parts.picture = {list.listX + dpiScale(12), top + (height - picture) / 2, picture, picture};
+  float textX = float(int(list.listX + dpiScale(12) + dpiScale(44)) + dpiScale(14));
+  float textWidth = parts.card.right() - dpiScale(16) - textX;
+  parts.nameLine = {textX, top + dpiScale(10), textWidth, float(dpiScale(24))};
+  parts.pathLine = {textX, top + dpiScale(34), textWidth, float(dpiScale(20))};
+  return parts;
+}
+
+void paintHeaderButton(Gdiplus::Graphics& graphics, const Box& button, int code, const wchar_t* label,
+                       const ButtonColors& colours) {
+  uint32_t fill = uiState.pressHeader == code   ? colours.pressed
+                  : uiState.hoverHeader == code ? colours.hover
+                                                : colours.normal;
+  fillRoundRect(graphics, button, float(dpiScale(8)), fill);
+  drawText(graphics, label, drawState.fontPageButton, button, 0xFFFFFFFF, centredLine);
+}
+
+void paintHeader(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
+  ManageHeader header = manageHeader(frame);
+  uint32_t theme = libraryState.themeColor;
+  ButtonColors add = {shadeColor(theme, 0.10f), shadeColor(theme, 0.24f), shadeColor(theme, -0.14f)};
+  ButtonColors select = {0xFFC93A3F, 0xFFDC5459, 0xFFB22E33};
+  paintHeaderButton(graphics, header.addButton, 0, L"添加游戏", add);
+  paintHeaderButton(graphics, header.selectButton, 1, uiState.selMode ? L"退出选择" : L"选择游戏", select);
+}
+
+bool selected(int k) {
+  return k < int(libraryState.selFlags.size()) && libraryState.selFlags[k] != 0;
+}
+
+void paintCheckBox(Gdiplus::Graphics& graphics, const Box& box, bool ticked) {
+  if (!ticked) {
+    // A grey box one pixel larger under the white one leaves a thin border.
+    float grow = float(dpiScale(1));
+    fillRoundRect(graphics, Box(box.x - grow, box.y - grow, box.w + 2 * grow, box.h + 2 * grow), float(dpiScale(8)),
+                  0xFFC7D0DA);
+    fillRoundRect(graphics, box, float(dpiScale(7)), 0xFFFFFFFF);
+    return;
+  }
+  fillRoundRect(graphics, box, float(dpiScale(7)), libraryState.themeColor);
+  float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+  const float tick[] = {cx - dpiScale(5), cy, cx - dpiScale(1), cy + dpiScale(4), cx + dpiScale(6), cy - dpiScale(4)};
+  drawPolyline(graphics, tick, 3, 0xFFFFFFFF, float(dpiScale(2)));
+}
+
+// A line of text that loses its beginning when too long, so that a file's name stays readable.
+void paintTailLine(Gdiplus::Graphics& graphics, const Box& line, const std::wstring& text, HFONT font,
+                   int maxWidth, uint32_t colour) {
+  ClipScope clip(graphics, line);
+  std::wstring shown = ellipsizeFront(graphics, font, text, maxWidth);
+  drawText(graphics, shown.c_str(), font, line, colour, leftLine);
+}
+
+void paintCard(Gdiplus::Graphics& graphics, const CardLayout& parts, const GameEntry& game, int k) {
+  bool hovered = k == uiState.hoverCard;
+  const Box& card = parts.card;
+  float radius = float(dpiScale(10));
+  uint32_t face = hovered ? 0xFFF0F6FC : 0xFFF6F9FC;
+  fillRoundRect(graphics, card, radius, face);
+  // The outline is one device pixel at every density.
+  strokeRoundRect(graphics, card, radius, hovered ? 0xFFCEDEEC : 0xFFE2E8EF, 1);
+  if (uiState.selMode) paintCheckBox(graphics, parts.checkBox, selected(k));
+
+  Gdiplus::Bitmap* picture = gamePicture(k);
+  drawPicture(graphics, picture, parts.picture);
+  // A game whose file is gone stays listed, its picture faded and a red line in place of its path.
+  if (game.fileMissing) fillRoundRect(graphics, parts.picture, 0, withAlpha(face, 0xB4));
+
+  int fitted = int(parts.nameLine.w) - dpiScale(14);
+  paintTailLine(graphics, parts.nameLine, game.name, drawState.fontCardName, fitted, textColor);
+  if (game.fileMissing)
+    drawText(graphics, L"找不到游戏文件", drawState.fontSmall, parts.pathLine, missingFileColour, leftLine);
+  else
+    paintTailLine(graphics, parts.pathLine, game.path, drawState.fontSmall, fitted, 0xFFB0B8C2);
+}
+
+void paintCards(Gdiplus::Graphics& graphics, const ManageLayout& list) {
+  // The clip reaches left over the check boxes of selection mode.
+  float checkRoom = float(dpiScale(46));
+  ClipScope clip(graphics,
+                 Box(list.listX - checkRoom, list.listY, list.cardWidth + checkRoom, float(list.viewportHeight)));
+  float viewportBottom = list.listY + list.viewportHeight;
+  for (int k = 0; k < int(libraryState.games.size()); ++k) {
+    CardLayout parts = cardLayout(list, k);
+    if (parts.card.bottom() < list.listY) continue;
+    if (parts.card.y > viewportBottom) break;
+    paintCard(graphics, parts, libraryState.games[k], k);
+  }
+}
+
+void paintScrollBar(Gdiplus::Graphics& graphics, const ManageLayout& list) {
+  float radius = float(dpiScale(4));
+  fillRoundRect(graphics, list.track, radius, 0xFFE8EDF3);
+  fillRoundRect(graphics, list.thumb, radius, uiState.manageDrag.active ? 0xFF949EAC : 0xFFBEC7D3);
+}
+
+// Drops the flags of games that are gone and gives new games a clear flag.
+void fitSelectionFlags() {
+  libraryState.selFlags.resize(libraryState.games.size(), 0);
+}
+
+void clearSelectionFlags() {
+  std::fill(libraryState.selFlags.begin(), libraryState.selFlags.end(), 0);
+}
+
+}  // namespace
+
+void paintManagePage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
+  paintHeader(graphics, frame);
+  ManageLayout list = manageLayout(frame);
+  if (libraryState.games.empty()) {
+    const wchar_t* empty = storedFileUnread(gamesFileName) ? L"游戏列表暂时读不到，稍后自动重试" : L"【滚木】";
+    drawText(graphics, empty, drawState.fontEmpty,
+             Box(list.listX, list.listY, list.listWidth, float(list.viewportHeight)), 0xFFB2BAC4, centredLine);
+    return;
+  }
+  paintCards(graphics, list);
+  if (list.scrollable) paintScrollBar(graphics, list);
+}
+
+void enterSelectionMode() {
+  uiState.selMode = true;
+  uiState.manageScroll = 0;
+  uiState.hoverCard = uiState.hoverToolbar = uiState.pressToolbar = -1;
+  fitSelectionFlags();
+  clearSelectionFlags();
+  repaintMainWindow();
+}
+
+void leaveSelectionMode() {
+  uiState.selMode = false;
+  uiState.hoverCard = uiState.hoverToolbar = uiState.pressToolbar = -1;
+  clearSelectionFlags();
+  repaintMainWindow();
+}
+
+void selectAllOrNone() {
+  fitSelectionFlags();
+  std::vector<uint8_t>& flags = libraryState.selFlags;
+  bool any = std::any_of(flags.begin(), flags.end(), [](uint8_t flag) { return flag != 0; });
+  std::fill(flags.begin(), flags.end(), any ? 0 : 1);
+  repaintMainWindow();
+}
+
+void setSelectedAsDefault() {
+  fitSelectionFlags();
+  if (selCount() != 1) return;
+  const std::vector<uint8_t>& flags = libraryState.selFlags;
+  int index = int(std::find_if(flags.begin(), flags.end(), [](uint8_t flag) { return flag != 0; }) - flags.begin());
+  if (!setDefaultGame(index)) {
+    reportSaveFailure();
+    return;
+  }
+  raiseGameToast(libraryState.games[index].name, L" 已设为默认游戏", false);
+}
+
+void deleteSelected() {
+  // An open popup may be a delete confirmation counting on the targets it was opened with.
+  if (uiState.modal) return;
+  fitSelectionFlags();
+  std::vector<int>& targets = libraryState.delTargets;
+  targets.clear();
+  for (int k = 0; k < int(libraryState.selFlags.size()); ++k)
+    if (libraryState.selFlags[k]) targets.push_back(k);
+  if (!targets.empty()) openDeleteConfirm(deleteTargetGames);
+}
+
+void deleteTargetGames() {
+  if (!deleteGames()) reportSaveFailure();
+  repaintMainWindow();
+}
+
+void toggleSelected(int index) {
+  fitSelectionFlags();
+  if (index < 0 || index >= int(libraryState.selFlags.size())) return;
+  libraryState.selFlags[index] = libraryState.selFlags[index] ? 0 : 1;
+  repaintMainWindow();
+}

@@ -1,0 +1,212 @@
+#include "ui/pages/settings/settings_page.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <string>
+
+#include "draw/colors.h"
+#include "draw/palette.h"
+#include "draw/scale.h"
+#include "draw/shapes.h"
+#include "draw/surface.h"
+#include "draw/text_engine.h"
+#include "draw/ui_fonts.h"
+#include "library/library_state.h"
+
+namespace {
+
+constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr UINT leftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+constexpr uint32_t headingColour = 0xFF6D7783;
+constexpr wchar_t builtInFontLabel[] = L"软件内置 Comic";
+
+// The corner radius of the page's buttons, boxes and swatches.
+float buttonCorner() {
+  return float(dpiScale(8));
+}
+
+Box grown(const Box& b, int by) {
+  return {b.x - by, b.y - by, b.w + 2 * by, b.h + 2 * by};
+}
+
+bool sameColour(uint32_t a, uint32_t b) {
+  return (a & 0xFFFFFF) == (b & 0xFFFFFF);
+}
+
+int fontRowCount() {
+  return int(drawState.fonts.size()) + 1;
+}
+
+void paintSwatches(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
+  uint32_t theme = libraryState.themeColor;
+  for (int i = 0; i < 8; ++i) {
+    const Box& swatch = layout.swatches[i];
+    uint32_t colour = themePresets[i];
+    bool selected = sameColour(colour, theme);
+    if (selected || uiState.hoverSettings == swatchCode + i) {
+      uint32_t ring = selected ? theme : mixWithWhite(colour, 0.55f);
+      fillRoundRect(graphics, grown(swatch, dpiScale(3)), float(dpiScale(10)), ring);
+    }
+    fillRoundRect(graphics, swatch, buttonCorner(), colour);
+    if (!selected) continue;
+    float cx = swatch.x + swatch.w / 2, cy = swatch.y + swatch.h / 2;
+    const float check[] = {cx - dpiScale(7), cy, cx - dpiScale(2), cy + dpiScale(5),
+                           cx + dpiScale(8), cy - dpiScale(5)};
+    drawPolyline(graphics, check, 3, 0xFFFFFFFF, float(dpiScale(2)));
+  }
+}
+
+void paintLanguageButton(Gdiplus::Graphics& graphics, const Box& button, int code, int language,
+                         const wchar_t* label) {
+  if (libraryState.language == language) {
+    fillRoundRect(graphics, button, buttonCorner(), libraryState.themeColor);
+    drawText(graphics, label, drawState.fontButton, button, 0xFFFFFFFF, centredLine);
+    return;
+  }
+  fillRoundRect(graphics, button, buttonCorner(), uiState.hoverSettings == code ? 0xFFEAEEF4 : 0xFFF4F6F9);
+  strokeRoundRect(graphics, button, buttonCorner(), 0xFFDAE1E9, float(dpiScale(1)));
+  drawText(graphics, label, drawState.fontButton, button, 0xFF3D4752, centredLine);
+}
+
+void paintFontBox(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
+  const Box& field = layout.fontBox;
+  bool open = uiState.fontDrop;
+  bool lit = open || uiState.hoverSettings == fontBoxCode;
+  fillRoundRect(graphics, field, buttonCorner(), lit ? 0xFFF6F9FD : 0xFFFFFFFF);
+  if (open)
+    strokeRoundRect(graphics, field, buttonCorner(), libraryState.themeColor, float(dpiScale(2)));
+  else
+    strokeRoundRect(graphics, field, buttonCorner(), 0xFFD2D9E2, float(dpiScale(1)));
+  bool builtIn = libraryState.fontIsAuto || libraryState.fontName.empty();
+  Box text{field.x + dpiScale(12), field.y, field.w - dpiScale(40), field.h};
+  drawText(graphics, builtIn ? builtInFontLabel : libraryState.fontName.c_str(), drawState.fontBody, text, textColor,
+           leftLine | DT_END_ELLIPSIS);
+  float ax = field.right() - dpiScale(18), cy = field.y + field.h * 0.5f;
+  const float arrow[] = {ax - dpiScale(5), cy - dpiScale(2), ax + dpiScale(5), cy - dpiScale(2), ax, cy + dpiScale(4)};
+  fillTriangle(graphics, arrow, 0xFF828C98);
+}
+
+bool isCurrentFont(int row) {
+  if (row == 0) return libraryState.fontIsAuto;
+  return !libraryState.fontIsAuto && drawState.fonts[row - 1] == libraryState.fontName;
+}
+
+void paintFontScrollIndicator(Gdiplus::Graphics& graphics, const Box& list) {
+  int rows = fontRowCount();
+  float track = list.h - dpiScale(12);
+  float thumb = float(int(track * settingsFontRows / rows));
+  float offset = float(int((track - thumb) * uiState.fontScroll / float(rows - settingsFontRows)));
+  float x = list.right() - dpiScale(7), top = list.y + dpiScale(6);
+  float width = float(dpiScale(3)), radius = float(dpiScale(1));
+  fillRoundRect(graphics, Box(x, top, width, track), radius, 0xFFECF0F5);
+  fillRoundRect(graphics, Box(x, top + offset, width, thumb), radius, 0xFFBEC7D3);
+}
+
+// Drawn last: it covers the elements under it.
+void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
+  enumerateSystemFonts();
+  const Box& list = layout.fontList;
+  fillRoundRect(graphics, grown(list, dpiScale(2)), float(dpiScale(9)), 0xFFDEE4EC);
+  fillRoundRect(graphics, list, buttonCorner(), 0xFFFFFFFF);
+  uint32_t theme = libraryState.themeColor;
+  int shown = std::min(settingsFontRows, fontRowCount() - uiState.fontScroll);
+  {
+    ClipScope clip(graphics, list);
+    for (int r = 0; r < shown; ++r) {
+      int k = uiState.fontScroll + r;
+      Box row{list.x, list.y + r * layout.rowHeight, list.w, float(layout.rowHeight)};
+      bool current = isCurrentFont(k);
+      uint32_t colour = textColor;
+      if (uiState.hoverFontRow == k) {
+        fillRoundRect(graphics, row, float(dpiScale(6)), 0xFFE8F0FA);
+        if (current) colour = theme;
+      } else if (current) {
+        fillRoundRect(graphics, row, float(dpiScale(6)), mixWithWhite(theme, 0.82f));
+        colour = theme;
+      }
+      const wchar_t* name = k == 0 ? builtInFontLabel : drawState.fonts[k - 1].c_str();
+      Box text{row.x + dpiScale(12), row.y, row.w - dpiScale(24), row.h};
+      drawText(graphics, name, drawState.fontBody, text, colour, leftLine | DT_END_ELLIPSIS);
+    }
+  }
+  if (fontRowCount() > settingsFontRows) paintFontScrollIndicator(graphics, list);
+}
+
+}  // namespace
+
+SettingsLayout settingsLayout(const FrameLayout& frame) {
+  int left = dpiScale(32), top = frame.contentTop;
+  auto heading = [&](int y) { return pixelBox(left, top + dpiScale(y), dpiScale(200), dpiScale(20)); };
+  SettingsLayout layout;
+  layout.title = pixelBox(left, top + dpiScale(20), frame.width - dpiScale(64), dpiScale(32));
+  layout.themeHeading = heading(68);
+  layout.languageHeading = heading(162);
+  layout.fontHeading = heading(250);
+  layout.clearHeading = heading(346);
+  int swatch = dpiScale(36);
+  for (int i = 0; i < 8; ++i)
+    layout.swatches[i] = pixelBox(left + i * (swatch + dpiScale(14)), top + dpiScale(98), swatch, swatch);
+  int languageTop = top + dpiScale(192), languageHeight = dpiScale(34);
+  layout.chinese = pixelBox(left, languageTop, dpiScale(92), languageHeight);
+  layout.english = pixelBox(left + dpiScale(92) + dpiScale(10), languageTop, dpiScale(104), languageHeight);
+  layout.fontBox = pixelBox(left, top + dpiScale(280), dpiScale(320), dpiScale(36));
+  layout.rowHeight = dpiScale(28);
+  layout.fontList = pixelBox(left, top + dpiScale(320), dpiScale(320), dpiScale(168));
+  int clearWidth = dpiScale(120), clearHeight = dpiScale(36), clearTop = top + dpiScale(380);
+  layout.clearData = pixelBox(left, clearTop, clearWidth, clearHeight);
+  int descriptionWidth = frame.width - clearWidth - left - dpiScale(16) - dpiScale(32);
+  layout.description = pixelBox(left + clearWidth + dpiScale(16), clearTop - dpiScale(6), descriptionWidth,
+                                clearHeight + dpiScale(12));
+  layout.credits = pixelBox(left, top + dpiScale(440), dpiScale(168), dpiScale(36));
+  return layout;
+}
+
+int hitSettings(int x, int y) {
+  FrameLayout frame = currentFrame();
+  float px = float(x), py = float(y);
+  bool open = uiState.fontDrop;
+  if (py < frame.contentTop || py >= frame.tabStripTop()) return open ? elsewhereCode : -1;
+  SettingsLayout layout = settingsLayout(frame);
+  if (open && layout.fontList.contains(px, py)) {
+    // The list is scaled as a whole and its rows one by one: rounding can leave a sliver below the sixth row.
+    int row = uiState.fontScroll + int(py - layout.fontList.y) / layout.rowHeight;
+    bool visible = row < fontRowCount() && row < uiState.fontScroll + settingsFontRows;
+    return visible ? fontRowCode + row : fontListCode;
+  }
+  for (int i = 0; i < 8; ++i)
+    if (layout.swatches[i].contains(px, py)) return swatchCode + i;
+  const struct {
+    const Box& element;
+    int code;
+  } elements[] = {{layout.chinese, chineseCode},     {layout.english, englishCode},
+                  {layout.fontBox, fontBoxCode},     {layout.clearData, clearDataCode},
+                  {layout.credits, creditsCode}};
+  for (const auto& e : elements)
+    if (e.element.contains(px, py)) return e.code;
+  return open ? elsewhereCode : -1;
+}
+
+void paintSettingsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
+  SettingsLayout layout = settingsLayout(frame);
+  uint32_t theme = libraryState.themeColor;
+  drawText(graphics, L"设置", drawState.fontHeading, layout.title, textColor, leftLine);
+  drawText(graphics, L"主题色", drawState.fontLabel, layout.themeHeading, headingColour, leftLine);
+  paintSwatches(graphics, layout);
+  drawText(graphics, L"语言", drawState.fontLabel, layout.languageHeading, headingColour, leftLine);
+  paintLanguageButton(graphics, layout.chinese, chineseCode, 0, L"中文");
+  paintLanguageButton(graphics, layout.english, englishCode, 1, L"English");
+  drawText(graphics, L"字体", drawState.fontLabel, layout.fontHeading, headingColour, leftLine);
+  paintFontBox(graphics, layout);
+  drawText(graphics, L"清除存档", drawState.fontLabel, layout.clearHeading, headingColour, leftLine);
+  uint32_t clearFill = uiState.hoverSettings == clearDataCode ? 0xFFD64C51 : 0xFFC93A3F;
+  fillRoundRect(graphics, layout.clearData, buttonCorner(), clearFill);
+  drawText(graphics, L"清除存档", drawState.fontButton, layout.clearData, 0xFFFFFFFF, centredLine);
+  drawText(graphics, L"清除你在这个软件里保存的数据（游戏列表、默认游戏、这些设置）。", drawState.fontLabel,
+           layout.description, 0xFF96A0AC, leftLine | DT_END_ELLIPSIS);
+  uint32_t creditsFill = uiState.hoverSettings == creditsCode ? mixWithWhite(theme, 0.12f) : theme;
+  fillRoundRect(graphics, layout.credits, buttonCorner(), creditsFill);
+  drawText(graphics, L"查看制作名单", drawState.fontButton, layout.credits, 0xFFFFFFFF, centredLine);
+  if (uiState.fontDrop) paintFontList(graphics, layout);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The Settings page: the theme swatches, the two language buttons, the font box with its drop-down list of
+// installed families, the clear-data button and the way to the credits. Its elements act on the press, and
+// every choice takes effect and is saved at once.
+#include "ui/base/frame_layout.h"
+
+namespace Gdiplus {
+class Graphics;
+}
+
+constexpr int settingsFontRows = 6;  // rows the open font list shows at once
+
+// The page's hit codes; the font list's rows are fontRowCode + row, row 0 being the built-in face.
+enum SettingsCode {
+  swatchCode = 100,  // + swatch index, 0 to 7
+  chineseCode = 200,
+  englishCode = 201,
+  fontBoxCode = 300,
+  clearDataCode = 500,
+  creditsCode = 501,
+  fontListCode = 998,  // the open list away from its rows
+  elsewhereCode = 999,  // anywhere else while the list is open
+  fontRowCode = 1000,
+};
+
+struct SettingsLayout {
+  Box title, themeHeading, languageHeading, fontHeading, clearHeading;
+  Box swatches[8];
+  Box chinese, english, fontBox, fontList, clearData, description, credits;
+  int rowHeight = 0;
+};
+
+SettingsLayout settingsLayout(const FrameLayout& frame);
+
+// The code of the element under the point (SettingsCode), or -1. It answers only inside the content area:
+// the lowest elements and the open list reach under the tab strip on short windows, and a press there belongs
+// to the tabs. Outside the content area an open list gives elsewhereCode, so that a press on a tab closes it.
+int hitSettings(int x, int y);
+
+void paintSettingsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame);
+
+// What a press on an element does; false for a code that is none of the page's, so that the press goes on
+// to the rest of the window.
+bool settingsPressAction(int code);
+// Scrolls the open font list by whole rows, within its length.
+void scrollFontList(int rows);
+
+// What the clear-data confirmation does: wipes the stored data and returns the interface to a first start's.
+void clearDataConfirmed();

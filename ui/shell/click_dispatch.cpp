@@ -1,0 +1,177 @@
+// Presses and releases of the left button. A click acts on the release over the element on which the press
+// went down; each element group keeps its own press field.
+#include "ui/shell/pointer_input.h"
+
+#include "library/library_state.h"
+#include "process/process_state.h"
+#include "ui/base/animation.h"
+#include "ui/base/frame_layout.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_actions.h"
+#include "ui/shell/page_layouts.h"
+#include "ui/base/page_switch.h"
+#include "ui/base/scroll_bar.h"
+#include "ui/pages/launch/launch_page.h"
+#include "ui/pages/settings/settings_page.h"
+
+namespace {
+
+bool leftButtonIsDown() {
+  int button = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+  return (GetAsyncKeyState(button) & 0x8000) != 0;
+}
+
+// Hands the window to the system, which moves it while the button stays down.
+void dragWindow(HWND window) {
+  ReleaseCapture();
+  // A move loop started while the button is up (a synthetic press) would wait for a release that never
+  // comes; capture and self-check runs press with messages only.
+  if (libraryState.quietMode || !leftButtonIsDown()) return;
+  SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+// Stores the press of one element group; true when the point hit an element of it.
+bool press(int& field, int hit) {
+  if (hit < 0) return false;
+  field = hit;
+  repaintMainWindow();
+  return true;
+}
+
+// Clears a group's press; true when the release is over the element it went down on.
+bool release(int& field, int hit) {
+  int pressed = field;
+  field = -1;
+  repaintMainWindow();
+  return pressed >= 0 && pressed == hit;
+}
+
+// Within the double-click time of a stop press, only the row first pressed may be pressed again (and that row
+// is inert while it ends): the second click of a double-click never reaches another row.
+void pressStopButton(int row) {
+  const ProcessRow& process = processState.processRows[row];
+  bool sameRow = process.pid == uiState.pressProcessPid && process.startTime == uiState.pressProcessStart;
+  if (uiState.stopPressed && !sameRow && GetTickCount() - uiState.stopPressTick < GetDoubleClickTime()) return;
+  uiState.stopPressed = true;
+  uiState.stopPressTick = GetTickCount();
+  uiState.pressProcessPid = process.pid;
+  uiState.pressProcessStart = process.startTime;
+  press(uiState.pressProcess, row);
+}
+
+bool pressListScrollBar(int x, int y) {
+  FrameLayout frame = currentFrame();
+  if (uiState.page == Launch) {
+    ProcessPanelLayout panel = processPanelLayout(frame);
+    if (!panel.scrollable) return false;
+    return pressScrollBar({panel.track, panel.thumb, panel.maxScroll}, uiState.procDrag, uiState.procScroll, x, y);
+  }
+  if (uiState.page == Manage && !uiState.detailOpen) {
+    ManageLayout list = manageLayout(frame);
+    if (!list.scrollable) return false;
+    return pressScrollBar({list.track, list.thumb, list.maxScroll}, uiState.manageDrag, uiState.manageScroll, x, y);
+  }
+  return false;
+}
+
+void pressAt(HWND window, int x, int y) {
+  if (press(uiState.pressTitle, hitTitleButtons(x, y))) return;
+  if (uiState.detailOpen) {
+    press(uiState.pressDetail, hitDetail(x, y));
+    return;
+  }
+  if (y < currentFrame().titleHeight) return dragWindow(window);
+  if (press(uiState.pressLaunch, hitLaunchButtons(x, y))) return;
+  int row = hitProcessButton(x, y);
+  if (row >= 0) {
+    pressStopButton(row);
+    return;
+  }
+  if (press(uiState.pressHeader, hitManageHeader(x, y))) return;
+  if (uiState.page == Settings && uiState.creditsOpen) {
+    press(uiState.pressCredits, hitCredits(x, y));
+    return;
+  }
+  // The Settings page acts on the press.
+  if (uiState.page == Settings && settingsPressAction(hitSettings(x, y))) return;
+  if (uiState.selMode && inTabStrip(y) && press(uiState.pressToolbar, hitTab(x, y))) return;
+  if (pressListScrollBar(x, y)) repaintMainWindow();
+}
+
+void releaseAt(int x, int y) {
+  if (uiState.procDrag.active || uiState.manageDrag.active) {
+    uiState.procDrag.active = uiState.manageDrag.active = false;
+    repaintMainWindow();
+    return;
+  }
+  if (uiState.pressTitle >= 0) {
+    int button = uiState.pressTitle;
+    if (!release(uiState.pressTitle, hitTitleButtons(x, y))) return;
+    if (button == 1) PostMessageW(uiState.mainWindow, WM_CLOSE, 0, 0);
+    else ShowWindow(uiState.mainWindow, SW_MINIMIZE);
+    return;
+  }
+  if (uiState.pressLaunch >= 0) {
+    int button = uiState.pressLaunch;
+    if (release(uiState.pressLaunch, hitLaunchButtons(x, y))) launchPageButtonAction(button);
+    return;
+  }
+  if (uiState.pressProcess >= 0) {
+    uiState.pressProcess = -1;
+    repaintMainWindow();
+    stopButtonAction(x, y, uiState.pressProcessPid, uiState.pressProcessStart);
+    return;
+  }
+  if (uiState.pressHeader >= 0) {
+    int button = uiState.pressHeader;
+    if (release(uiState.pressHeader, hitManageHeader(x, y))) manageHeaderAction(button);
+    return;
+  }
+  if (uiState.pressToolbar >= 0) {
+    int button = uiState.pressToolbar;
+    bool over = uiState.selMode && inTabStrip(y) && hitTab(x, y) == button;
+    if (release(uiState.pressToolbar, over ? button : -1)) toolbarAction(button);
+    return;
+  }
+  if (uiState.page == Settings && uiState.creditsOpen && uiState.pressCredits >= 0) {
+    int element = uiState.pressCredits;
+    if (release(uiState.pressCredits, hitCredits(x, y))) creditsAction(element);
+    return;
+  }
+  if (uiState.detailOpen) {
+    // While the editor is open nothing else answers, the tab strip included.
+    int element = uiState.pressDetail;
+    if (element >= 0 && release(uiState.pressDetail, hitDetail(x, y))) detailAction(element);
+    return;
+  }
+  int card = hitCard(x, y);
+  if (card >= 0) {
+    if (card == uiState.pressCard) cardAction(card);
+    return;
+  }
+  int tab = !uiState.selMode && inTabStrip(y) ? hitTab(x, y) : -1;
+  if (tab < 0 || tab != uiState.pressTab) return;
+  bool creditsWereOpen = uiState.creditsOpen;
+  uiState.creditsOpen = false;
+  if (tab != uiState.page) switchPage(tab);
+  else if (creditsWereOpen) beginPageTransition();
+  else repaintMainWindow();
+}
+
+}  // namespace
+
+void onButtonDown(HWND window, int x, int y) {
+  if (uiState.modal) return;
+  // Held until the release, wherever the pointer goes, so that the release always arrives here.
+  SetCapture(window);
+  // Cards and tabs show no press, but act only when the release is over the element pressed.
+  uiState.pressCard = uiState.detailOpen ? -1 : hitCard(x, y);
+  uiState.pressTab = !uiState.selMode && inTabStrip(y) ? hitTab(x, y) : -1;
+  pressAt(window, x, y);
+}
+
+void onButtonUp(int x, int y) {
+  if (!uiState.modal) releaseAt(x, y);
+  uiState.pressCard = uiState.pressTab = -1;
+  ReleaseCapture();
+}

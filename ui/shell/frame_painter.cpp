@@ -1,0 +1,204 @@
+#include "ui/shell/frame_painter.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/colors.h"
+#include "draw/palette.h"
+#include "draw/pictures.h"
+#include "draw/scale.h"
+#include "draw/shapes.h"
+#include "draw/surface.h"
+#include "draw/text_engine.h"
+#include "draw/ui_text.h"
+#include "library/library_state.h"
+#include "ui/base/animation.h"
+#include "ui/base/frame_layout.h"
+#include "ui/base/selection.h"
+#include "ui/base/toast.h"
+#include "ui/pages/editor/detail_editor.h"
+#include "ui/pages/credits/credits_page.h"
+#include "ui/pages/launch/launch_page.h"
+#include "ui/pages/manage/manage_page.h"
+#include "ui/pages/settings/settings_page.h"
+
+namespace {
+
+constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+
+uint32_t theme() {
+  return libraryState.themeColor;
+}
+
+void paintPageContent(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
+  if (uiState.page == Launch) {
+    paintLaunchColumn(graphics, frame);
+    paintProcessPanel(graphics, frame);
+  } else if (uiState.page == Manage && !uiState.detailOpen) {
+    paintManagePage(graphics, frame);
+  } else if (uiState.page == Settings) {
+    if (uiState.creditsOpen) paintCreditsPage(graphics, frame);
+    else paintSettingsPage(graphics, frame);
+  }
+  if (uiState.page == Manage && uiState.detailOpen) paintDetailEditor(graphics, frame);
+}
+
+void paintTitleBar(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
+  fillRoundRect(graphics, Box(0, 0, float(frame.width), float(frame.titleHeight)), 0, theme());
+  // The bottom edge is one device pixel on the bar's last row at every density.
+  fillRoundRect(graphics, Box(0, float(frame.titleHeight - 1), float(frame.width), 1), 0, shadeColor(theme(), -0.22f));
+  if (uiState.hoverTitle == 0) fillRoundRect(graphics, frame.minimizeButton, 0, minimizeHoverColor);
+  if (uiState.hoverTitle == 1) fillRoundRect(graphics, frame.closeButton, 0, closeHoverColor);
+  const Box& title = frame.titleText;
+  drawText(graphics, L"Zanfu Game Launcher", drawState.fontTitle, title, 0xFFFFFFFF,
+           DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+
+  // The glyphs keep their pixel sizes at every density.
+  const Box& minimize = frame.minimizeButton;
+  float cx = minimize.x + minimize.w / 2, cy = minimize.y + minimize.h / 2;
+  drawLine(graphics, cx - 6, cy + 0.5f, cx + 6, cy + 0.5f, 0xFFFFFFFF, 1.5f);
+  const Box& close = frame.closeButton;
+  cx = close.x + close.w / 2;
+  cy = close.y + close.h / 2;
+  drawLine(graphics, cx - 5.5f, cy - 5.5f, cx + 5.5f, cy + 5.5f, 0xFFFFFFFF, 1.6f);
+  drawLine(graphics, cx - 5.5f, cy + 5.5f, cx + 5.5f, cy - 5.5f, 0xFFFFFFFF, 1.6f);
+}
+
+void paintTabs(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
+  static const wchar_t* const labels[3] = {L"启动", L"管理", L"设置"};
+  int widths[3] = {0, 0, 0};
+  HDC dc = graphics.GetHDC();
+  if (dc) {
+    for (int i = 0; i < 3; ++i) widths[i] = measureText(dc, drawState.fontTab, labels[i]);
+    graphics.ReleaseHDC(dc);
+  }
+  tabItemsLayout(frame, widths, uiState.tabRects);
+  for (int i = 0; i < 3; ++i) {
+    const Box& item = uiState.tabRects[i];
+    bool selected = i == uiState.page;
+    if (i == uiState.hoverTab && !selected)
+      fillRoundRect(graphics,
+                    Box(item.x + dpiScale(2), item.y + dpiScale(7), item.w - dpiScale(4),
+                        float(frame.tabStripHeight - dpiScale(14))),
+                    float(dpiScale(6)), tabHoverColor);
+    drawText(graphics, labels[i], drawState.fontTab, item, selected ? 0xFFFFFFFF : mixWithWhite(theme(), 0.72f),
+             centredLine);
+    if (selected) {
+      float barWidth = float(std::max(int(item.w) - 2 * dpiScale(24), dpiScale(18)));
+      fillRoundRect(graphics,
+                    Box(item.x + (item.w - barWidth) / 2, item.bottom() - dpiScale(8), barWidth, float(dpiScale(3))),
+                    float(dpiScale(1)), 0xFFFFFFFF);
+    }
+  }
+}
+
+void paintToolbar(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
+  toolbarLayout(frame, uiState.tabRects);
+  int selected = selCount();
+  bool hasGames = !libraryState.games.empty();
+  const wchar_t* labels[3] = {selected < 1 ? L"全选" : L"全不选", L"设为默认游戏", L"删除"};
+  bool enabled[3] = {hasGames, selected == 1, selected > 0};
+  for (int i = 0; i < 3; ++i) {
+    uint32_t fill = 0xFFFFFFFF;
+    if (!enabled[i]) fill = 0x6EFFFFFF;
+    else if (i == uiState.pressToolbar) fill = 0xFFF0F3F6;
+    else if (i == uiState.hoverToolbar) fill = 0xFFFAFCFE;
+    const Box& button = uiState.tabRects[i];
+    fillRoundRect(graphics, button, float(dpiScale(8)), fill);
+    uint32_t label = !enabled[i] ? 0xFFFFFFFF : i == 2 ? 0xFFC93A3F : theme();
+    drawText(graphics, labels[i], drawState.fontTab, button, label, centredLine);
+  }
+}
+
+void paintBottomStrip(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
+  ++uiState.tabDraws;
+  float top = float(frame.tabStripTop());
+  fillRoundRect(graphics, Box(0, top, float(frame.width), float(frame.tabStripHeight)), 0, theme());
+  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
+  fillRoundRect(graphics, Box(0, top, float(frame.width), float(dpiScale(1))), 0, shadeColor(theme(), -0.22f));
+  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
+  if (!drawState.fontTab) return;
+  if (uiState.selMode) paintToolbar(graphics, frame);
+  else paintTabs(graphics, frame);
+}
+
+void paintToast(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
+  const Toast& toast = uiState.toast;
+  if (!toast.visible || toast.text.empty()) return;
+  DWORD age = GetTickCount() - toast.startTick;
+  double slide = dpiScale(28), shift = 0;
+  if (age < 200) shift = slide * std::pow(1.0 - age / 200.0, 3);
+  else if (age > 2200) shift = -slide * std::min(1.0, (age - 2200) / 240.0);
+
+  // The pill fits between the margins of the content area: a name too long for it is cut, never the message.
+  int padding = dpiScale(20), margin = dpiScale(20);
+  int room = frame.width - 2 * margin - 2 * padding;
+  std::wstring text = uiText(toast.text.c_str());
+  int textWidth = 0;
+  if (HDC dc = graphics.GetHDC()) {
+    textWidth = measureText(dc, drawState.fontButton, text.c_str());
+    if (textWidth > room && room > 0) {
+      HFONT font = drawState.fontButton;
+      std::wstring suffix = text.substr(std::min(toast.nameLength, text.size()));
+      int nameRoom = room - measureText(dc, font, suffix.c_str());
+      text = toast.nameLength > 0 && nameRoom > 0
+                 ? headWithEllipsis(dc, font, text.substr(0, toast.nameLength), nameRoom) + suffix
+                 : headWithEllipsis(dc, font, text, room);
+      textWidth = measureText(dc, font, text.c_str());
+    }
+    graphics.ReleaseHDC(dc);
+  }
+  float width = float(std::max(textWidth + 2 * padding, dpiScale(120)));
+  float height = float(dpiScale(38));
+  float x = float(margin - shift);
+  float y = float(frame.contentTop + frame.contentHeight - dpiScale(16) - dpiScale(38));
+  fillRoundRect(graphics, Box(x, y, width, height), float(dpiScale(19)),
+                toast.isError ? 0xD4E0453C : withAlpha(theme(), 0xD4));
+  drawText(graphics, text.c_str(), drawState.fontButton, Box(x, y, width, height), 0xFFFFFFFF, centredLine);
+}
+
+void paintAnimationFrame(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
+  const Transition& anim = uiState.anim;
+  fillRoundRect(graphics, Box(0, 0, float(frame.width), float(frame.height)), 0, backgroundColor);
+  if (anim.pageMode) {
+    // The new page is painted live under the rising copy of itself.
+    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
+    paintPageContent(graphics, frame);
+    paintTitleBar(graphics, frame);
+    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
+    paintBottomStrip(graphics, frame);
+  } else {
+    fillRoundRect(graphics, Box(0, 0, float(frame.width), float(frame.titleHeight)), 0, theme());
+    fillRoundRect(graphics, Box(0, float(frame.tabStripTop()), float(frame.width), float(frame.tabStripHeight)), 0,
+                  theme());
+  }
+  double eased = 1.0 - std::pow(1.0 - animationProgress(), 3);
+  int offset = int(std::floor((1.0 - eased) * anim.slidePx + 0.5));
+  ClipScope clip(graphics, Box(float(anim.x), float(anim.y), float(anim.w), float(anim.h)));
+  blendPicture(graphics, anim.snapshot.get(), 0, anim.y, anim.w, anim.h, anim.x, anim.y + offset, float(eased));
+}
+
+}  // namespace
+
+void paintFrame(Gdiplus::Graphics& graphics, int width, int height) {
+  graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
+  graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+  FrameLayout frame = frameLayout(width, height);
+  if (uiState.anim.active && uiState.anim.snapshot) {
+    paintAnimationFrame(graphics, frame);
+    return;
+  }
+  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
+  fillRoundRect(graphics, Box(0, 0, float(width), float(height)), 0, backgroundColor);
+  paintPageContent(graphics, frame);
+  paintTitleBar(graphics, frame);
+  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
+  paintBottomStrip(graphics, frame);
+  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
+  paintToast(graphics, frame);
+  if (uiState.modal) fillRoundRect(graphics, Box(0, 0, float(width), float(height)), 0, 0x80000000);
+}

@@ -1,0 +1,171 @@
+#include "ui/shell/main_window.h"
+
+#include <windowsx.h>
+#include <gdiplus.h>
+
+#include "draw/scale.h"
+#include "draw/shapes.h"
+#include "draw/surface.h"
+#include "draw/ui_fonts.h"
+#include "library/settings_file.h"
+#include "process/exit_watch.h"
+#include "process/process_scan.h"
+#include "process/process_state.h"
+#include "ui/base/animation.h"
+#include "ui/shell/frame_painter.h"
+#include "ui/shell/pointer_input.h"
+#include "ui/base/stored_file_watch.h"
+#include "ui/base/toast.h"
+#include "ui/base/ui_state.h"
+#include "ui/pages/editor/detail_editor.h"
+#include "ui/pages/editor/detail_editor_fields.h"
+#include "ui/pages/launch/launch_page.h"
+#include "ui/popup/popups.h"
+
+namespace {
+
+constexpr UINT processWatchPeriodMs = 800;
+constexpr DWORD closingRetryMs = 3000;
+
+LRESULT onCreate(HWND window) {
+  uiState.mainWindow = window;
+  drawState.dpi = screenDpi();
+  createUiFonts();
+  loadSettings();
+  applyStoredFontChoice();
+  int width = uiState.presetClientSize[0] >= 1 ? uiState.presetClientSize[0] : dpiScale(900);
+  int height = uiState.presetClientSize[1] >= 1 ? uiState.presetClientSize[1] : dpiScale(600);
+  uiState.clientWidth = width;
+  uiState.clientHeight = height;
+  RECT frame{0, 0, width, height};
+  AdjustWindowRectEx(&frame, GetWindowLongW(window, GWL_STYLE), FALSE, GetWindowLongW(window, GWL_EXSTYLE));
+  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  applyWindowRegion(window);
+  if (!uiState.editBrushNormal) uiState.editBrushNormal = CreateSolidBrush(RGB(0xFF, 0xFF, 0xFF));
+  if (!uiState.editBrushDimmed) uiState.editBrushDimmed = CreateSolidBrush(RGB(0x80, 0x80, 0x80));
+  SetTimer(window, processWatchTimer, processWatchPeriodMs, nullptr);
+  watchStoredFiles();
+  return 0;
+}
+
+// A change still owed to a file another program holds gets a last chance before the window goes.
+void onClose(HWND window) {
+  settleStoredFiles(closingRetryMs);
+  DestroyWindow(window);
+}
+
+void onDestroy(HWND window) {
+  KillTimer(window, processWatchTimer);
+  KillTimer(window, toastTimer);
+  KillTimer(window, storedFileTimer);
+  for (TrackedProcess& tracked : processState.trackedProcesses) CloseHandle(tracked.process);
+  processState.trackedProcesses.clear();
+  stopAnimation();
+  deleteUiFonts();
+  forgetDetailFields();
+  uiState.mainWindow = nullptr;
+  PostQuitMessage(0);
+}
+
+void onTimer(WPARAM id) {
+  if (id == animationTimer) animationTick();
+  else if (id == toastTimer) toastTick();
+  else if (id == processWatchTimer) processWatchTick();
+  else if (id == storedFileTimer) storedFileTick();
+}
+
+void onSize(HWND window, LPARAM lParam) {
+  uiState.clientWidth = LOWORD(lParam);
+  uiState.clientHeight = HIWORD(lParam);
+  if (uiState.clientWidth < 1 || uiState.clientHeight < 1) return;
+  applyWindowRegion(window);
+  if (uiState.detailOpen) placeDetailFields();
+}
+
+// Only the detail editor's fields send commands: a change of their text.
+bool onCommand(WPARAM wParam) {
+  if (HIWORD(wParam) != EN_CHANGE || !uiState.detailOpen) return false;
+  detailFieldChanged();
+  return true;
+}
+
+void onPaint(HWND window) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  if (dc) paintWindowInto(dc);
+  EndPaint(window, &paint);
+}
+
+void onGetMinMaxInfo(LPARAM lParam) {
+  auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+  limits->ptMinTrackSize.x = dpiScale(620);
+  limits->ptMinTrackSize.y = detailEditorMinimumHeight();
+}
+
+}  // namespace
+
+// WM_PAINT and the print requests all come here, so a printed window shows exactly what the screen shows.
+void paintWindowInto(HDC target) {
+  int width = uiState.clientWidth, height = uiState.clientHeight;
+  paintBuffered(uiState.backBuffer, width, height, target,
+                [&](Gdiplus::Graphics& surface) { paintFrame(surface, width, height); });
+}
+
+void processWatchTick() {
+  // Off the Launch page the tick has nothing to do, and waking an idle program every 800 ms costs processor time
+  // of its own: the timer stops until the Launch page is shown again.
+  if (uiState.page != Launch) {
+    if (uiState.mainWindow) KillTimer(uiState.mainWindow, processWatchTimer);
+    return;
+  }
+  std::vector<ProcessRow> shown = processState.processRows;
+  // While a popup is open ended games wait: the notice of a crash would have no place to open.
+  if (!uiState.modal && watchExits().crashed) openCrashNotice();
+  scanProcesses();
+  // Most ticks change nothing on screen; painting the whole window for them would be most of the idle cost.
+  if (!panelLooksTheSame(shown, processState.processRows)) repaintMainWindow();
+}
+
+void resumeProcessWatch() {
+  if (uiState.mainWindow) SetTimer(uiState.mainWindow, processWatchTimer, processWatchPeriodMs, nullptr);
+}
+
+void repaintMainWindow() {
+  if (uiState.mainWindow) InvalidateRect(uiState.mainWindow, nullptr, FALSE);
+}
+
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+  switch (message) {
+    case WM_CREATE: return onCreate(window);
+    case WM_CLOSE: onClose(window); return 0;
+    case WM_ENDSESSION:
+      if (wParam) settleStoredFiles(closingRetryMs);
+      return 0;
+    case WM_DESTROY: onDestroy(window); return 0;
+    case WM_SIZE: onSize(window, lParam); return 0;
+    case WM_PAINT: onPaint(window); return 0;
+    case WM_PRINTCLIENT: paintWindowInto(reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_PRINT:
+      if (lParam & PRF_CLIENT) paintWindowInto(reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_GETMINMAXINFO: onGetMinMaxInfo(lParam); return 0;
+    case WM_TIMER: onTimer(wParam); return 0;
+    case WM_COMMAND:
+      if (onCommand(wParam)) return 0;
+      break;
+    case WM_CTLCOLOREDIT: return detailFieldColours(reinterpret_cast<HDC>(wParam));
+    case WM_SETCURSOR:
+      if (onSetCursor(window, lParam)) return TRUE;
+      break;
+    case WM_MOUSEMOVE: onMouseMove(window, x, y, wParam); return 0;
+    case WM_MOUSELEAVE: onMouseLeave(); return 0;
+    case WM_LBUTTONDOWN: onButtonDown(window, x, y); return 0;
+    case WM_LBUTTONUP: onButtonUp(x, y); return 0;
+    case WM_MOUSEWHEEL: onMouseWheel(window, wParam, lParam); return 0;
+    case WM_CAPTURECHANGED: onCaptureLost(window); return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
