@@ -156,9 +156,10 @@ void editorPresets(HWND window, const StartupOptions& options) {
   }
 }
 
-// Freezes a page transition at phase thousandths of its run.
-void freezeTransition(int phase) {
+// Freezes a page transition at phase thousandths of its run: started by the repaint, then set back.
+void freezeTransition(HWND window, int phase) {
   beginPageTransition();
+  repaintNow(window);
   app.anim.startTick = GetTickCount() - DWORD(260LL * phase / 1000);
 }
 
@@ -192,9 +193,9 @@ void runCapture(const StartupOptions& options) {
     repaintNow(window);
   }
   if (options.phase >= 0) {
-    freezeTransition(options.phase);
+    freezeTransition(window, options.phase);
     repaintNow(window);
-  } else if (app.anim.active) {
+  } else if (app.anim.active || app.anim.pending) {
     stopAnimation();
     repaintNow(window);
   }

@@ -8,7 +8,6 @@
 #include "app/app_state.h"
 #include "draw/pictures.h"
 #include "draw/scale.h"
-#include "ui/shell/main_window.h"
 #include "ui/pages/manage/manage_page.h"
 #include "ui/pages/settings/settings_page.h"
 #include "ui/popup/modal_window.h"

@@ -6,7 +6,7 @@
 #include "app/app_state.h"
 #include "draw/game_pictures.h"
 #include "process/exit_watch.h"
-#include "ui/shell/main_window.h"
+#include "ui/base/window_requests.h"
 #include "ui/popup/popups.h"
 
 namespace {

@@ -25,6 +25,7 @@
 #include "library/games_file.h"
 #include "library/stored_files.h"
 #include "ui/base/animation.h"
+#include "ui/shell/frame_painter.h"
 #include "ui/shell/main_window.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/popup/modal_window.h"

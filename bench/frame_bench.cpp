@@ -55,6 +55,7 @@ int main() {
     paintWindowInto(target.dc);  // makes the back buffer
     benchAgainstFloor("frame-launch", 41, [&] { paintWindowInto(target.dc); }, [&] { fillAndCopy(target.dc); });
     beginPageTransition();
+    paintWindowInto(target.dc);  // the frame that takes the transition's snapshot
     benchAgainstFloor(
         "frame-transition", 41,
         [&] {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "draw/com_apartment.h"
-#include "draw/draw_hooks.h"
 #include "draw/embedded_resource.h"
 #include "draw/picture_decoder.h"
 #include "draw/surface.h"
@@ -282,14 +281,4 @@ bool savePicturePng(Gdiplus::Bitmap& picture, const std::wstring& path) {
     if (std::wstring(encoders[i].MimeType) == L"image/png")
       return picture.Save(path.c_str(), &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
   return false;
-}
-
-Picture renderOffscreen(int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
-  Picture snapshot = newBitmap(width, height, PixelFormat32bppRGB);
-  if (!snapshot) return nullptr;
-  Gdiplus::Graphics graphics(snapshot.get());
-  SurfaceScope surface(graphics, *snapshot);
-  drawHooks.paintFrame(graphics, width, height);
-  return snapshot;
 }

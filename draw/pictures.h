@@ -44,5 +44,3 @@ void blendPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, int sou
                   int x, int y, float opacity);
 // Saves the picture as a PNG file with the first PNG encoder GDI+ has; false when it could not be saved.
 bool savePicturePng(Gdiplus::Bitmap& picture, const std::wstring& path);
-// The main window's whole client area, painted in its current state into a new 32-bit RGB bitmap.
-Picture renderOffscreen(int width, int height);

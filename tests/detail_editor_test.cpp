@@ -19,6 +19,7 @@
 #include "support/child_process.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
+#include "ui/shell/frame_painter.h"
 #include "ui/base/animation.h"
 #include "ui/base/frame_layout.h"
 #include "ui/shell/page_actions.h"

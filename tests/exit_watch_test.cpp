@@ -18,8 +18,8 @@
 #include "support/fake_game.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
-#include "ui/shell/main_window.h"
 #include "ui/popup/popups.h"
+#include "ui/shell/main_window.h"
 
 namespace {
 

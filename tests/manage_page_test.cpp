@@ -16,6 +16,7 @@
 #include "library/stored_files.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
+#include "ui/shell/frame_painter.h"
 #include "ui/base/frame_layout.h"
 #include "ui/shell/page_actions.h"
 #include "ui/shell/page_layouts.h"

@@ -6,7 +6,6 @@
 #include <windows.h>
 #include <gdiplus.h>
 
-#include "draw/draw_hooks.h"
 #include "draw/game_pictures.h"
 #include "draw/pictures.h"
 #include "support/canvas.h"
@@ -151,20 +150,3 @@ TEST_CASE("each embedded picture loads at its size") {
   CHECK_FALSE(loadResourcePicture(999));
 }
 
-TEST_CASE("rendering off screen runs the frame painter at the client size") {
-  drawHooks.paintFrame = [](Gdiplus::Graphics& graphics, int width, int height) {
-    Gdiplus::SolidBrush red{Gdiplus::Color(0xFFFF0000)};
-    graphics.FillRectangle(&red, 0, 0, width / 2, height);
-  };
-  Picture snapshot = renderOffscreen(40, 20);
-  REQUIRE(snapshot);
-  CHECK(snapshot->GetWidth() == 40);
-  CHECK(snapshot->GetPixelFormat() == PixelFormat32bppRGB);
-  Gdiplus::Color left, right;
-  snapshot->GetPixel(5, 10, &left);
-  snapshot->GetPixel(35, 10, &right);
-  CHECK(left.GetValue() == 0xFFFF0000);
-  CHECK(right.GetValue() != 0xFFFF0000);
-  CHECK_FALSE(renderOffscreen(0, 20));
-  drawHooks = DrawHooks();
-}

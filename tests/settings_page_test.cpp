@@ -22,6 +22,7 @@
 #include "support/launcher_window.h"
 #include "support/test_files.h"
 #include "support/test_fonts.h"
+#include "ui/shell/frame_painter.h"
 #include "ui/base/animation.h"
 #include "ui/base/frame_layout.h"
 #include "ui/shell/page_layouts.h"

@@ -4,6 +4,9 @@
 
 #include "support/wide_strings.h"
 
+#include <windows.h>
+#include <gdiplus.h>
+
 #include "app/app_state.h"
 #include "app/startup.h"
 #include "draw/ui_fonts.h"
@@ -12,6 +15,7 @@
 #include "ui/shell/page_layouts.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/launch/launch_page.h"
+#include "ui/shell/frame_painter.h"
 
 namespace {
 
@@ -376,4 +380,17 @@ TEST_CASE("the credits page's elements answer only while it is shown") {
   app.creditsOpen = true;
   CHECK(hitCredits(40, 70) == -1);  // the credits' places are no buttons on other pages
   app.creditsOpen = false;
+}
+
+TEST_CASE("rendering off screen paints the whole frame at the client size") {
+  resetState();
+  Picture snapshot = renderOffscreen(40, 20);
+  REQUIRE(snapshot);
+  CHECK(snapshot->GetWidth() == 40);
+  CHECK(snapshot->GetHeight() == 20);
+  CHECK(snapshot->GetPixelFormat() == PixelFormat32bppRGB);
+  Gdiplus::Color corner;
+  snapshot->GetPixel(5, 5, &corner);
+  CHECK(corner.GetValue() == 0xFF298C4A);  // the title bar, in the theme colour
+  CHECK_FALSE(renderOffscreen(0, 20));
 }

@@ -4,10 +4,9 @@
 
 #include <algorithm>
 
-#include "draw/pictures.h"
 #include "draw/scale.h"
-#include "ui/base/frame_layout.h"
-#include "ui/shell/main_window.h"
+#include "ui/base/ui_state.h"
+#include "ui/base/window_requests.h"
 
 namespace {
 
@@ -34,6 +33,7 @@ void startAnimation(Picture snapshot, int x, int y, int w, int h, int durationMs
 
 void stopAnimation() {
   uiState.anim.active = false;
+  uiState.anim.pending = false;
   uiState.anim.snapshot.reset();
   if (uiState.mainWindow) KillTimer(uiState.mainWindow, animationTimer);
   repaintMainWindow();
@@ -47,13 +47,14 @@ double animationProgress() {
 }
 
 void beginPageTransition() {
-  // The snapshot must show the new state at rest, not a frame of the animation it replaces.
-  uiState.anim.active = false;
-  uiState.anim.snapshot.reset();
-  FrameLayout frame = currentFrame();
-  startAnimation(renderOffscreen(uiState.clientWidth, uiState.clientHeight), 0, frame.contentTop,
-                 uiState.clientWidth, frame.contentHeight, 260, 12);
-  uiState.anim.pageMode = true;
+  // The snapshot must show the new state at rest, not a frame of the animation it replaces, and all of it: the
+  // next frame takes it, after whatever else the same message changes (a page switch and an editor opened).
+  Transition& anim = uiState.anim;
+  anim.active = false;
+  anim.snapshot.reset();
+  anim.pending = true;
+  if (uiState.mainWindow) KillTimer(uiState.mainWindow, animationTimer);
+  repaintMainWindow();
 }
 
 void animationTick() {

@@ -3,14 +3,12 @@
 // transition, a rising, fading-in copy of the new page over its content area.
 #include "library/picture.h"
 
-constexpr int animationTimer = 1;
-
 // Starts animating the snapshot over (x, y, w, h) of the client area; without a snapshot nothing animates.
 void startAnimation(Picture snapshot, int x, int y, int w, int h, int durationMs, int slideLogicalPixels);
 void stopAnimation();
 // 1 when no animation runs; otherwise the part of its run that has passed, 0 to 1.
 double animationProgress();
-// Animates the content area into its current state (call it after changing the page).
+// Animates the content area into its new state (call it after changing the page); the next frame starts it.
 void beginPageTransition();
 // Timer 1: ends the animation once it has run its course, otherwise asks for the next frame.
 void animationTick();

@@ -4,7 +4,7 @@
 #include "library/games_file.h"
 #include "process/process_scan.h"
 #include "ui/base/animation.h"
-#include "ui/shell/main_window.h"
+#include "ui/base/window_requests.h"
 #include "ui/base/ui_state.h"
 
 void switchPage(int page) {

@@ -2,7 +2,7 @@
 
 #include "library/games_file.h"
 #include "library/stored_files.h"
-#include "ui/shell/main_window.h"
+#include "ui/base/window_requests.h"
 #include "ui/base/ui_state.h"
 
 namespace {

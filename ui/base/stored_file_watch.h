@@ -4,8 +4,6 @@
 // it closes.
 #include <windows.h>
 
-constexpr int storedFileTimer = 5;
-
 // Starts the retries when something waits for one.
 void watchStoredFiles();
 // Timer 5: one try at what waits; the retries stop when nothing does.

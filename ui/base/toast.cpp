@@ -4,7 +4,7 @@
 
 #include "draw/ui_text.h"
 #include "library/library_state.h"
-#include "ui/shell/main_window.h"
+#include "ui/base/window_requests.h"
 #include "ui/base/stored_file_watch.h"
 #include "ui/base/ui_state.h"
 

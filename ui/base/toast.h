@@ -2,7 +2,6 @@
 // The toast: the banner that reports the outcome of an action, sliding in above the tab strip.
 #include <string>
 
-constexpr int toastTimer = 3;
 // A toast lives this long; it slides in during its first 200 ms and out from 2200 ms.
 constexpr unsigned toastLifetimeMs = 2440;
 

@@ -13,6 +13,7 @@ enum Page { Launch = 0, Manage = 1, Settings = 2 };
 
 // The fade-and-slide animation: the opening of the window, or a page transition over the content area.
 struct Transition {
+  bool pending = false;   // a page transition asked for, to start with the next frame
   bool active = false;
   bool pageMode = false;  // a page transition; otherwise the opening animation
   DWORD startTick = 0;

@@ -8,7 +8,6 @@
 #include "draw/scale.h"
 #include "draw/surface.h"
 #include "library/library_state.h"
-#include "ui/shell/main_window.h"
 #include "ui/popup/popup_kinds.h"
 #include "ui/popup/popup_painter.h"
 #include "ui/popup/popups.h"

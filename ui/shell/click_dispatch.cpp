@@ -1,5 +1,6 @@
 // Presses and releases of the left button. A click acts on the release over the element on which the press
 // went down; each element group keeps its own press field.
+#include "ui/base/window_requests.h"
 #include "ui/shell/pointer_input.h"
 
 #include "library/library_state.h"

@@ -202,3 +202,22 @@ void paintFrame(Gdiplus::Graphics& graphics, int width, int height) {
   paintToast(graphics, frame);
   if (uiState.modal) fillRoundRect(graphics, Box(0, 0, float(width), float(height)), 0, 0x80000000);
 }
+
+Picture renderOffscreen(int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  Picture snapshot(new Gdiplus::Bitmap(width, height, PixelFormat32bppRGB));
+  if (snapshot->GetLastStatus() != Gdiplus::Ok) return nullptr;
+  Gdiplus::Graphics graphics(snapshot.get());
+  SurfaceScope surface(graphics, *snapshot);
+  paintFrame(graphics, width, height);
+  return snapshot;
+}
+
+void startPendingTransition(int width, int height) {
+  Transition& anim = uiState.anim;
+  if (!anim.pending) return;
+  anim.pending = false;
+  FrameLayout frame = frameLayout(width, height);
+  startAnimation(renderOffscreen(width, height), 0, frame.contentTop, width, frame.contentHeight, 260, 12);
+  anim.pageMode = true;
+}

@@ -17,6 +17,7 @@
 #include "ui/base/stored_file_watch.h"
 #include "ui/base/toast.h"
 #include "ui/base/ui_state.h"
+#include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/pages/launch/launch_page.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr UINT processWatchPeriodMs = 800;
 constexpr DWORD closingRetryMs = 3000;
 
 LRESULT onCreate(HWND window) {
@@ -44,7 +44,7 @@ LRESULT onCreate(HWND window) {
   applyWindowRegion(window);
   if (!uiState.editBrushNormal) uiState.editBrushNormal = CreateSolidBrush(RGB(0xFF, 0xFF, 0xFF));
   if (!uiState.editBrushDimmed) uiState.editBrushDimmed = CreateSolidBrush(RGB(0x80, 0x80, 0x80));
-  SetTimer(window, processWatchTimer, processWatchPeriodMs, nullptr);
+  resumeProcessWatch();
   watchStoredFiles();
   return 0;
 }
@@ -108,6 +108,7 @@ void onGetMinMaxInfo(LPARAM lParam) {
 // WM_PAINT and the print requests all come here, so a printed window shows exactly what the screen shows.
 void paintWindowInto(HDC target) {
   int width = uiState.clientWidth, height = uiState.clientHeight;
+  startPendingTransition(width, height);
   paintBuffered(uiState.backBuffer, width, height, target,
                 [&](Gdiplus::Graphics& surface) { paintFrame(surface, width, height); });
 }
@@ -116,7 +117,7 @@ void processWatchTick() {
   // Off the Launch page the tick has nothing to do, and waking an idle program every 800 ms costs processor time
   // of its own: the timer stops until the Launch page is shown again.
   if (uiState.page != Launch) {
-    if (uiState.mainWindow) KillTimer(uiState.mainWindow, processWatchTimer);
+    pauseProcessWatch();
     return;
   }
   std::vector<ProcessRow> shown = processState.processRows;
@@ -125,14 +126,6 @@ void processWatchTick() {
   scanProcesses();
   // Most ticks change nothing on screen; painting the whole window for them would be most of the idle cost.
   if (!panelLooksTheSame(shown, processState.processRows)) repaintMainWindow();
-}
-
-void resumeProcessWatch() {
-  if (uiState.mainWindow) SetTimer(uiState.mainWindow, processWatchTimer, processWatchPeriodMs, nullptr);
-}
-
-void repaintMainWindow() {
-  if (uiState.mainWindow) InvalidateRect(uiState.mainWindow, nullptr, FALSE);
 }
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,8 +2,6 @@
 // The main window, class "ZanfuGameLauncherW": it owns all interaction and paints itself.
 #include <windows.h>
 
-constexpr int processWatchTimer = 4;
-
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Paints the whole client area into the back buffer and copies it to the device context (the window's, or
@@ -12,8 +10,3 @@ void paintWindowInto(HDC target);
 
 // Timer 4: on the Launch page, notice ended games, rescan the processes and repaint; elsewhere it stops itself.
 void processWatchTick();
-// Starts timer 4 again: whoever shows the Launch page calls it.
-void resumeProcessWatch();
-
-// Asks for a repaint of the whole main window, without erasing, when it exists.
-void repaintMainWindow();

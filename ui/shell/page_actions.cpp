@@ -1,3 +1,4 @@
+#include "ui/base/window_requests.h"
 #include "ui/shell/page_actions.h"
 
 #include "library/library_state.h"

@@ -1,3 +1,4 @@
+#include "ui/base/window_requests.h"
 #include "ui/shell/pointer_input.h"
 
 #include <windowsx.h>

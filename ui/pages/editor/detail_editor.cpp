@@ -1,4 +1,5 @@
 #include "library/game_names.h"
+#include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor.h"
 
 #include <windows.h>
@@ -14,7 +15,6 @@
 #include "library/library_state.h"
 #include "process/process_scan.h"
 #include "ui/base/animation.h"
-#include "ui/shell/main_window.h"
 #include "ui/base/toast.h"
 #include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/popup/choose_file.h"

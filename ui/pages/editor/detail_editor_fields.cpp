@@ -1,3 +1,4 @@
+#include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor_fields.h"
 
 #include <vector>
@@ -6,7 +7,6 @@
 #include "draw/scale.h"
 #include "draw/ui_fonts.h"
 #include "ui/base/frame_layout.h"
-#include "ui/shell/main_window.h"
 #include "ui/shell/page_layouts.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/popup/game_file.h"

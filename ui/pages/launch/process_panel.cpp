@@ -1,3 +1,4 @@
+#include "ui/base/window_requests.h"
 #include "ui/pages/launch/launch_page.h"
 
 #include <gdiplus.h>
@@ -16,7 +17,6 @@
 #include "process/process_scan.h"
 #include "process/process_state.h"
 #include "process/process_tree.h"
-#include "ui/shell/main_window.h"
 #include "draw/ui_text.h"
 
 namespace {

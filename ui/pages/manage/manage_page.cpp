@@ -1,4 +1,5 @@
 #include "library/default_game.h"
+#include "ui/base/window_requests.h"
 #include "ui/pages/manage/manage_page.h"
 
 #include <windows.h>
@@ -18,7 +19,6 @@
 #include "library/game_library.h"
 #include "library/library_state.h"
 #include "library/stored_files.h"
-#include "ui/shell/main_window.h"
 #include "ui/shell/page_layouts.h"
 #include "ui/base/selection.h"
 #include "ui/base/toast.h"

@@ -9,7 +9,7 @@
 #include "library/library_state.h"
 #include "library/settings_file.h"
 #include "ui/base/animation.h"
-#include "ui/shell/main_window.h"
+#include "ui/base/window_requests.h"
 #include "ui/base/toast.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/manage/manage_page.h"

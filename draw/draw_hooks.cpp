@@ -1,3 +1,0 @@
-#include "draw/draw_hooks.h"
-
-DrawHooks drawHooks;

@@ -1,0 +1,21 @@
+#include "ui/base/window_requests.h"
+
+#include "ui/base/ui_state.h"
+
+namespace {
+
+constexpr UINT processWatchPeriodMs = 800;
+
+}  // namespace
+
+void repaintMainWindow() {
+  if (uiState.mainWindow) InvalidateRect(uiState.mainWindow, nullptr, FALSE);
+}
+
+void resumeProcessWatch() {
+  if (uiState.mainWindow) SetTimer(uiState.mainWindow, processWatchTimer, processWatchPeriodMs, nullptr);
+}
+
+void pauseProcessWatch() {
+  if (uiState.mainWindow) KillTimer(uiState.mainWindow, processWatchTimer);
+}

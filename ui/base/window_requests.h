@@ -1,0 +1,18 @@
+#pragma once
+// What pages and popups ask of the main window: a repaint, and the process watch of the Launch page.
+#include <windows.h>
+
+// The main window's timers, by the id each is set with.
+enum WindowTimer {
+  animationTimer = 1,     // 16 ms, while a fade-and-slide animation runs
+  toastTimer = 3,         // 16 ms, while a toast shows
+  processWatchTimer = 4,  // 800 ms, while the Launch page shows
+  storedFileTimer = 5,    // 3 s, while a stored file waits to be read or written
+};
+
+// Asks for a repaint of the whole main window, without erasing, when it exists.
+void repaintMainWindow();
+// Starts the 800 ms process watch again: whoever shows the Launch page calls it (it stops itself elsewhere).
+void resumeProcessWatch();
+// Stops it while the Launch page is not shown: waking an idle window every 800 ms costs processor time.
+void pauseProcessWatch();
