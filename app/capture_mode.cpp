@@ -15,14 +15,13 @@
 #include "process/process_scan.h"
 #include "ui/base/animation.h"
 #include "ui/base/frame_layout.h"
-#include "ui/shell/page_actions.h"
 #include "ui/base/selection.h"
 #include "ui/base/toast.h"
-#include "ui/popup/modal_window.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/pages/manage/manage_page.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/popup/modal_window.h"
 
 namespace {
 

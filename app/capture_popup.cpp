@@ -9,9 +9,11 @@
 #include "draw/pictures.h"
 #include "draw/scale.h"
 #include "ui/pages/manage/manage_page.h"
+#include "ui/pages/settings/settings_actions.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/popup/add_game_wizard.h"
+#include "ui/popup/confirmations.h"
 #include "ui/popup/modal_window.h"
-#include "ui/popup/popups.h"
 
 namespace {
 

@@ -15,7 +15,9 @@
 #include "process/process_tree.h"
 #include "ui/base/frame_layout.h"
 #include "ui/base/toast.h"
-#include "ui/popup/popups.h"
+#include "ui/pages/launch/launch_column.h"
+#include "ui/popup/add_game_wizard.h"
+#include "ui/popup/modal_window.h"
 
 namespace {
 
@@ -144,12 +146,12 @@ void checkEmptyLibraryButtons(const ReportFile& report) {
   hideToast();
   app.defaultGame.clear();
   app.page = Launch;
-  clickCentreOf(currentFrame().launchButton);
+  clickCentreOf(launchColumnLayout(currentFrame()).launchButton);
   report.line(formatText(L"empty_run page=%d err=%d toast=[", app.page, int(app.toast.isError)) + app.toast.text +
               formatText(L"] games=%d\n", int(app.games.size())));
   hideToast();
   app.page = Launch;
-  clickCentreOf(currentFrame().manageButton);
+  clickCentreOf(launchColumnLayout(currentFrame()).manageButton);
   report.line(formatText(L"empty_manage page=%d err=%d toast=[", app.page, int(app.toast.isError)) +
               app.toast.text + L"]\n");
   app.games = std::move(library);
@@ -163,7 +165,7 @@ void checkLaunchButton(const ReportFile& report) {
   app.defaultIsAuto = false;
   app.page = Launch;
   hideToast();
-  clickCentreOf(currentFrame().launchButton);
+  clickCentreOf(launchColumnLayout(currentFrame()).launchButton);
   report.line(formatText(L"run_click page=%d err=%d tracked=%d toast=[", app.page, int(app.toast.isError),
                          int(app.trackedProcesses.size())) +
               app.toast.text + L"]\n");

@@ -7,7 +7,7 @@
 #include "draw/game_pictures.h"
 #include "process/exit_watch.h"
 #include "ui/base/window_requests.h"
-#include "ui/popup/popups.h"
+#include "ui/popup/confirmations.h"
 
 namespace {
 

@@ -7,10 +7,9 @@
 
 #include "app/app_state.h"
 #include "app/capture_mode.h"
-#include "app/flow_self_check.h"
 #include "app/command_line.h"
+#include "app/flow_self_check.h"
 #include "app/io_self_check.h"
-#include "app/layer_hooks.h"
 #include "app/message_loop.h"
 #include "app/single_instance.h"
 #include "draw/com_apartment.h"
@@ -23,12 +22,15 @@
 #include "library/default_game.h"
 #include "library/game_library.h"
 #include "library/games_file.h"
+#include "library/library_state.h"
 #include "library/stored_files.h"
+#include "resources/resource_ids.h"
 #include "ui/base/animation.h"
+#include "ui/pages/editor/detail_editor.h"
+#include "ui/pages/editor/detail_layout.h"
+#include "ui/popup/modal_window.h"
 #include "ui/shell/frame_painter.h"
 #include "ui/shell/main_window.h"
-#include "ui/pages/editor/detail_editor.h"
-#include "ui/popup/modal_window.h"
 
 namespace {
 
@@ -42,8 +44,8 @@ const wchar_t* const cjkCandidates[] = {
 }  // namespace
 
 void chooseStartupFonts() {
-  registerEmbeddedFont(201);
-  registerEmbeddedFont(202);
+  registerEmbeddedFont(IDR_FONT_REGULAR);
+  registerEmbeddedFont(IDR_FONT_BOLD);
   app.font_comic = chooseFontFamily(latinCandidates, int(std::size(latinCandidates)), L"Segoe UI");
   app.activeFamily = app.font_comic.get();
   app.font_zh = chooseFontFamily(cjkCandidates, int(std::size(cjkCandidates)), L"Microsoft Sans Serif");
@@ -58,9 +60,9 @@ bool registerWindowClasses() {
   mainClass.lpfnWndProc = mainWindowProc;
   mainClass.hInstance = app.instance;
   mainClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  mainClass.hIcon = static_cast<HICON>(LoadImageW(app.instance, MAKEINTRESOURCEW(101), IMAGE_ICON,
+  mainClass.hIcon = static_cast<HICON>(LoadImageW(app.instance, MAKEINTRESOURCEW(IDI_LAUNCHER), IMAGE_ICON,
                                                   GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-  mainClass.hIconSm = static_cast<HICON>(LoadImageW(app.instance, MAKEINTRESOURCEW(101), IMAGE_ICON,
+  mainClass.hIconSm = static_cast<HICON>(LoadImageW(app.instance, MAKEINTRESOURCEW(IDI_LAUNCHER), IMAGE_ICON,
                                                     GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
   mainClass.lpszClassName = L"ZanfuGameLauncherW";
   if (!RegisterClassExW(&mainClass)) return false;
@@ -135,6 +137,8 @@ void playOpeningAnimation() {
 }
 
 }  // namespace
+
+void installLayerHooks() { libraryHooks.pictureFreed = forgetScaledPictures; }
 
 int runLauncher(HINSTANCE instance) {
   app.instance = instance;

@@ -10,3 +10,6 @@ int runLauncher(HINSTANCE instance);
 void chooseStartupFonts();
 // The main window's class and the popups' class; false when either could not be registered.
 bool registerWindowClasses();
+
+// Connects the lower layers' hooks to the code above them: scaled copies of a picture go with it.
+void installLayerHooks();

@@ -7,13 +7,14 @@
 
 #include "app/app_state.h"
 #include "app/demo_games.h"
-#include "process/process_scan.h"
 #include "bench/bench_session.h"
 #include "bench/bench_timing.h"
+#include "process/process_scan.h"
 #include "support/launcher_window.h"
 #include "ui/base/animation.h"
-#include "ui/shell/main_window.h"
+#include "ui/pages/settings/settings_actions.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/shell/main_window.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "bench/bench_process.h"
 #include "bench/bench_session.h"
 #include "bench/bench_timing.h"
-#include "draw/scale.h"
 #include "draw/pictures.h"
+#include "draw/scale.h"
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
 #include "library/games_file.h"
@@ -25,6 +25,7 @@
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 #include "ui/base/frame_layout.h"
+#include "ui/pages/launch/launch_column.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ int endRunningGames() {
 
 // The centre of the Launch Game button as the launcher lays out its Launch page.
 POINT launchButtonCentre() {
-  Box button = frameLayout(MulDiv(900, app.dpi, 96), MulDiv(600, app.dpi, 96)).launchButton;
+  Box button = launchColumnLayout(frameLayout(MulDiv(900, app.dpi, 96), MulDiv(600, app.dpi, 96))).launchButton;
   return {LONG(button.x + button.w / 2), LONG(button.y + button.h / 2)};
 }
 

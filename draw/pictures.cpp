@@ -13,6 +13,7 @@
 #include "draw/embedded_resource.h"
 #include "draw/picture_decoder.h"
 #include "draw/surface.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -150,10 +151,10 @@ Gdiplus::Bitmap* embeddedPicture(Picture DrawingState::*slot) {
     Picture DrawingState::*slot;
     int resourceId;
   };
-  static const Embedded embedded[] = {{&DrawingState::sticker, 203},
-                                      {&DrawingState::emptyicon, 204},
-                                      {&DrawingState::creditPicture0, 205},
-                                      {&DrawingState::creditPicture1, 206}};
+  static const Embedded embedded[] = {{&DrawingState::sticker, IDR_STICKER},
+                                      {&DrawingState::emptyicon, IDR_EMPTY_LIBRARY},
+                                      {&DrawingState::creditPicture0, IDR_CREDIT_0},
+                                      {&DrawingState::creditPicture1, IDR_CREDIT_1}};
   for (unsigned i = 0; i < std::size(embedded); ++i) {
     if (embedded[i].slot != slot) continue;
     if (!(drawState.embeddedPicturesTried & (1u << i))) {

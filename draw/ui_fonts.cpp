@@ -7,11 +7,10 @@
 #include <set>
 
 #include "draw/draw_state.h"
+#include "draw/font_families.h"
 #include "draw/font_instances.h"
 #include "draw/text_engine.h"
-#include "draw/font_families.h"
 #include "library/library_state.h"
-#include "library/settings_file.h"
 
 namespace {
 
@@ -97,17 +96,6 @@ bool switchFontFamily(bool useBuiltIn, const std::wstring& name) {
   deleteUiFonts();
   createUiFonts();
   return true;
-}
-
-void applyStoredFontChoice() {
-  if (libraryState.fontIsAuto) return;
-  if (switchFontFamily(false, libraryState.fontName)) {
-    saveSettings();
-    return;
-  }
-  // A family the system no longer has: the built-in face, and the name goes with the next save.
-  libraryState.fontIsAuto = true;
-  libraryState.fontName.clear();
 }
 
 void enumerateSystemFonts() {

@@ -22,9 +22,6 @@ void deleteUiFonts();
 // Switches the interface to the built-in family or to the named installed one and remakes the fonts, recording
 // the choice in the settings (whoever switches saves them). A name that no family has changes nothing: false.
 bool switchFontFamily(bool useBuiltIn, const std::wstring& name);
-// Switches to the family the settings name (loadSettings records it) and saves the settings, or records the
-// built-in choice, saving nothing, when the system has no family of that name.
-void applyStoredFontChoice();
 
 // Fills `fonts` with the installed families (no "@" vertical variants, no duplicates, ordinal order), once.
 void enumerateSystemFonts();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "library/file_system.h"
 #include "library/default_game.h"
+#include "library/file_system.h"
 #include "library/game_names.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"

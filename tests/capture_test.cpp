@@ -1,9 +1,6 @@
 // The launcher's capture mode, run as a child process: the picture it saves (read back pixel by pixel), the
 // metadata file beside it and the state dump, for the presets that exist.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -19,6 +16,7 @@
 #include "support/child_process.h"
 #include "support/test_files.h"
 #include "support/test_fonts.h"
+#include "support/wide_strings.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // Scaling and colour derivations as tables of known values, and the rounded shapes by pixel probes.
 #include <doctest/doctest.h>
 
-#include "support/wide_strings.h"
-
 #include "draw/colors.h"
 #include "draw/scale.h"
 #include "draw/shapes.h"
 #include "support/canvas.h"
+#include "support/wide_strings.h"
 
 TEST_CASE("lengths follow the screen density, each constant rounded on its own") {
   struct Case {

@@ -1,8 +1,6 @@
 // The command-line parser as a table: each argument list with the options it must give.
 #include <doctest/doctest.h>
 
-#include "support/wide_strings.h"
-
 #include <climits>
 #include <functional>
 #include <tuple>
@@ -10,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/demo_games.h"
 #include "library/library_state.h"
+#include "support/wide_strings.h"
 
 namespace {
 

@@ -4,9 +4,6 @@
 //
 // ZGL_KILL_SEED repeats the kill tests' moments; each run picks new ones otherwise and prints its seed.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -32,10 +29,11 @@
 #include "support/child_process.h"
 #include "support/random.h"
 #include "support/test_files.h"
+#include "support/wide_strings.h"
 #include "support/writer_lists.h"
 #include "ui/base/frame_layout.h"
-#include "ui/shell/page_layouts.h"
 #include "ui/base/ui_state.h"
+#include "ui/pages/manage/manage_layout.h"
 #include "ui/pages/settings/settings_page.h"
 #include "ui/popup/modal_layout.h"
 
@@ -173,7 +171,7 @@ void addThroughWizard(HWND window, const std::wstring& exe) {
   GetClientRect(popup, &client);
   ModalLayout picture = modalLayout(AddGameWizard, 2, client.right, client.bottom);
   for (int i = 0; i < picture.buttonCount; ++i)
-    if (picture.buttons[i].code == 3) clickIn(popup, picture.buttons[i].box);
+    if (picture.buttons[i].code == PopupConfirm) clickIn(popup, picture.buttons[i].box);
 }
 
 // Whether the launcher's error toast, a red banner at the foot of the page, shows on the screen within the

@@ -1,9 +1,6 @@
 // The game detail editor in a window of the launcher made inside this test, driven through its hit tests, its
 // EDIT controls and the open-file dialog's stand-in; and its capture presets, run as the launcher itself.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 #include <gdiplus.h>
 #include <shlobj.h>
@@ -19,14 +16,18 @@
 #include "support/child_process.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
-#include "ui/shell/frame_painter.h"
+#include "support/wide_strings.h"
 #include "ui/base/animation.h"
 #include "ui/base/frame_layout.h"
-#include "ui/shell/page_actions.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/editor/detail_editor_fields.h"
+#include "ui/pages/editor/detail_layout.h"
+#include "ui/pages/launch/launch_column.h"
+#include "ui/popup/add_game_wizard.h"
 #include "ui/popup/choose_file.h"
-#include "ui/popup/popups.h"
+#include "ui/popup/modal_layout.h"
+#include "ui/popup/modal_window.h"
+#include "ui/shell/frame_painter.h"
 
 namespace {
 
@@ -297,7 +298,7 @@ TEST_CASE("Enter saves from every field, Escape and back leave the editor") {
   HWND window = openEditorWindow();
   app.page = Launch;
   app.defaultGame = cmd;
-  const Box& manage = currentFrame().manageButton;
+  const Box& manage = launchColumnLayout(currentFrame()).manageButton;
   auto openFromLaunch = [&] {
     app.page = Launch;
     clickAt(window, int(manage.x + manage.w / 2), int(manage.y + manage.h / 2));
@@ -477,11 +478,11 @@ TEST_CASE("a typed game file is stored as the system names it, in the wizard and
     openEditorWindow();
     openAddGameWizard();
     setWizardEditText(c.typed);
-    modalButtonAction(3);
+    modalButtonAction(PopupConfirm);
     CHECK(app.popup.fileProblem == c.problem);
     if (c.problem == FileProblem::None) {
-      modalButtonAction(3);
-      modalButtonAction(3);
+      modalButtonAction(PopupConfirm);
+      modalButtonAction(PopupConfirm);
       REQUIRE(app.games.size() == 3);
       CHECK(app.games[2].path == c.path);
       CHECK(app.games[2].args == c.args);

@@ -1,9 +1,6 @@
 // English means English: every toast, the file dialogs' titles and filters, the crash notice and the crash log,
 // raised through the actions that raise them in a launcher window made inside this test, hold no Chinese.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 
 #include <functional>
@@ -17,15 +14,21 @@
 #include "process/crash_reasons.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
+#include "support/wide_strings.h"
 #include "ui/base/frame_layout.h"
-#include "ui/shell/page_actions.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/editor/detail_editor_fields.h"
-#include "ui/pages/launch/launch_page.h"
+#include "ui/pages/launch/launch_column.h"
+#include "ui/pages/launch/process_panel.h"
 #include "ui/pages/manage/manage_page.h"
+#include "ui/pages/settings/settings_actions.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/popup/add_game_wizard.h"
 #include "ui/popup/choose_file.h"
-#include "ui/popup/popups.h"
+#include "ui/popup/confirmations.h"
+#include "ui/popup/modal_layout.h"
+#include "ui/popup/modal_window.h"
+#include "ui/shell/page_actions.h"
 
 namespace {
 
@@ -47,7 +50,7 @@ bool recordingChooser(HWND, const wchar_t* title, bool images, std::wstring&) {
 }
 
 void clickLaunchGame(HWND window) {
-  const Box& button = currentFrame().launchButton;
+  const Box& button = launchColumnLayout(currentFrame()).launchButton;
   clickAt(window, int(button.x + button.w / 2), int(button.y + button.h / 2));
 }
 
@@ -94,7 +97,7 @@ TEST_CASE("in English mode no toast, dialog or crash report speaks Chinese") {
       {"the data cleared",
        [](HWND) {
          openClearDataConfirm(clearDataConfirmed);
-         modalButtonAction(3);
+         modalButtonAction(PopupConfirm);
        }},
       {"the editor's file and picture dialogs",
        [&](HWND) {
@@ -106,10 +109,10 @@ TEST_CASE("in English mode no toast, dialog or crash report speaks Chinese") {
       {"the wizard's file and picture dialogs",
        [](HWND) {
          openAddGameWizard();
-         modalButtonAction(2);
+         modalButtonAction(PopupBrowse);
          setWizardEditText(L"C:\\windows\\system32\\notepad.exe");
-         modalButtonAction(3);
-         modalButtonAction(3);
+         modalButtonAction(PopupConfirm);
+         modalButtonAction(PopupConfirm);
          SendMessageW(app.popup.window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(260, 120));
          SendMessageW(app.popup.window, WM_LBUTTONUP, 0, MAKELPARAM(260, 120));
        }},

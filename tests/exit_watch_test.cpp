@@ -1,14 +1,11 @@
 // How ended games are judged: the exit watch with real exit codes of the stand-in game, and the crash log.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 #include <shlobj.h>
 
 #include "app/app_state.h"
-#include "app/layer_hooks.h"
 #include "app/message_loop.h"
+#include "app/startup.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 #include "process/crash_log.h"
@@ -18,11 +15,11 @@
 #include "support/fake_game.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
-#include "ui/popup/popups.h"
+#include "support/wide_strings.h"
+#include "ui/popup/modal_window.h"
 #include "ui/shell/main_window.h"
 
 namespace {
-
 
 std::wstring desktopFolder() {
   wchar_t desktop[MAX_PATH] = L"";

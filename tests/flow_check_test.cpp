@@ -1,9 +1,6 @@
 // The flow self-check of the launcher's own executable, end to end in the test prefix: the wizard, a launch,
 // the process scan and stop, the Launch page's buttons on an empty library and the crash log.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 #include <shlobj.h>
 
@@ -11,6 +8,7 @@
 #include "library/text_convert.h"
 #include "support/child_process.h"
 #include "support/test_files.h"
+#include "support/wide_strings.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 // Font families (embedded, installed, fallbacks), the interface fonts and the user's font choice.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -10,13 +7,14 @@
 #include <cmath>
 
 #include "app/app_state.h"
-#include "app/layer_hooks.h"
 #include "app/startup.h"
 #include "draw/font_families.h"
 #include "draw/ui_fonts.h"
 #include "library/settings_file.h"
 #include "library/stored_files.h"
 #include "support/test_files.h"
+#include "support/wide_strings.h"
+#include "ui/pages/settings/settings_actions.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 // The default-game rules in their two modes, deleting, the check of the games' files, and names made from paths.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 
 #include "library/default_game.h"
@@ -12,6 +9,7 @@
 #include "library/library_state.h"
 #include "library/stored_files.h"
 #include "support/test_files.h"
+#include "support/wide_strings.h"
 
 namespace {
 

@@ -1,9 +1,6 @@
 // Games' pictures made late, when first painted or in the window's idle moments: the same pixels as when they
 // were made while games.txt was read, and there by the first paint that shows them.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -19,9 +16,11 @@
 #include "library/game_library.h"
 #include "library/games_file.h"
 #include "library/stored_files.h"
-#include "ui/base/frame_layout.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
+#include "support/wide_strings.h"
+#include "ui/base/frame_layout.h"
+#include "ui/pages/launch/launch_column.h"
 
 namespace {
 
@@ -184,7 +183,7 @@ TEST_CASE("the first paint shows the default game's own picture; idle moments ma
   // As at start-up, where the window joins COM only after its first paint: that paint's picture comes from GDI+.
   leaveComApartment();
   openMainWindow();
-  Box picture = frameLayout(900, 600).launchPicture;
+  Box picture = launchColumnLayout(frameLayout(900, 600)).picture;
   REQUIRE(app.backBuffer);
   CHECK(colourAt(app.backBuffer.get(), int(picture.x + picture.w / 2), int(picture.y + picture.h / 2)) == colours[2]);
   // Only what was painted was made.

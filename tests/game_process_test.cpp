@@ -1,10 +1,6 @@
 // Launching, scanning, sampling and ending real processes of the stand-in game under Wine.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
-
 #include <tlhelp32.h>
 
 #include <algorithm>
@@ -24,6 +20,7 @@
 #include "process/process_tree.h"
 #include "support/fake_game.h"
 #include "support/test_files.h"
+#include "support/wide_strings.h"
 
 namespace {
 

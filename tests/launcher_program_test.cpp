@@ -1,15 +1,13 @@
 // The launcher's own executable, run as a child process in the test prefix: the I/O self-check end to end,
 // a first start on an empty profile, and a second start handing over to the first.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 #include "support/child_process.h"
 #include "support/test_files.h"
+#include "support/wide_strings.h"
 
 namespace {
 

@@ -1,9 +1,6 @@
 // The Manage page in a window of the launcher made inside this test, driven through its real hit tests with
 // the messages the pointer sends: selection mode and its toolbar, and the cards as they are painted.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -16,12 +13,14 @@
 #include "library/stored_files.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
-#include "ui/shell/frame_painter.h"
+#include "support/wide_strings.h"
 #include "ui/base/frame_layout.h"
-#include "ui/shell/page_actions.h"
-#include "ui/shell/page_layouts.h"
 #include "ui/base/selection.h"
-#include "ui/popup/popups.h"
+#include "ui/pages/manage/manage_layout.h"
+#include "ui/popup/modal_layout.h"
+#include "ui/popup/modal_window.h"
+#include "ui/shell/frame_painter.h"
+#include "ui/shell/page_actions.h"
 
 namespace {
 
@@ -232,7 +231,7 @@ TEST_CASE("delete lists the ticked games for the confirmation") {
     CHECK(app.delTargets == std::vector<int>{0, 3, 4});
     CHECK(app.modal);
     CHECK(app.modalKind == DeleteConfirm);
-    modalButtonAction(3);  // the confirmation's Confirm
+    modalButtonAction(PopupConfirm);  // the confirmation's Confirm
     CHECK_FALSE(app.modal);
     REQUIRE(app.games.size() == 2);
     CHECK(app.games[0].name == L"游戏1");

@@ -1,15 +1,14 @@
 // Pictures made square: files, icons, the embedded pictures and the off-screen render.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 #include <gdiplus.h>
 
 #include "draw/game_pictures.h"
 #include "draw/pictures.h"
+#include "resources/resource_ids.h"
 #include "support/canvas.h"
 #include "support/test_files.h"
+#include "support/wide_strings.h"
 
 namespace {
 
@@ -138,7 +137,7 @@ TEST_CASE("a game's picture: its own file when that loads, else its executable's
 TEST_CASE("each embedded picture loads at its size") {
   struct Case {
     int resource, size;
-  } cases[] = {{203, 96}, {204, 258}, {205, 128}, {206, 128}};
+  } cases[] = {{IDR_STICKER, 96}, {IDR_EMPTY_LIBRARY, 258}, {IDR_CREDIT_0, 128}, {IDR_CREDIT_1, 128}};
   for (const Case& c : cases) {
     CAPTURE(c.resource);
     Picture picture = loadResourcePicture(c.resource);

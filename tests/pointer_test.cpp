@@ -3,8 +3,6 @@
 // and the road of one launch from the Launch Game button to the stop button.
 #include <doctest/doctest.h>
 
-#include "support/wide_strings.h"
-
 #include "app/app_state.h"
 #include "process/exit_watch.h"
 #include "process/process_scan.h"
@@ -12,9 +10,11 @@
 #include "support/fake_game.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
+#include "support/wide_strings.h"
 #include "ui/base/frame_layout.h"
-#include "ui/shell/page_layouts.h"
-#include "ui/pages/launch/launch_page.h"
+#include "ui/pages/launch/launch_column.h"
+#include "ui/pages/launch/process_panel.h"
+#include "ui/pages/manage/manage_layout.h"
 
 namespace {
 
@@ -63,7 +63,6 @@ bool running(const ChildProcess& child) {
   return WaitForSingleObject(child.process, 0) == WAIT_TIMEOUT;
 }
 
-
 // The window as the tests use it: texts in Chinese, whatever the locale said.
 HWND openWindow() {
   HWND window = openMainWindow();
@@ -78,7 +77,8 @@ TEST_CASE("a press and a release on different elements do nothing") {
   HWND window = openWindow();
   FrameLayout frame = currentFrame();
   addListed(L"游戏", scratchFile(L"pointer_game.exe"));
-  Point launch = centreOf(frame.launchButton), manage = centreOf(frame.manageButton);
+  LaunchColumnLayout column = launchColumnLayout(frame);
+  Point launch = centreOf(column.launchButton), manage = centreOf(column.manageButton);
   Point close = centreOf(frame.closeButton), minimize = centreOf(frame.minimizeButton);
   Point launchTab = centreOf(app.tabRects[0]), settingsTab = centreOf(app.tabRects[2]);
   struct Case {
@@ -199,7 +199,7 @@ TEST_CASE("Launch Game on a game that cannot start says why") {
   addListed(L"丢了", processScratchFolder() + L"\\gone.exe");
   addListed(L"文件夹", processScratchFolder());
   addListed(L"笔记", scratchFile(L"notes.txt"));
-  Point launch = centreOf(currentFrame().launchButton);
+  Point launch = centreOf(launchColumnLayout(currentFrame()).launchButton);
   struct Case {
     int game;
     const wchar_t* toast;
@@ -306,7 +306,7 @@ TEST_CASE("the wheel scrolls by whole notches, from screen coordinates that may 
 TEST_CASE("hover repaints only when the element under the pointer changes") {
   resetWindowState();
   HWND window = openWindow();
-  Point launch = centreOf(currentFrame().launchButton);
+  Point launch = centreOf(launchColumnLayout(currentFrame()).launchButton);
   auto moveTo = [&](int x, int y) {
     UpdateWindow(window);  // paints and validates whatever was pending
     SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
@@ -337,7 +337,7 @@ TEST_CASE("the road of one launch: the button starts the game, the panel lists i
   std::wstring game = placeFakeGame(processScratchFolder() + L"\\road\\赞福 game.exe");
   addListed(L"赞福", game, L"--sleep 30000");
   app.defaultGame = game;
-  Point launch = centreOf(currentFrame().launchButton);
+  Point launch = centreOf(launchColumnLayout(currentFrame()).launchButton);
 
   clickAt(window, launch.x, launch.y);
   REQUIRE(app.trackedProcesses.size() == 1);
@@ -381,7 +381,8 @@ TEST_CASE("the road of one launch: the button starts the game, the panel lists i
     CHECK(app.trackedProcesses.empty());
   }
   SUBCASE("with no game both buttons lead to the Manage page with the error toast") {
-    for (const Box& button : {currentFrame().launchButton, currentFrame().manageButton}) {
+    for (const Box& button :
+         {launchColumnLayout(currentFrame()).launchButton, launchColumnLayout(currentFrame()).manageButton}) {
       resetWindowState();
       Point at = centreOf(button);
       clickAt(window, at.x, at.y);

@@ -2,9 +2,6 @@
 // the buttons of the confirmations, and the add-game wizard driven through its text box and buttons, with the
 // file dialog answered by the test.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -17,10 +14,13 @@
 #include "process/process_state.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
+#include "support/wide_strings.h"
 #include "ui/pages/manage/manage_page.h"
+#include "ui/popup/add_game_wizard.h"
 #include "ui/popup/choose_file.h"
+#include "ui/popup/confirmations.h"
 #include "ui/popup/modal_layout.h"
-#include "ui/popup/popups.h"
+#include "ui/popup/modal_window.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ TEST_CASE("a button acts only when pressed and released on it") {
   const Box& confirm = layout.buttons[1].box;
   const Box& cancel = layout.buttons[0].box;
   SendMessageW(app.popup.window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(int(confirm.x + 4), int(confirm.y + 4)));
-  CHECK(app.popup.pressed == 3);
+  CHECK(app.popup.pressed == PopupConfirm);
   SendMessageW(app.popup.window, WM_LBUTTONUP, 0, MAKELPARAM(int(cancel.x + 4), int(cancel.y + 4)));
   CHECK(app.modal);
   CHECK(app.games.size() == 1);

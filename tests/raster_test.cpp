@@ -1,7 +1,6 @@
 // The pixel path of the shape primitives on RGB bitmaps bound with SurfaceScope: the same shapes as GDI+ draws,
 // anti-aliased edges, blending, clips and the blended picture overlay.
 #include <doctest/doctest.h>
-
 #include <windows.h>
 #include <gdiplus.h>
 

@@ -2,9 +2,6 @@
 // hit tests with the messages the pointer sends: choices on the press and their saving, the font list, clearing
 // the data end to end, and the credits with the website opener answered by the test.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -22,15 +19,14 @@
 #include "support/launcher_window.h"
 #include "support/test_files.h"
 #include "support/test_fonts.h"
-#include "ui/shell/frame_painter.h"
+#include "support/wide_strings.h"
 #include "ui/base/animation.h"
 #include "ui/base/frame_layout.h"
-#include "ui/shell/page_layouts.h"
 #include "ui/pages/credits/credits_page.h"
 #include "ui/pages/credits/open_website.h"
 #include "ui/pages/settings/settings_page.h"
 #include "ui/popup/modal_layout.h"
-#include "ui/popup/popups.h"
+#include "ui/shell/frame_painter.h"
 
 namespace {
 

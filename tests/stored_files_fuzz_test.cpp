@@ -7,9 +7,6 @@
 // so that every run of the suite checks the same inputs; "make fuzz" runs 1000000 from a new seed each time. A
 // failure prints the seed and the input to run again with.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 
 #include <algorithm>
@@ -24,6 +21,7 @@
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 #include "support/random.h"
+#include "support/wide_strings.h"
 
 namespace {
 

@@ -2,9 +2,6 @@
 // bytes decode, the exact bytes the writers produce, what a failed write or an unreadable file leaves behind,
 // and start-up's repair.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 
 #include <cstdlib>
@@ -22,6 +19,7 @@
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 #include "support/test_files.h"
+#include "support/wide_strings.h"
 
 using namespace std::string_literals;
 

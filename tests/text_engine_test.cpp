@@ -1,8 +1,6 @@
 // The text engine drawing into real bitmaps with the built-in Latin face and the CJK fallback face.
 #include <doctest/doctest.h>
 
-#include "support/wide_strings.h"
-
 #include <cwctype>
 
 #include "app/app_state.h"
@@ -11,6 +9,7 @@
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
 #include "support/canvas.h"
+#include "support/wide_strings.h"
 
 namespace {
 

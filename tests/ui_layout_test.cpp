@@ -1,9 +1,6 @@
 // The main window's geometry as tables of values worked out from its formulas, at 96 and 144 dots per inch,
 // and the hit tests that answer from it.
 #include <doctest/doctest.h>
-
-#include "support/wide_strings.h"
-
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -11,10 +8,14 @@
 #include "app/startup.h"
 #include "draw/ui_fonts.h"
 #include "support/test_files.h"
+#include "support/wide_strings.h"
 #include "ui/base/frame_layout.h"
-#include "ui/shell/page_layouts.h"
+#include "ui/pages/credits/credits_page.h"
 #include "ui/pages/editor/detail_editor.h"
-#include "ui/pages/launch/launch_page.h"
+#include "ui/pages/editor/detail_layout.h"
+#include "ui/pages/launch/launch_column.h"
+#include "ui/pages/launch/process_panel.h"
+#include "ui/pages/manage/manage_layout.h"
 #include "ui/shell/frame_painter.h"
 
 namespace {
@@ -77,11 +78,12 @@ TEST_CASE("the frame at both densities, down to the smallest window") {
     CHECK(frame.contentTop == c.contentTop);
     CHECK(frame.contentHeight == c.contentHeight);
     CHECK(frame.tabStripTop() == c.contentTop + c.contentHeight);
-    CHECK(frame.launchColumnWidth == c.column);
-    checkBox("picture", frame.launchPicture, c.picture);
-    checkBox("name line", frame.launchNameLine, c.nameLine);
-    checkBox("launch button", frame.launchButton, c.launch);
-    checkBox("manage button", frame.manageButton, c.manage);
+    LaunchColumnLayout column = launchColumnLayout(frame);
+    CHECK(column.width == c.column);
+    checkBox("picture", column.picture, c.picture);
+    checkBox("name line", column.nameLine, c.nameLine);
+    checkBox("launch button", column.launchButton, c.launch);
+    checkBox("manage button", column.manageButton, c.manage);
     checkBox("minimize", frame.minimizeButton, c.minimize);
     checkBox("close", frame.closeButton, c.close);
     checkBox("title", frame.titleText, c.title);

@@ -1,13 +1,12 @@
 // The bilingual text table: its pairs, lookups in both languages, and that it is built once, when first needed.
 #include <doctest/doctest.h>
 
-#include "support/wide_strings.h"
-
 #include <set>
 #include <string>
 
 #include "draw/ui_text.h"
 #include "library/library_state.h"
+#include "support/wide_strings.h"
 
 TEST_CASE("the table is built on the first English lookup and kept") {
   libraryState.language = 0;

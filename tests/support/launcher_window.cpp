@@ -1,9 +1,7 @@
-#include "support/launcher_window.h"
-
 #include "app/app_state.h"
-#include "app/layer_hooks.h"
 #include "app/startup.h"
 #include "draw/ui_fonts.h"
+#include "support/launcher_window.h"
 
 HWND openMainWindow(int width, int height) {
   static bool prepared = false;

@@ -1,5 +1,3 @@
-#include "support/test_files.h"
-
 #include <windows.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include "library/library_state.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
+#include "support/test_files.h"
 
 std::string utf8(const std::wstring& text) {
   return wideToUtf8(text);

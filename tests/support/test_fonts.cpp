@@ -1,5 +1,3 @@
-#include "support/test_fonts.h"
-
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -8,6 +6,7 @@
 #include "draw/draw_state.h"
 #include "draw/font_families.h"
 #include "draw/ui_fonts.h"
+#include "support/test_fonts.h"
 
 std::wstring familyFoundOnlyByWalking() {
   enumerateSystemFonts();

@@ -8,29 +8,11 @@ FrameLayout frameLayout(int width, int height) {
   FrameLayout frame;
   frame.width = width;
   frame.height = height;
-  frame.titleHeight = dpiScale(46);
-  frame.tabStripHeight = dpiScale(44);
+  frame.titleHeight = dpiScale(titleBarHeight);
+  frame.tabStripHeight = dpiScale(tabStripHeight);
   frame.contentTop = frame.titleHeight;
-  frame.contentHeight = std::max(0, height - dpiScale(46) - dpiScale(44));
-  int column = std::min(dpiScale(336), width / 2);
-  frame.launchColumnWidth = column;
-
-  int pictureSize = dpiScale(104);
-  int pictureTop = frame.contentTop + dpiScale(56);
-  frame.launchPicture = pixelBox((column - pictureSize) / 2, pictureTop, pictureSize, pictureSize);
-  int lineWidth = std::max(column - 2 * dpiScale(18), dpiScale(40));
-  frame.launchNameLine = pixelBox(dpiScale(18), pictureTop + pictureSize + dpiScale(14), lineWidth, dpiScale(30));
-
-  // The two buttons sit in the lower half of the content area, centred in what is left below its middle.
-  int buttonWidth = std::min(lineWidth, dpiScale(260));
-  int buttonHeight = dpiScale(40), gap = dpiScale(14);
-  int half = frame.contentHeight / 2;
-  int top = frame.contentTop + half + std::max(0, (frame.contentHeight - (gap + 2 * buttonHeight) - half) / 2);
-  int buttonX = (column - buttonWidth) / 2;
-  frame.launchButton = pixelBox(buttonX, top, buttonWidth, buttonHeight);
-  frame.manageButton = pixelBox(buttonX, top + buttonHeight + gap, buttonWidth, buttonHeight);
-
-  int titleButton = dpiScale(46);
+  frame.contentHeight = std::max(0, height - dpiScale(titleBarHeight) - dpiScale(tabStripHeight));
+  int titleButton = dpiScale(titleBarHeight);
   frame.minimizeButton = pixelBox(width - 2 * titleButton, 0, titleButton, frame.titleHeight);
   frame.closeButton = pixelBox(width - titleButton, 0, titleButton, frame.titleHeight);
   int titleWidth = std::max(0, width - (2 * titleButton + dpiScale(20) + dpiScale(8)));
@@ -64,8 +46,8 @@ void toolbarLayout(const FrameLayout& frame, Box buttons[3]) {
 
 int hitTitleButtons(int x, int y) {
   FrameLayout frame = currentFrame();
-  if (frame.closeButton.contains(float(x), float(y))) return 1;
-  if (frame.minimizeButton.contains(float(x), float(y))) return 0;
+  if (frame.closeButton.contains(float(x), float(y))) return CloseButton;
+  if (frame.minimizeButton.contains(float(x), float(y))) return MinimizeButton;
   return -1;
 }
 
@@ -81,14 +63,4 @@ int hitTab(int x, int y) {
   return -1;
 }
 
-int hitLaunchButtons(int x, int y) {
-  if (uiState.page != Launch) return -1;
-  FrameLayout frame = currentFrame();
-  if (frame.launchButton.contains(float(x), float(y))) return 0;
-  if (frame.manageButton.contains(float(x), float(y))) return 1;
-  return -1;
-}
-
-bool inTabStrip(int y) {
-  return y >= uiState.clientHeight - dpiScale(44);
-}
+bool inTabStrip(int y) { return y >= uiState.clientHeight - dpiScale(tabStripHeight); }

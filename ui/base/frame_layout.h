@@ -1,8 +1,12 @@
 #pragma once
-// The geometry of the main window's frame, recomputed from the client size and the density at every use:
-// title bar, content area, tab strip, the Launch page's left column and the selection toolbar. The painters
-// and the hit tests both work from these functions, so what is drawn is what is hit.
+// The geometry of the main window's frame, recomputed from the client size and the density at every use: the
+// title bar, the content area, the tab strip and the selection toolbar that takes its place. The painters and the
+// hit tests both work from these functions, so what is drawn is what is hit.
 #include "ui/base/ui_state.h"
+
+// Logical pixels, scaled with dpiScale where they are used.
+constexpr int titleBarHeight = 46;  // also the width of each title-bar button
+constexpr int tabStripHeight = 44;
 
 struct FrameLayout {
   int width = 0, height = 0;
@@ -10,8 +14,6 @@ struct FrameLayout {
   int tabStripHeight = 0;
   int contentTop = 0;
   int contentHeight = 0;
-  int launchColumnWidth = 0;
-  Box launchPicture, launchNameLine, launchButton, manageButton;
   Box minimizeButton, closeButton, titleText;
 
   int tabStripTop() const { return contentTop + contentHeight; }
@@ -21,18 +23,19 @@ FrameLayout frameLayout(int width, int height);
 // The frame of the main window at its current client size.
 FrameLayout currentFrame();
 
-// The three tab items for labels of these measured widths, centred in the strip.
+// The three tab items for labels of these measured widths, centred in the strip; tab i shows Page i.
 void tabItemsLayout(const FrameLayout& frame, const int labelWidths[3], Box items[3]);
-// The selection toolbar's three buttons: select all or none, set as default, delete.
+// The selection toolbar's three buttons, in ToolbarButton order.
 void toolbarLayout(const FrameLayout& frame, Box buttons[3]);
 
+enum TitleButton { MinimizeButton = 0, CloseButton = 1 };
+enum ToolbarButton { SelectAllButton = 0, SetDefaultButton = 1, DeleteSelectedButton = 2 };
+
 // Hit tests take client pixels and answer -1 for no element.
-// Close 1, minimize 0.
+// A TitleButton.
 int hitTitleButtons(int x, int y);
-// Outside selection mode the tab item as last painted (nothing before the first paint); in selection mode
-// the toolbar button.
+// Outside selection mode the tab item (a Page) as last painted, nothing before the first paint; in selection mode
+// the ToolbarButton.
 int hitTab(int x, int y);
-// On the Launch page: Launch Game 0, Manage Game 1.
-int hitLaunchButtons(int x, int y);
 // True when the point lies in the bottom strip (the tabs or the toolbar).
 bool inTabStrip(int y);

@@ -4,8 +4,8 @@
 #include "library/games_file.h"
 #include "process/process_scan.h"
 #include "ui/base/animation.h"
-#include "ui/base/window_requests.h"
 #include "ui/base/ui_state.h"
+#include "ui/base/window_requests.h"
 
 void switchPage(int page) {
   if (page < Launch || page > Settings || page == uiState.page) return;

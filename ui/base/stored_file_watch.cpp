@@ -2,8 +2,8 @@
 
 #include "library/games_file.h"
 #include "library/stored_files.h"
-#include "ui/base/window_requests.h"
 #include "ui/base/ui_state.h"
+#include "ui/base/window_requests.h"
 
 namespace {
 

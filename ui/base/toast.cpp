@@ -4,9 +4,9 @@
 
 #include "draw/ui_text.h"
 #include "library/library_state.h"
-#include "ui/base/window_requests.h"
 #include "ui/base/stored_file_watch.h"
 #include "ui/base/ui_state.h"
+#include "ui/base/window_requests.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// The add-game wizard: the game's file, its name and its picture, one step after another in one popup.
+#include "ui/popup/add_game_wizard.h"
+
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -11,12 +12,12 @@
 #include "draw/ui_fonts.h"
 #include "library/game_library.h"
 #include "library/library_state.h"
+#include "resources/resource_ids.h"
 #include "ui/base/toast.h"
 #include "ui/popup/choose_file.h"
 #include "ui/popup/game_file.h"
+#include "ui/popup/modal_layout.h"
 #include "ui/popup/modal_window.h"
-#include "ui/popup/popup_kinds.h"
-#include "ui/popup/popups.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ LRESULT CALLBACK wizardEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
   if (message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
     // Both may destroy this very control: nothing touches it afterwards.
     if (wParam == VK_ESCAPE) closeModal();
-    else if (popup.wizardStep < 2) modalButtonAction(3);
+    else if (popup.wizardStep < 2)
+      modalButtonAction(PopupConfirm);
     return 0;
   }
   if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n')) return 0;  // no beep
@@ -45,7 +47,7 @@ LRESULT CALLBACK wizardEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
 void createWizardEdit() {
   auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(popup.window, GWLP_HINSTANCE));
   popup.edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 10, 10, popup.window,
-                               reinterpret_cast<HMENU>(INT_PTR(wizardEditId)), instance, nullptr);
+                               reinterpret_cast<HMENU>(INT_PTR(IDC_WIZARD_EDIT)), instance, nullptr);
   if (!popup.edit) return;
   SendMessageW(popup.edit, WM_SETFONT, reinterpret_cast<WPARAM>(editFieldFont()), TRUE);
   SendMessageW(popup.edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
@@ -87,7 +89,7 @@ void confirmName() {
   std::wstring name = trimmedName(wizardEditText());
   popup.wizardName = name.empty() ? popup.wizardProposedName : name;
   popup.wizardPicture = loadFileIcon(popup.wizardPath, dpiScale(96));
-  if (!popup.wizardPicture) popup.wizardPicture = scaleSquare(loadResourcePicture(203), dpiScale(96));
+  if (!popup.wizardPicture) popup.wizardPicture = scaleSquare(loadResourcePicture(IDR_STICKER), dpiScale(96));
   popup.customPicture = false;
   setWizardStep(2);
 }
@@ -189,20 +191,20 @@ void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) 
 
 void wizardButtonAction(int code) {
   int step = popup.wizardStep;
-  if (step == 0 && code == 1) {
+  if (step == 0 && code == PopupCancel) {
     closeModal();
-  } else if (step == 0 && code == 2) {
+  } else if (step == 0 && code == PopupBrowse) {
     std::wstring path;
     if (chooseFile(popup.window, L"选择游戏文件", false, path)) {
       setWizardEditText(path);
       popup.fileProblem = FileProblem::None;
       repaintPopup();
     }
-  } else if (code == 3) {
+  } else if (code == PopupConfirm) {
     if (step == 0) confirmPath();
     else if (step == 1) confirmName();
     else addTheGame();
-  } else if (code == 4 && step > 0) {
+  } else if (code == PopupBack && step > 0) {
     setWizardStep(step - 1);
   }
 }

@@ -1,4 +1,5 @@
-// The delete and clear-data confirmations and the crash notice.
+#include "ui/popup/confirmations.h"
+
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -8,8 +9,8 @@
 #include "library/library_state.h"
 #include "process/process_state.h"
 #include "ui/base/toast.h"
-#include "ui/popup/popup_kinds.h"
-#include "ui/popup/popups.h"
+#include "ui/popup/modal_layout.h"
+#include "ui/popup/modal_window.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ void paintConfirmationContent(Gdiplus::Graphics& graphics, const ModalLayout& la
 }
 
 void confirmationButtonAction(int code) {
-  if (code != 1 && code != 3) return;
+  if (code != PopupCancel && code != PopupConfirm) return;
   // Done while the popup is still open: deleting needs the delTargets that closing it empties.
-  if (code == 3 && uiState.popup.confirmed) uiState.popup.confirmed();
+  if (code == PopupConfirm && uiState.popup.confirmed) uiState.popup.confirmed();
   closeModal();
 }

@@ -1,4 +1,3 @@
-#include "library/game_names.h"
 #include "ui/popup/game_file.h"
 
 #include <windows.h>
@@ -10,6 +9,7 @@
 #include "draw/com_apartment.h"
 #include "library/file_system.h"
 #include "library/game_library.h"
+#include "library/game_names.h"
 
 namespace {
 

@@ -18,18 +18,19 @@ ModalLayout modalLayout(int kind, int wizardStep, int w, int h) {
   switch (kind) {
     case CrashNotice:
       layout.message = pixelBox(s(32), s(60), w - s(64), s(92));
-      addButton(layout, L"我知道了", 1, 1, (w - s(112)) / 2, buttonTop, s(112), s(36));
+      addButton(layout, L"我知道了", PrimaryButtonStyle, PopupCancel, (w - s(112)) / 2, buttonTop, s(112), s(36));
       break;
     case DeleteConfirm:
       layout.message = pixelBox(s(32), s(54), w - s(64), s(34));
-      addButton(layout, L"不确定", 0, 1, w / 2 - s(12) / 2 - s(104), buttonTop, s(104), s(36));
-      addButton(layout, L"确定", 1, 3, w / 2 + s(12) / 2, buttonTop, s(104), s(36));
+      addButton(layout, L"不确定", PlainButtonStyle, PopupCancel, w / 2 - s(12) / 2 - s(104), buttonTop, s(104), s(36));
+      addButton(layout, L"确定", PrimaryButtonStyle, PopupConfirm, w / 2 + s(12) / 2, buttonTop, s(104), s(36));
       break;
     case ClearDataConfirm: {
       layout.message = pixelBox(s(32), s(50), w - s(64), s(60));
       int top = h - s(36) - s(28);
-      addButton(layout, L"我删了你就受着呗", 2, 3, w / 2 - s(168) - s(12) / 2, top, s(168), s(36));
-      addButton(layout, L"那算了", 3, 1, w / 2 + s(12) / 2, top, s(96), s(36));
+      addButton(layout, L"我删了你就受着呗", DangerButtonStyle, PopupConfirm, w / 2 - s(168) - s(12) / 2, top, s(168),
+                s(36));
+      addButton(layout, L"那算了", ThemeButtonStyle, PopupCancel, w / 2 + s(12) / 2, top, s(96), s(36));
       break;
     }
     default:  // the add-game wizard
@@ -37,17 +38,17 @@ ModalLayout modalLayout(int kind, int wizardStep, int w, int h) {
         layout.message = pixelBox(s(32), s(64), w - s(64), s(26));
         layout.input = pixelBox(s(32), s(100), w - s(64), s(44));
         layout.errorLine = pixelBox(s(32), s(150), w - s(64), s(22));
-        addButton(layout, L"取消", 0, 1, s(32), buttonTop, s(100), s(36));
-        addButton(layout, L"浏览", 0, 2, s(100) + s(12) + s(32), buttonTop, s(100), s(36));
+        addButton(layout, L"取消", PlainButtonStyle, PopupCancel, s(32), buttonTop, s(100), s(36));
+        addButton(layout, L"浏览", PlainButtonStyle, PopupBrowse, s(100) + s(12) + s(32), buttonTop, s(100), s(36));
       } else {
         if (wizardStep == 1) layout.input = pixelBox(s(32), s(96), w - s(64), s(44));
         if (wizardStep == 2) {
           layout.picture = pixelBox((w - s(96)) / 2, s(72), s(96), s(96));
           layout.caption = pixelBox(s(32), s(178), w - s(64), s(22));
         }
-        addButton(layout, L"退回一步", 0, 4, s(32), buttonTop, s(112), s(36));
+        addButton(layout, L"退回一步", PlainButtonStyle, PopupBack, s(32), buttonTop, s(112), s(36));
       }
-      addButton(layout, L"确认", 1, 3, w - s(100) - s(32), buttonTop, s(100), s(36));
+      addButton(layout, L"确认", PrimaryButtonStyle, PopupConfirm, w - s(100) - s(32), buttonTop, s(100), s(36));
       break;
   }
   return layout;

@@ -3,11 +3,15 @@
 // both read it.
 #include "ui/base/ui_state.h"
 
+// What a popup button does; the numbers are those the dump and the tests print.
+enum PopupButtonCode { PopupCancel = 1, PopupBrowse = 2, PopupConfirm = 3, PopupBack = 4 };
+enum PopupButtonStyle { PlainButtonStyle = 0, PrimaryButtonStyle = 1, DangerButtonStyle = 2, ThemeButtonStyle = 3 };
+
 struct PopupButton {
   Box box;
   const wchar_t* label = L"";  // the Chinese text, looked up when drawn
-  int style = 0;                // 0 plain, 1 primary, 2 danger, 3 theme
-  int code = -1;                // 1 cancels or closes, 3 confirms
+  int style = PlainButtonStyle;
+  int code = -1;  // a PopupButtonCode
 };
 
 // Fields a kind does not use are empty boxes. Lengths are device pixels.

@@ -8,9 +8,10 @@
 #include "draw/scale.h"
 #include "draw/surface.h"
 #include "library/library_state.h"
-#include "ui/popup/popup_kinds.h"
+#include "resources/resource_ids.h"
+#include "ui/popup/add_game_wizard.h"
+#include "ui/popup/confirmations.h"
 #include "ui/popup/popup_painter.h"
-#include "ui/popup/popups.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ LRESULT CALLBACK modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       }
       break;
     case WM_COMMAND:
-      if (LOWORD(wParam) == wizardEditId && HIWORD(wParam) == EN_CHANGE && popup.wizardStep == 0) {
+      if (LOWORD(wParam) == IDC_WIZARD_EDIT && HIWORD(wParam) == EN_CHANGE && popup.wizardStep == 0) {
         wizardTextChanged();
         return 0;
       }

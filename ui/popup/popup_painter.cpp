@@ -9,7 +9,9 @@
 #include "draw/surface.h"
 #include "draw/text_engine.h"
 #include "library/library_state.h"
-#include "ui/popup/popup_kinds.h"
+#include "ui/popup/add_game_wizard.h"
+#include "ui/popup/confirmations.h"
+#include "ui/popup/modal_layout.h"
 
 namespace {
 
@@ -32,11 +34,13 @@ ButtonColors shadesOf(uint32_t base) {
 
 ButtonLook lookOf(int style, bool hovered, bool pressed, bool fine) {
   switch (style) {
-    case 1:
+    case PrimaryButtonStyle:
       if (fine) return {byState({0xFFFCFDFE, 0xFFF8FAFC, 0xFFF4F6F8}, hovered, pressed), 0xFFB0B8C0, 2, 0xFF8D96A1};
       return {byState({0xFFFFFFFF, 0xFFEAF2FF, 0xFFDBE9FC}, hovered, pressed), 0xFF3A80D6, 2, 0xFF3274C8};
-    case 2: return {byState(shadesOf(0xFFC93A3F), hovered, pressed), 0, 0, 0xFFFFFFFF};
-    case 3: return {byState(shadesOf(libraryState.themeColor), hovered, pressed), 0, 0, 0xFFFFFFFF};
+    case DangerButtonStyle:
+      return {byState(shadesOf(0xFFC93A3F), hovered, pressed), 0, 0, 0xFFFFFFFF};
+    case ThemeButtonStyle:
+      return {byState(shadesOf(libraryState.themeColor), hovered, pressed), 0, 0, 0xFFFFFFFF};
     default: return {byState({0xFFF1F4F7, 0xFFE8EEF5, 0xFFDEE5ED}, hovered, pressed), 0xFFDAE1E9, 1, 0xFF3D4752};
   }
 }
@@ -44,7 +48,7 @@ ButtonLook lookOf(int style, bool hovered, bool pressed, bool fine) {
 }  // namespace
 
 void paintPopupButton(Gdiplus::Graphics& graphics, const PopupButton& button, bool hovered, bool pressed, bool fine) {
-  fine = fine && button.style == 1;
+  fine = fine && button.style == PrimaryButtonStyle;
   ButtonLook look = lookOf(button.style, hovered, pressed, fine);
   const Box& box = button.box;
   float radius = float(dpiScale(8));
@@ -67,7 +71,7 @@ void paintPopup(Gdiplus::Graphics& graphics, int width, int height) {
   for (int i = 0; i < layout.buttonCount; ++i) {
     const PopupButton& button = layout.buttons[i];
     paintPopupButton(graphics, button, button.code == uiState.popup.hover, button.code == uiState.popup.pressed,
-                     fine && button.code == 3);
+                     fine && button.code == PopupConfirm);
   }
 }
 

@@ -1,19 +1,22 @@
 // Presses and releases of the left button. A click acts on the release over the element on which the press
 // went down; each element group keeps its own press field.
-#include "ui/base/window_requests.h"
-#include "ui/shell/pointer_input.h"
-
 #include "library/library_state.h"
 #include "process/process_state.h"
 #include "ui/base/animation.h"
 #include "ui/base/frame_layout.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/page_actions.h"
-#include "ui/shell/page_layouts.h"
 #include "ui/base/page_switch.h"
 #include "ui/base/scroll_bar.h"
-#include "ui/pages/launch/launch_page.h"
+#include "ui/base/window_requests.h"
+#include "ui/pages/credits/credits_page.h"
+#include "ui/pages/editor/detail_layout.h"
+#include "ui/pages/launch/launch_column.h"
+#include "ui/pages/launch/process_panel.h"
+#include "ui/pages/manage/manage_layout.h"
+#include "ui/pages/settings/settings_actions.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_actions.h"
+#include "ui/shell/pointer_input.h"
 
 namespace {
 

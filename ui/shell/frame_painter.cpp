@@ -19,9 +19,11 @@
 #include "ui/base/frame_layout.h"
 #include "ui/base/selection.h"
 #include "ui/base/toast.h"
-#include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/credits/credits_page.h"
-#include "ui/pages/launch/launch_page.h"
+#include "ui/pages/editor/detail_editor.h"
+#include "ui/pages/editor/detail_editor_painter.h"
+#include "ui/pages/launch/launch_column.h"
+#include "ui/pages/launch/process_panel.h"
 #include "ui/pages/manage/manage_page.h"
 #include "ui/pages/settings/settings_page.h"
 

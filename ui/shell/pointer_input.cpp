@@ -1,4 +1,3 @@
-#include "ui/base/window_requests.h"
 #include "ui/shell/pointer_input.h"
 
 #include <windowsx.h>
@@ -8,11 +7,16 @@
 
 #include "draw/scale.h"
 #include "ui/base/frame_layout.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/page_layouts.h"
 #include "ui/base/scroll_bar.h"
-#include "ui/pages/launch/launch_page.h"
+#include "ui/base/window_requests.h"
+#include "ui/pages/credits/credits_page.h"
+#include "ui/pages/editor/detail_layout.h"
+#include "ui/pages/launch/launch_column.h"
+#include "ui/pages/launch/process_panel.h"
+#include "ui/pages/manage/manage_layout.h"
+#include "ui/pages/settings/settings_actions.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/shell/main_window.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's pointer messages: the cursor, hover, presses and releases, the wheel and the scroll
-// thumbs. Nothing here acts while a popup is open. Coordinates are client pixels.
+// The main window's pointer messages but the button's (click_dispatch.h): the cursor, hover, the wheel and the
+// scroll thumbs. Nothing here acts while a popup is open. Coordinates are client pixels.
 #include <windows.h>
 
 // WM_SETCURSOR: true when the hand cursor was set.
@@ -9,7 +9,5 @@ void onMouseMove(HWND window, int x, int y, WPARAM buttons);
 void onMouseLeave();
 // WM_MOUSEWHEEL, whose coordinates are screen coordinates.
 void onMouseWheel(HWND window, WPARAM wParam, LPARAM lParam);
-void onButtonDown(HWND window, int x, int y);
-void onButtonUp(int x, int y);
 // WM_CAPTURECHANGED: the press is over, wherever the button went up.
 void onCaptureLost(HWND window);

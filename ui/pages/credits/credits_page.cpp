@@ -10,7 +10,6 @@
 #include "draw/shapes.h"
 #include "draw/text_engine.h"
 #include "library/library_state.h"
-#include "ui/shell/page_layouts.h"
 #include "ui/pages/credits/open_website.h"
 
 // The only place the two website addresses are written down.
@@ -23,7 +22,9 @@ const CreditEntry creditEntries[2] = {
 namespace {
 
 void paintBackButton(Gdiplus::Graphics& graphics, const Box& back) {
-  uint32_t fill = uiState.pressCredits == 0 ? 0xFFDEE5ED : uiState.hoverCredits == 0 ? 0xFFE8EEF5 : 0xFFF1F4F7;
+  uint32_t fill = uiState.pressCredits == CreditsBackButton   ? 0xFFDEE5ED
+                  : uiState.hoverCredits == CreditsBackButton ? 0xFFE8EEF5
+                                                              : 0xFFF1F4F7;
   fillRoundRect(graphics, back, float(dpiScale(10)), fill);
   float cx = back.x + back.w / 2, cy = back.y + back.h / 2;
   const float chevron[] = {cx + dpiScale(5), cy - dpiScale(8), cx - dpiScale(4), cy,
@@ -52,14 +53,38 @@ void paintEntry(Gdiplus::Graphics& graphics, const CreditsLayout& layout, int i)
            0xFF78828E, DT_LEFT | DT_TOP | DT_WORDBREAK);
 
   uint32_t theme = libraryState.themeColor;
-  uint32_t fill = uiState.pressCredits == 10 + i   ? mixWithWhite(theme, 0.18f)
-                  : uiState.hoverCredits == 10 + i ? mixWithWhite(theme, 0.10f)
-                                                   : theme;
+  uint32_t fill = uiState.pressCredits == CreditsWebsiteButton + i   ? mixWithWhite(theme, 0.18f)
+                  : uiState.hoverCredits == CreditsWebsiteButton + i ? mixWithWhite(theme, 0.10f)
+                                                                     : theme;
   fillRoundRect(graphics, website, float(dpiScale(8)), fill);
   drawText(graphics, L"官方网站", drawState.fontButton, website, 0xFFFFFFFF, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 }  // namespace
+
+CreditsLayout creditsLayout(const FrameLayout& frame) {
+  CreditsLayout credits;
+  int margin = dpiScale(32);
+  credits.back = pixelBox(margin, frame.contentTop + dpiScale(14), dpiScale(40), dpiScale(40));
+  for (int i = 0; i < 2; ++i) {
+    int top = frame.contentTop + dpiScale(76) + i * (dpiScale(104) + dpiScale(20));
+    int cardWidth = frame.width - 2 * margin;
+    credits.card[i] = pixelBox(margin, top, cardWidth, dpiScale(104));
+    credits.picture[i] = pixelBox(margin + dpiScale(18), top + dpiScale(20), dpiScale(64), dpiScale(64));
+    credits.website[i] = pixelBox(cardWidth + margin - dpiScale(120) - dpiScale(18), top + dpiScale(104) - dpiScale(44),
+                                  dpiScale(120), dpiScale(34));
+  }
+  return credits;
+}
+
+int hitCredits(int x, int y) {
+  if (uiState.page != Settings || !uiState.creditsOpen) return -1;
+  CreditsLayout credits = creditsLayout(currentFrame());
+  if (credits.back.contains(float(x), float(y))) return CreditsBackButton;
+  for (int i = 0; i < 2; ++i)
+    if (credits.website[i].contains(float(x), float(y))) return CreditsWebsiteButton + i;
+  return -1;
+}
 
 void paintCreditsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   CreditsLayout layout = creditsLayout(frame);

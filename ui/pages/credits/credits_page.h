@@ -17,6 +17,18 @@ struct CreditEntry {
 
 extern const CreditEntry creditEntries[2];
 
+struct CreditsLayout {
+  Box back;
+  Box card[2], picture[2], website[2];
+};
+
+// The codes hitCredits returns; entry i's website button is CreditsWebsiteButton + i.
+enum CreditsButton { CreditsBackButton = 0, CreditsWebsiteButton = 10 };
+
+CreditsLayout creditsLayout(const FrameLayout& frame);
+// On the credits page: the back button or a website button, -1 elsewhere.
+int hitCredits(int x, int y);
+
 void paintCreditsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame);
 
 // Opens the website of entry 0 or 1 through the shell's "open" verb.

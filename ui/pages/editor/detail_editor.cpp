@@ -1,5 +1,3 @@
-#include "library/game_names.h"
-#include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor.h"
 
 #include <windows.h>
@@ -12,14 +10,17 @@
 #include "draw/scale.h"
 #include "library/file_system.h"
 #include "library/game_library.h"
+#include "library/game_names.h"
 #include "library/library_state.h"
 #include "process/process_scan.h"
 #include "ui/base/animation.h"
 #include "ui/base/toast.h"
+#include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/popup/choose_file.h"
+#include "ui/popup/confirmations.h"
 #include "ui/popup/game_file.h"
-#include "ui/popup/popups.h"
+#include "ui/popup/modal_window.h"
 
 namespace {
 
@@ -121,16 +122,26 @@ void saveDetailEdit() {
   closeDetailEditor();
 }
 
-Box detailHintBox(const DetailLayout& layout) {
-  const Box& args = layout.elements[DetailArgsField];
-  return {args.x, args.bottom() + dpiScale(6), args.w, float(dpiScale(18))};
-}
-
-int detailEditorMinimumHeight() {
-  // On short windows the rows keep their lowest place and only the delete and save row moves with the
-  // height, so the overlap at one height says how much taller the window must be.
-  int height = dpiScale(420);
-  DetailLayout layout = detailLayout(frameLayout(dpiScale(620), height));
-  float overlap = detailHintBox(layout).bottom() - layout.elements[DetailSave].y;
-  return height + std::max(0, int(std::ceil(overlap)));
+void openDetailEditor(int index, bool fromLaunch) {
+  if (index < 0 || index >= int(libraryState.games.size())) return;
+  closeModal();
+  uiState.detailFromLaunch = fromLaunch;
+  prepareDetailFields();
+  uiState.detailIndex = index;
+  uiState.chosenIconPath.clear();
+  uiState.chosenIcon.reset();
+  uiState.detailOpen = true;
+  uiState.fileProblem = FileProblem::None;
+  const GameEntry& game = libraryState.games[index];
+  setFieldText(uiState.nameEdit, game.name);
+  // Runs the live file check: a game whose file has gone opens with the error shown.
+  setFieldText(uiState.pathEdit, game.path);
+  setFieldText(uiState.argsEdit, game.args);
+  placeDetailFields();
+  showDetailFields(true);
+  repaintMainWindow();
+  if (libraryState.quietMode) return;
+  // From the Launch page the switch to the Manage page has played the transition already.
+  if (!fromLaunch) beginPageTransition();
+  if (uiState.nameEdit) SetFocus(uiState.nameEdit);
 }

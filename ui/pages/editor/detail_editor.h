@@ -1,13 +1,10 @@
 #pragma once
 // The game detail editor, shown in place of the Manage page's card list: a game's name, file, launch arguments
-// and picture, with delete and save. Opening it is a page action (openDetailEditor); the text fields are
-// detail_editor_fields.h's.
-#include "ui/shell/page_layouts.h"
+// and picture, with delete and save. Its text fields are detail_editor_fields.h's, its painter
+// detail_editor_painter.h's.
 
-namespace Gdiplus {
-class Graphics;
-}
-
+// Opens the editor on a game of the library, from the Manage page's card or the Launch page's picture.
+void openDetailEditor(int index, bool fromLaunch);
 // Leaves the editor for the Manage page; nothing while it is closed. A picture picked but not saved is dropped.
 void closeDetailEditor();
 // The back button: closes the editor and, when it was opened from the Launch page, returns there.
@@ -21,10 +18,3 @@ void deleteDetailGame();
 // The save button and Enter: a file field that names no file shows the error and saves nothing; otherwise
 // the game takes the fields and the picture, the list is saved and the editor closes.
 void saveDetailEdit();
-
-void paintDetailEditor(Gdiplus::Graphics& graphics, const FrameLayout& frame);
-// The line under the arguments field that says how they are used.
-Box detailHintBox(const DetailLayout& layout);
-// The smallest client height, in device pixels, at which the delete and save row stays clear of the rows
-// above it and of that line.
-int detailEditorMinimumHeight();

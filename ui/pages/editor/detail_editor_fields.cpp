@@ -1,4 +1,3 @@
-#include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor_fields.h"
 
 #include <vector>
@@ -6,9 +5,11 @@
 #include "draw/draw_state.h"
 #include "draw/scale.h"
 #include "draw/ui_fonts.h"
+#include "resources/resource_ids.h"
 #include "ui/base/frame_layout.h"
-#include "ui/shell/page_layouts.h"
+#include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor.h"
+#include "ui/pages/editor/detail_layout.h"
 #include "ui/popup/game_file.h"
 
 namespace {
@@ -18,9 +19,9 @@ struct Field {
   int controlId;
   DetailElement frame;
 };
-const Field fields[] = {{&UiState::nameEdit, 201, DetailNameField},
-                        {&UiState::pathEdit, 202, DetailFileField},
-                        {&UiState::argsEdit, 203, DetailArgsField}};
+const Field fields[] = {{&UiState::nameEdit, IDC_DETAIL_NAME, DetailNameField},
+                        {&UiState::pathEdit, IDC_DETAIL_FILE, DetailFileField},
+                        {&UiState::argsEdit, IDC_DETAIL_ARGS, DetailArgsField}};
 
 // The fields sit outside the popup, which cannot cover them: while it is open they take no input at all.
 bool isUserInput(UINT message) {

@@ -1,5 +1,5 @@
-// The detail editor's painter: everything but the text inside the three fields, which the EDIT controls
-// paint themselves over the frames drawn here.
+#include "ui/pages/editor/detail_editor_painter.h"
+
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -10,7 +10,7 @@
 #include "draw/shapes.h"
 #include "draw/text_engine.h"
 #include "library/library_state.h"
-#include "ui/pages/editor/detail_editor.h"
+#include "ui/pages/editor/detail_layout.h"
 #include "ui/popup/game_file.h"
 
 namespace {
@@ -20,8 +20,6 @@ constexpr UINT leftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 // The English field labels are a few pixels wider than their 76-pixel boxes: they may run into the gap before
 // the field rather than lose their last letters.
 constexpr UINT fieldLabelLine = leftLine | DT_NOCLIP;
-// hitDetail's codes.
-enum { backCode, pictureCode, browseCode, deleteCode, saveCode };
 
 uint32_t stateFill(int code, const ButtonColors& colours) {
   if (uiState.pressDetail == code) return colours.pressed;
@@ -43,7 +41,7 @@ void label(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const B
 }
 
 void paintBackButton(Gdiplus::Graphics& graphics, const Box& button) {
-  fill(graphics, button, 10, stateFill(backCode, {0xFFF1F4F7, 0xFFE8EEF5, 0xFFDEE5ED}));
+  fill(graphics, button, 10, stateFill(DetailBackButton, {0xFFF1F4F7, 0xFFE8EEF5, 0xFFDEE5ED}));
   float cx = button.x + button.w / 2, cy = button.y + button.h / 2;
   float right = cx + dpiScale(5), left = cx - dpiScale(4);
   const float chevron[] = {right, cy - dpiScale(8), left, cy, right, cy + dpiScale(8)};
@@ -56,14 +54,14 @@ void paintPictureBox(Gdiplus::Graphics& graphics, const Box& box, int gameIndex)
   Gdiplus::Bitmap* shown = uiState.chosenIcon ? uiState.chosenIcon.get() : gamePicture(gameIndex);
   float inset = float(dpiScale(4));
   drawPicture(graphics, shown, Box(box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset));
-  if (uiState.hoverDetail != pictureCode) return;
+  if (uiState.hoverDetail != DetailPictureButton) return;
   fill(graphics, box, 10, 0x9612161C);
   drawUploadIcon(graphics, box, 0xFFFFFFFF);
 }
 
 void paintSaveButton(Gdiplus::Graphics& graphics, const Box& button) {
   bool missing = uiState.fileProblem != FileProblem::None;
-  fill(graphics, button, 8, missing ? 0xFFFCFDFE : stateFill(saveCode, {0xFFFFFFFF, 0xFFEAF2FF, 0xFFDBE9FC}));
+  fill(graphics, button, 8, missing ? 0xFFFCFDFE : stateFill(DetailSaveButton, {0xFFFFFFFF, 0xFFEAF2FF, 0xFFDBE9FC}));
   outline(graphics, button, 8, missing ? 0xFFB0B8C0 : 0xFF3A80D6, float(dpiScale(2)));
   const wchar_t* text = missing ? L"你只是怕了" : L"保存修改";
   label(graphics, text, drawState.fontButton, button, missing ? 0xFF8D96A1 : 0xFF3274C8, centredLine);
@@ -91,12 +89,12 @@ void paintDetailEditor(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
     outline(graphics, e[field], 6, wrong ? 0xFFE0453C : 0xFFC7D0DA, 1);
   }
 
-  fill(graphics, e[DetailBrowse], 8, stateFill(browseCode, {0xFFF1F4F7, 0xFFE8EEF5, 0xFFDEE5ED}));
+  fill(graphics, e[DetailBrowse], 8, stateFill(DetailBrowseButton, {0xFFF1F4F7, 0xFFE8EEF5, 0xFFDEE5ED}));
   label(graphics, L"浏览", drawState.fontButton, e[DetailBrowse], 0xFF3D4752, centredLine);
   const wchar_t* hint = L"参数会原样接在游戏路径后面一起启动，留空即可不传。";
   label(graphics, hint, drawState.fontLabel, detailHintBox(layout), 0xFFA8B0BC, leftLine);
 
-  fill(graphics, e[DetailDelete], 8, stateFill(deleteCode, {0xFFF8F0F1, 0xFFFBE2E3, 0xFFF4D5D6}));
+  fill(graphics, e[DetailDelete], 8, stateFill(DetailDeleteButton, {0xFFF8F0F1, 0xFFFBE2E3, 0xFFF4D5D6}));
   label(graphics, L"删除", drawState.fontButton, e[DetailDelete], 0xFFC93A3F, centredLine);
   paintSaveButton(graphics, e[DetailSave]);
   if (uiState.fileProblem != FileProblem::None)

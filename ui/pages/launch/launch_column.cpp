@@ -1,8 +1,8 @@
-#include "library/default_game.h"
-#include "ui/pages/launch/launch_page.h"
+#include "ui/pages/launch/launch_column.h"
 
 #include <gdiplus.h>
 
+#include <algorithm>
 #include <string>
 
 #include "draw/colors.h"
@@ -12,13 +12,14 @@
 #include "draw/scale.h"
 #include "draw/shapes.h"
 #include "draw/text_engine.h"
+#include "library/default_game.h"
 #include "library/game_library.h"
 #include "library/library_state.h"
 #include "library/stored_files.h"
 #include "process/launch.h"
-#include "ui/shell/page_actions.h"
 #include "ui/base/page_switch.h"
 #include "ui/base/toast.h"
+#include "ui/pages/editor/detail_editor.h"
 
 namespace {
 
@@ -35,14 +36,44 @@ void paintButton(Gdiplus::Graphics& graphics, const Box& button, int code, const
 
 }  // namespace
 
+LaunchColumnLayout launchColumnLayout(const FrameLayout& frame) {
+  LaunchColumnLayout layout;
+  int column = std::min(dpiScale(336), frame.width / 2);
+  layout.width = column;
+  int pictureSize = dpiScale(104);
+  int pictureTop = frame.contentTop + dpiScale(56);
+  layout.picture = pixelBox((column - pictureSize) / 2, pictureTop, pictureSize, pictureSize);
+  int lineWidth = std::max(column - 2 * dpiScale(18), dpiScale(40));
+  layout.nameLine = pixelBox(dpiScale(18), pictureTop + pictureSize + dpiScale(14), lineWidth, dpiScale(30));
+
+  // The two buttons sit in the lower half of the content area, centred in what is left below its middle.
+  int buttonWidth = std::min(lineWidth, dpiScale(260));
+  int buttonHeight = dpiScale(40), gap = dpiScale(14);
+  int half = frame.contentHeight / 2;
+  int top = frame.contentTop + half + std::max(0, (frame.contentHeight - (gap + 2 * buttonHeight) - half) / 2);
+  int buttonX = (column - buttonWidth) / 2;
+  layout.launchButton = pixelBox(buttonX, top, buttonWidth, buttonHeight);
+  layout.manageButton = pixelBox(buttonX, top + buttonHeight + gap, buttonWidth, buttonHeight);
+  return layout;
+}
+
+int hitLaunchButtons(int x, int y) {
+  if (uiState.page != Launch) return -1;
+  LaunchColumnLayout layout = launchColumnLayout(currentFrame());
+  if (layout.launchButton.contains(float(x), float(y))) return LaunchGameButton;
+  if (layout.manageButton.contains(float(x), float(y))) return ManageGameButton;
+  return -1;
+}
+
 void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
-  float column = float(frame.launchColumnWidth);
+  LaunchColumnLayout layout = launchColumnLayout(frame);
+  float column = float(layout.width);
   fillRoundRect(graphics, Box(0, float(frame.contentTop), column, float(frame.contentHeight)), 0, launchPanelColor);
   fillRoundRect(graphics, Box(column - 1, float(frame.contentTop), 1, float(frame.contentHeight)), 0,
                 launchDividerColor);
 
-  const Box& picture = frame.launchPicture;
-  const Box& name = frame.launchNameLine;
+  const Box& picture = layout.picture;
+  const Box& name = layout.nameLine;
   int index = defaultGameIndex();
   if (index < 0) {
     float grow = float(dpiScale(9));
@@ -67,8 +98,8 @@ void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   }
 
   graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
-  paintButton(graphics, frame.launchButton, 0, L"启动游戏", launchButtonColors, 0xFF30363C);
-  paintButton(graphics, frame.manageButton, 1, L"管理游戏", manageButtonColors, 0xFFFFFFFF);
+  paintButton(graphics, layout.launchButton, LaunchGameButton, L"启动游戏", launchButtonColors, 0xFF30363C);
+  paintButton(graphics, layout.manageButton, ManageGameButton, L"管理游戏", manageButtonColors, 0xFFFFFFFF);
 }
 
 void launchPageButtonAction(int button) {
@@ -80,7 +111,7 @@ void launchPageButtonAction(int button) {
     raiseToast(unread ? L"游戏列表暂时读不到，稍后自动重试" : L"你还没有添加游戏，请在管理界面设置！", true);
     return;
   }
-  if (button == 1) {
+  if (button == ManageGameButton) {
     switchPage(Manage);
     openDetailEditor(index, true);
     return;

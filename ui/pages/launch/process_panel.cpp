@@ -1,5 +1,4 @@
-#include "ui/base/window_requests.h"
-#include "ui/pages/launch/launch_page.h"
+#include "ui/pages/launch/process_panel.h"
 
 #include <gdiplus.h>
 
@@ -12,12 +11,14 @@
 #include "draw/shapes.h"
 #include "draw/surface.h"
 #include "draw/text_engine.h"
+#include "draw/ui_text.h"
 #include "library/library_state.h"
 #include "library/text_format.h"
 #include "process/process_scan.h"
 #include "process/process_state.h"
 #include "process/process_tree.h"
-#include "draw/ui_text.h"
+#include "ui/base/window_requests.h"
+#include "ui/pages/launch/launch_column.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void paintRow(Gdiplus::Graphics& graphics, int k, const ProcessRowLayout& row, c
 
 ProcessPanelLayout processPanelLayout(const FrameLayout& frame) {
   ProcessPanelLayout layout;
-  int column = frame.launchColumnWidth;
+  int column = launchColumnLayout(frame).width;
   int width = std::max(1, frame.width - (dpiScale(20) + dpiScale(20) + column));
   int height = std::max(1, frame.contentHeight - dpiScale(16) - dpiScale(18));
   layout.panel = {float(column + dpiScale(20)), float(frame.contentTop + dpiScale(18)), float(width), float(height)};

@@ -1,5 +1,3 @@
-#include "library/default_game.h"
-#include "ui/base/window_requests.h"
 #include "ui/pages/manage/manage_page.h"
 
 #include <windows.h>
@@ -8,46 +6,29 @@
 #include <algorithm>
 #include <string>
 
-#include "draw/game_pictures.h"
 #include "draw/colors.h"
+#include "draw/game_pictures.h"
 #include "draw/palette.h"
 #include "draw/pictures.h"
 #include "draw/scale.h"
 #include "draw/shapes.h"
 #include "draw/surface.h"
 #include "draw/text_engine.h"
+#include "library/default_game.h"
 #include "library/game_library.h"
 #include "library/library_state.h"
 #include "library/stored_files.h"
-#include "ui/shell/page_layouts.h"
 #include "ui/base/selection.h"
 #include "ui/base/toast.h"
-#include "ui/popup/popups.h"
+#include "ui/base/window_requests.h"
+#include "ui/pages/manage/manage_layout.h"
+#include "ui/popup/confirmations.h"
 
 namespace {
 
 constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT leftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr uint32_t missingFileColour = 0xFFE0453C;
-
-// The parts of one card, from its top edge.
-struct CardLayout {
-  Box card, checkBox, picture, nameLine, pathLine;
-};
-
-CardLayout cardLayout(const ManageLayout& list, int k) {
-  CardLayout parts;
-  parts.card = list.card(k, uiState.manageScroll);
-  float top = parts.card.y, height = parts.card.h;
-  float check = float(dpiScale(22)), picture = float(dpiScale(44));
-  parts.checkBox = {list.listX - dpiScale(36), top + (height - check) / 2, check, check};
-  parts.picture = {list.listX + dpiScale(12), top + (height - picture) / 2, picture, picture};
-  float textX = float(int(list.listX + dpiScale(12) + dpiScale(44)) + dpiScale(14));
-  float textWidth = parts.card.right() - dpiScale(16) - textX;
-  parts.nameLine = {textX, top + dpiScale(10), textWidth, float(dpiScale(24))};
-  parts.pathLine = {textX, top + dpiScale(34), textWidth, float(dpiScale(20))};
-  return parts;
-}
 
 void paintHeaderButton(Gdiplus::Graphics& graphics, const Box& button, int code, const wchar_t* label,
                        const ButtonColors& colours) {

@@ -1,4 +1,5 @@
-// What the Settings page's elements do when pressed.
+#include "ui/pages/settings/settings_actions.h"
+
 #include <algorithm>
 #include <string>
 
@@ -9,12 +10,12 @@
 #include "library/library_state.h"
 #include "library/settings_file.h"
 #include "ui/base/animation.h"
-#include "ui/base/window_requests.h"
 #include "ui/base/toast.h"
+#include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/manage/manage_page.h"
 #include "ui/pages/settings/settings_page.h"
-#include "ui/popup/popups.h"
+#include "ui/popup/confirmations.h"
 
 namespace {
 
@@ -92,4 +93,15 @@ void clearDataConfirmed() {
   repaintMainWindow();
   if (cleared) raiseToast(L"数据已清除", false);
   else reportSaveFailure();
+}
+
+void applyStoredFontChoice() {
+  if (libraryState.fontIsAuto) return;
+  if (switchFontFamily(false, libraryState.fontName)) {
+    saveSettings();
+    return;
+  }
+  // A family the system no longer has: the built-in face, and the name goes with the next save.
+  libraryState.fontIsAuto = true;
+  libraryState.fontName.clear();
 }

@@ -38,12 +38,3 @@ SettingsLayout settingsLayout(const FrameLayout& frame);
 int hitSettings(int x, int y);
 
 void paintSettingsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame);
-
-// What a press on an element does; false for a code that is none of the page's, so that the press goes on
-// to the rest of the window.
-bool settingsPressAction(int code);
-// Scrolls the open font list by whole rows, within its length.
-void scrollFontList(int rows);
-
-// What the clear-data confirmation does: wipes the stored data and returns the interface to a first start's.
-void clearDataConfirmed();

@@ -1,12 +1,11 @@
 #pragma once
-// The Launch page: the default game large in the left column with its two buttons, and the process panel
-// listing every running process of a listed game with its memory and processor use and a stop button.
+// The Launch page's process panel: every running process of a listed game, with its memory and processor use and
+// a stop button that ends it with the processes it started.
 #include <windows.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "process/launch.h"
 #include "process/process_state.h"
 #include "ui/base/frame_layout.h"
 
@@ -33,7 +32,6 @@ struct ProcessRowLayout {
 ProcessPanelLayout processPanelLayout(const FrameLayout& frame);
 ProcessRowLayout processRowLayout(const ProcessPanelLayout& panel, int row);
 
-void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame);
 void paintProcessPanel(Gdiplus::Graphics& graphics, const FrameLayout& frame);
 
 // True when these rows would be painted exactly as those: the same processes of the same games, with the
@@ -43,10 +41,6 @@ bool panelLooksTheSame(const std::vector<ProcessRow>& before, const std::vector<
 // The row whose stop button is under the point, on the Launch page with no popup open; else -1.
 int hitProcessButton(int x, int y);
 
-// The release actions: Launch Game (0) and Manage Game (1) act on the default game.
-void launchPageButtonAction(int button);
-// The launch toast's text after the game's name (Chinese, looked up when raised): started, or why not.
-const wchar_t* launchOutcomeSuffix(LaunchResult result);
 // Ends the process of a row whose stop button was pressed, if that very process is still listed at a row
 // whose button is under the point.
 void stopButtonAction(int x, int y, DWORD pid, uint64_t startTime);

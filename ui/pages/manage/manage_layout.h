@@ -1,11 +1,16 @@
 #pragma once
-// The geometry of the Manage page (header buttons and card list), the game detail editor and the credits
-// page, with their hit tests. Computed afresh at every paint and pointer message.
+// The geometry of the Manage page: the two header buttons, the list of cards, each card's parts, and the hit
+// tests that answer from them. Computed afresh at every paint and pointer message.
 #include "ui/base/frame_layout.h"
+
+// Logical pixels: the room the check boxes of selection mode take at the left of the list.
+constexpr int checkBoxRoom = 46;
 
 struct ManageHeader {
   Box addButton, selectButton;
 };
+
+enum ManageHeaderButton { AddGameButton = 0, SelectGamesButton = 1 };
 
 struct ManageLayout {
   float listX = 0, listY = 0, listWidth = 0;
@@ -21,32 +26,18 @@ struct ManageLayout {
   Box viewport() const { return {listX, listY, listWidth, float(viewportHeight)}; }
 };
 
-enum DetailElement {
-  DetailBack, DetailPicture, DetailNameLabel, DetailNameField, DetailFileLabel, DetailFileField, DetailBrowse,
-  DetailArgsLabel, DetailArgsField, DetailDelete, DetailSave, DetailError, DetailElementCount
-};
-
-struct DetailLayout {
-  Box elements[DetailElementCount];
-};
-
-struct CreditsLayout {
-  Box back;
-  Box card[2], picture[2], website[2];
+// The parts of one card, from its top edge.
+struct CardLayout {
+  Box card, checkBox, picture, nameLine, pathLine;
 };
 
 // The header's label widths are measured in the page-button font.
 ManageHeader manageHeader(const FrameLayout& frame);
 // Clamps manageScroll into the list's range and stores it back.
 ManageLayout manageLayout(const FrameLayout& frame);
-DetailLayout detailLayout(const FrameLayout& frame);
-CreditsLayout creditsLayout(const FrameLayout& frame);
+CardLayout cardLayout(const ManageLayout& list, int k);
 
-// On the Manage page with the editor closed: Add 0, Select 1.
+// On the Manage page with the editor closed: the ManageHeaderButton under the point.
 int hitManageHeader(int x, int y);
 // The card under the point; the gaps between cards, the scroll bar and the check boxes hit none.
 int hitCard(int x, int y);
-// While the editor is open: back 0, picture 1, browse 2, delete 3, save 4.
-int hitDetail(int x, int y);
-// On the credits page: back 0, the website buttons 10 and 11.
-int hitCredits(int x, int y);

@@ -1,3 +1,0 @@
-#pragma once
-// Connects the lower layers' hooks to the code above them.
-void installLayerHooks();

@@ -1,0 +1,58 @@
+#include "ui/pages/editor/detail_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/scale.h"
+
+DetailLayout detailLayout(const FrameLayout& frame) {
+  int right = frame.width - dpiScale(24);
+  int top = frame.contentTop, height = frame.contentHeight;
+  int row = dpiScale(64), left = dpiScale(24), label = dpiScale(76), field = dpiScale(40);
+  int firstRow = std::max(top + dpiScale(118), top + (height - 2 * row - dpiScale(58) - field) / 2);
+  int fieldX = left + label + dpiScale(12);
+  int fieldWidth = right - label - dpiScale(12) - left;
+  int bottomRow = top + height - dpiScale(58);
+  int errorX = dpiScale(128) + dpiScale(20) + left;
+
+  DetailLayout detail;
+  Box* e = detail.elements;
+  e[DetailBack] = pixelBox(left, top + dpiScale(14), dpiScale(40), dpiScale(40));
+  e[DetailPicture] = pixelBox(right - dpiScale(88), top + dpiScale(14), dpiScale(88), dpiScale(88));
+  e[DetailNameLabel] = pixelBox(left, firstRow + dpiScale(12), label, dpiScale(16));
+  e[DetailFileLabel] = pixelBox(left, firstRow + row + dpiScale(12), label, dpiScale(16));
+  e[DetailArgsLabel] = pixelBox(left, firstRow + 2 * row + dpiScale(12), label, dpiScale(16));
+  e[DetailNameField] = pixelBox(fieldX, firstRow, fieldWidth, field);
+  e[DetailFileField] = pixelBox(fieldX, firstRow + row, fieldWidth - label - dpiScale(10), field);
+  e[DetailBrowse] = pixelBox(right - label, firstRow + row, label, field);
+  e[DetailArgsField] = pixelBox(fieldX, firstRow + 2 * row, fieldWidth, field);
+  e[DetailDelete] = pixelBox(left, bottomRow, dpiScale(128), dpiScale(38));
+  e[DetailSave] = pixelBox(right - dpiScale(104), bottomRow, dpiScale(104), dpiScale(38));
+  int errorWidth = std::max(0, right - dpiScale(104) - dpiScale(16) - errorX);
+  e[DetailError] = pixelBox(errorX, bottomRow, errorWidth, dpiScale(38));
+  return detail;
+}
+
+Box detailHintBox(const DetailLayout& layout) {
+  const Box& args = layout.elements[DetailArgsField];
+  return {args.x, args.bottom() + dpiScale(6), args.w, float(dpiScale(18))};
+}
+
+int detailEditorMinimumHeight() {
+  // On short windows the rows keep their lowest place and only the delete and save row moves with the
+  // height, so the overlap at one height says how much taller the window must be.
+  int height = dpiScale(420);
+  DetailLayout layout = detailLayout(frameLayout(dpiScale(620), height));
+  float overlap = detailHintBox(layout).bottom() - layout.elements[DetailSave].y;
+  return height + std::max(0, int(std::ceil(overlap)));
+}
+
+int hitDetail(int x, int y) {
+  if (!uiState.detailOpen) return -1;
+  DetailLayout detail = detailLayout(currentFrame());
+  // In DetailButton order.
+  const DetailElement buttons[] = {DetailBack, DetailPicture, DetailBrowse, DetailDelete, DetailSave};
+  for (int code = DetailBackButton; code <= DetailSaveButton; ++code)
+    if (detail.elements[buttons[code]].contains(float(x), float(y))) return code;
+  return -1;
+}

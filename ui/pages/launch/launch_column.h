@@ -1,0 +1,28 @@
+#pragma once
+// The Launch page's left column: the default game large, with its name, and the Launch Game and Manage Game
+// buttons under it. The process panel (process_panel.h) fills the rest of the content area.
+#include "process/launch.h"
+#include "ui/base/frame_layout.h"
+
+namespace Gdiplus {
+class Graphics;
+}
+
+struct LaunchColumnLayout {
+  int width = 0;  // the column's; the process panel starts beyond it
+  Box picture, nameLine, launchButton, manageButton;
+};
+
+enum LaunchButton { LaunchGameButton = 0, ManageGameButton = 1 };
+
+LaunchColumnLayout launchColumnLayout(const FrameLayout& frame);
+
+// On the Launch page: the LaunchButton under the point, or -1.
+int hitLaunchButtons(int x, int y);
+
+void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame);
+
+// The release actions of the two buttons; both act on the default game.
+void launchPageButtonAction(int button);
+// The launch toast's text after the game's name (Chinese, looked up when raised): started, or why not.
+const wchar_t* launchOutcomeSuffix(LaunchResult result);

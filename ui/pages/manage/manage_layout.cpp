@@ -1,0 +1,96 @@
+#include "ui/pages/manage/manage_layout.h"
+
+#include <algorithm>
+
+#include "draw/draw_state.h"
+#include "draw/scale.h"
+#include "draw/text_engine.h"
+#include "library/library_state.h"
+
+namespace {
+
+int labelWidth(HDC dc, const wchar_t* label) { return dc ? measureText(dc, drawState.fontPageButton, label) : 0; }
+
+}  // namespace
+
+ManageHeader manageHeader(const FrameLayout& frame) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  int selectLabel = labelWidth(dc, uiState.selMode ? L"退出选择" : L"选择游戏");
+  int addLabel = labelWidth(dc, L"添加游戏");
+  if (dc) DeleteDC(dc);
+
+  int select = std::max(selectLabel + dpiScale(28), dpiScale(104));
+  int add = std::max(addLabel + dpiScale(28), dpiScale(104));
+  int y = frame.contentTop + dpiScale(20), height = dpiScale(34);
+  ManageHeader header;
+  header.selectButton = pixelBox(frame.width - dpiScale(20) - select, y, select, height);
+  header.addButton = pixelBox(frame.width - dpiScale(20) - add - select - dpiScale(10), y, add, height);
+  return header;
+}
+
+ManageLayout manageLayout(const FrameLayout& frame) {
+  ManageLayout list;
+  int margin = dpiScale(20), checkRoom = uiState.selMode ? dpiScale(checkBoxRoom) : 0;
+  list.listX = float(margin + checkRoom);
+  list.listY = float(frame.contentTop + dpiScale(20) + dpiScale(34) + dpiScale(18));
+  list.listWidth = float(frame.width - margin - margin - checkRoom);
+  list.viewportHeight = std::max(1, frame.contentTop + frame.contentHeight - dpiScale(16) - int(list.listY));
+  list.cardHeight = dpiScale(64);
+  list.cardPitch = list.cardHeight + dpiScale(10);
+  int n = int(libraryState.games.size());
+  list.contentHeight = n > 0 ? n * list.cardHeight + (n - 1) * dpiScale(10) : 0;
+  list.maxScroll = std::max(0, list.contentHeight - list.viewportHeight);
+  uiState.manageScroll = std::clamp(uiState.manageScroll, 0, list.maxScroll);
+  list.scrollable = list.maxScroll > 0;
+  list.cardWidth = list.listWidth;
+  if (list.scrollable) {
+    list.cardWidth -= float(dpiScale(10) + dpiScale(8));
+    int viewport = list.viewportHeight;
+    float trackX = list.listX + list.listWidth - dpiScale(8);
+    list.track = {trackX, list.listY, float(dpiScale(8)), float(viewport)};
+    int thumb = std::min(viewport, std::max(int(double(viewport) * viewport / list.contentHeight), dpiScale(36)));
+    int offset = int(double(viewport - thumb) * uiState.manageScroll / list.maxScroll);
+    list.thumb = {trackX, list.listY + offset, float(dpiScale(8)), float(thumb)};
+  }
+  return list;
+}
+
+CardLayout cardLayout(const ManageLayout& list, int k) {
+  CardLayout parts;
+  parts.card = list.card(k, uiState.manageScroll);
+  float top = parts.card.y, height = parts.card.h;
+  float check = float(dpiScale(22)), picture = float(dpiScale(44));
+  parts.checkBox = {list.listX - dpiScale(36), top + (height - check) / 2, check, check};
+  parts.picture = {list.listX + dpiScale(12), top + (height - picture) / 2, picture, picture};
+  float textX = float(int(list.listX + dpiScale(12) + dpiScale(44)) + dpiScale(14));
+  float textWidth = parts.card.right() - dpiScale(16) - textX;
+  parts.nameLine = {textX, top + dpiScale(10), textWidth, float(dpiScale(24))};
+  parts.pathLine = {textX, top + dpiScale(34), textWidth, float(dpiScale(20))};
+  return parts;
+}
+
+int hitManageHeader(int x, int y) {
+  if (uiState.page != Manage || uiState.detailOpen) return -1;
+  ManageHeader header = manageHeader(currentFrame());
+  if (header.addButton.contains(float(x), float(y))) return AddGameButton;
+  if (header.selectButton.contains(float(x), float(y))) return SelectGamesButton;
+  return -1;
+}
+
+int hitCard(int x, int y) {
+  int n = int(libraryState.games.size());
+  if (uiState.page != Manage || uiState.detailOpen || n == 0) return -1;
+  ManageLayout list = manageLayout(currentFrame());
+  Box cards{list.listX, list.listY, list.cardWidth, float(list.viewportHeight)};
+  if (!cards.contains(float(x), float(y))) return -1;
+  // The cards that reach into the viewport; their gaps hit none.
+  int first = std::max(0, (uiState.manageScroll - list.cardHeight) / list.cardPitch);
+  for (int k = first; k < n; ++k) {
+    Box card = list.card(k, uiState.manageScroll);
+    if (card.y > float(y)) break;
+    if (card.contains(float(x), float(y))) return k;
+  }
+  return -1;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The delete and clear-data confirmations and the crash notice.
+#include "ui/popup/modal_layout.h"
+
+namespace Gdiplus {
+class Graphics;
+}
+
+// Each does nothing while a popup is open or before the main window exists. The confirmations do what their
+// opener gives them when the user confirms, then close.
+void openDeleteConfirm(void (*deleteConfirmed)());
+void openCrashNotice();  // for crashGameName and crashReason
+void openClearDataConfirm(void (*clearConfirmed)());
+
+// What a confirmation paints between the popup's frame and its buttons: its title and its message.
+void paintConfirmationContent(Gdiplus::Graphics& graphics, const ModalLayout& layout);
+// Confirm does what the opener gave; cancel and close only close.
+void confirmationButtonAction(int code);
