@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "app/report_file.h"
+#include "library/game_library.h"
 #include "library/text_format.h"
 #include "process/crash_log.h"
 #include "process/crash_reasons.h"
@@ -18,19 +19,11 @@
 #include "ui/pages/launch/launch_column.h"
 #include "ui/popup/add_game_wizard.h"
 #include "ui/popup/modal_window.h"
+#include "ui/popup/popup_input.h"
 
 namespace {
 
 const wchar_t* const cmdPath = L"C:\\Windows\\System32\\cmd.exe";
-
-void appendGame(const std::wstring& name, const std::wstring& path, const std::wstring& args) {
-  GameEntry game;
-  game.name = name;
-  game.path = path;
-  game.args = args;
-  app.games.push_back(std::move(game));
-  app.selFlags.resize(app.games.size(), 0);
-}
 
 void removeLastGame() {
   if (app.games.empty()) return;
@@ -91,7 +84,7 @@ void checkWizard(const ReportFile& report) {
 }
 
 void checkLaunch(const ReportFile& report) {
-  appendGame(L"启动测试", cmdPath, L"/c exit 0");
+  listGame(L"启动测试", cmdPath, L"/c exit 0");
   bool launched = launchGame(int(app.games.size()) - 1) == LaunchResult::Started;
   report.line(formatText(L"run_ret=%d toast=[", int(launched)) + app.toast.text +
               formatText(L"] toast_err=%d\n", int(app.toast.isError)));
@@ -114,7 +107,7 @@ void checkLaunch(const ReportFile& report) {
 void checkProcessScan(const ReportFile& report) {
   std::wstring copy = temporaryFolder() + L"zgl_proc_test.exe";
   CopyFileW(cmdPath, copy.c_str(), FALSE);
-  appendGame(L"进程识别测试", copy, L"/c timeout /t 3 > nul");
+  listGame(L"进程识别测试", copy, L"/c timeout /t 3 > nul");
   launchGame(int(app.games.size()) - 1);
   Sleep(400);
   scanProcesses();
@@ -160,7 +153,7 @@ void checkEmptyLibraryButtons(const ReportFile& report) {
 }
 
 void checkLaunchButton(const ReportFile& report) {
-  appendGame(L"启动提示测试", cmdPath, L"/c exit 0");
+  listGame(L"启动提示测试", cmdPath, L"/c exit 0");
   app.defaultGame = cmdPath;
   app.defaultIsAuto = false;
   app.page = Launch;

@@ -28,7 +28,7 @@
 #include "ui/base/animation.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/editor/detail_layout.h"
-#include "ui/popup/modal_window.h"
+#include "ui/popup/popup_input.h"
 #include "ui/shell/frame_painter.h"
 #include "ui/shell/main_window.h"
 

@@ -20,6 +20,9 @@ class Graphics;
 // DT_END_ELLIPSIS, unclipped.
 void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& box, uint32_t colour,
               UINT flags);
+// The two one-line layouts of the interface's labels, both centred from top to bottom in their box.
+constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr UINT leftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 // Width in device pixels of the text as one line.
 int measureText(HDC dc, HFONT font, const wchar_t* text);
 // The text, or "…" and its longest tail that fits in maxWidth device pixels (just "…" when no tail fits).

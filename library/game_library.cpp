@@ -12,16 +12,23 @@
 #include "library/library_state.h"
 #include "library/stored_files.h"
 
-bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, const std::wstring& iconPath,
-             const std::wstring& args) {
+GameEntry& listGame(const std::wstring& name, const std::wstring& path, const std::wstring& args) {
   GameEntry game;
-  game.path = withoutLineBreaks(path);
-  game.name = name.empty() ? gameNameFromPath(game.path) : withoutLineBreaks(name);
-  game.args = withoutLineBreaks(args);
-  game.iconPath = withoutLineBreaks(iconPath);
-  game.icon = std::move(icon);
+  game.name = name;
+  game.path = path;
+  game.args = args;
   libraryState.games.push_back(std::move(game));
   libraryState.selFlags.resize(libraryState.games.size(), 0);
+  return libraryState.games.back();
+}
+
+bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, const std::wstring& iconPath,
+             const std::wstring& args) {
+  std::wstring cleanPath = withoutLineBreaks(path);
+  GameEntry& game = listGame(name.empty() ? gameNameFromPath(cleanPath) : withoutLineBreaks(name), cleanPath,
+                             withoutLineBreaks(args));
+  game.iconPath = withoutLineBreaks(iconPath);
+  game.icon = std::move(icon);
 
   // games.txt first: killed between the two writes, the next start still finds the game, and the default rules
   // repair default.txt.

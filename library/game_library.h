@@ -7,6 +7,11 @@
 
 #include "library/picture.h"
 
+struct GameEntry;
+
+// Appends a game as given, with its selection flag, and saves nothing: for callers that stage a list (the
+// self-checks and tests) and for addGame.
+GameEntry& listGame(const std::wstring& name, const std::wstring& path, const std::wstring& args = L"");
 // Appends a game; in automatic mode it becomes the default. An empty name is made from the path.
 bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, const std::wstring& iconPath,
              const std::wstring& args);

@@ -2,10 +2,8 @@
 # Builds the launcher and opens it under Wine on the user's display. Without a display it pictures its first
 # page with its own capture mode on a private display, into build/launcher.png, and says whether that worked.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" run
-source "$root/scripts/wine-env.sh"
-zgl_build
+source "$(dirname "$0")/wine-env.sh"
+zgl_prepare run
 launcher=$zgl_build_dir/ZanfuGameLauncher.exe
 
 if [[ -n ${DISPLAY:-} ]]; then
@@ -13,11 +11,7 @@ if [[ -n ${DISPLAY:-} ]]; then
   exec wine "$launcher"
 fi
 
-export WINEPREFIX=$zgl_build_dir/run-prefix
-cleanup() { zgl_stop_wine; zgl_stop_display; }
-trap cleanup EXIT
-zgl_start_display
-zgl_start_wine
+zgl_private_session "$zgl_build_dir/run-prefix"
 picture=$zgl_build_dir/launcher.png
 rm -f "$picture" "$picture.txt"
 status=0

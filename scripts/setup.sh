@@ -2,6 +2,7 @@
 # Installs the Debian packages the project needs and are not there yet.
 # Usage: scripts/setup.sh build|test|run|bench. Prints nothing when all is installed.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 
 # The build configures the tests too, so doctest is a build package. fonts-comic-neue and the fontforge
 # command make the built-in face; Wine draws Chinese with fonts-wqy-microhei. The font tests need installed
@@ -36,8 +37,10 @@ fi
 echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 install=("${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}")
+mkdir -p "$root/build"
+log=$root/build/setup.log
 # A fresh machine may have no package lists yet; refresh them only when the first try fails.
-if ! "${install[@]}" >/tmp/zgl-setup.log 2>&1; then
-  "${as_root[@]}" apt-get update -q >>/tmp/zgl-setup.log 2>&1
-  "${install[@]}" >>/tmp/zgl-setup.log 2>&1 || { tail -n 20 /tmp/zgl-setup.log >&2; exit 1; }
+if ! "${install[@]}" >"$log" 2>&1; then
+  "${as_root[@]}" apt-get update -q >>"$log" 2>&1
+  "${install[@]}" >>"$log" 2>&1 || { tail -n 20 "$log" >&2; exit 1; }
 fi

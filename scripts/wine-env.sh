@@ -1,5 +1,5 @@
-# Shared by the run, test and bench scripts: the build, a private X display and a Wine prefix.
-# Source it; it defines functions and sets no traps of its own.
+# Shared by the run, test, bench and fuzz scripts: the Wine variables, the packages and the build, a private X
+# display and a Wine prefix. Source it; only zgl_private_session sets a trap.
 
 zgl_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 zgl_build_dir=$zgl_root/build
@@ -10,6 +10,31 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 
 zgl_build() {
   "$zgl_root/scripts/build.sh"
+}
+
+# zgl_prepare TARGET [quiet]: installs what TARGET (setup.sh's argument) needs and builds; quiet keeps the
+# build's lines out of the script's output.
+zgl_prepare() {
+  "$zgl_root/scripts/setup.sh" "$1"
+  if [[ ${2:-} == quiet ]]; then zgl_build >/dev/null; else zgl_build; fi
+}
+
+# zgl_private_session PREFIX: a private display and a Wine session in PREFIX, both ended when the script exits.
+zgl_private_session() {
+  export WINEPREFIX=$1
+  trap 'zgl_stop_wine; zgl_stop_display' EXIT
+  zgl_start_display
+  zgl_start_wine
+}
+
+# The session the tests, benchmarks and fuzzing run in: the build's own prefix, no crash dialog (a crash ends
+# the program at once instead of waiting in winedbg), and a pinned locale, since the stored language follows
+# the user's locale when settings.txt has none.
+zgl_test_session() {
+  export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d"
+  export LC_ALL=C.UTF-8
+  zgl_private_session "$zgl_build_dir/wineprefix"
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 }
 
 # Starts Xvfb on a free display number and exports DISPLAY.

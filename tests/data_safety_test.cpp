@@ -26,6 +26,7 @@
 #include "library/games_file.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
+#include "support/box_points.h"
 #include "support/child_process.h"
 #include "support/random.h"
 #include "support/test_files.h"
@@ -76,7 +77,7 @@ void sendTo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void clickIn(HWND window, const Box& box) {
-  LPARAM at = MAKELPARAM(int(box.x + box.w / 2), int(box.y + box.h / 2));
+  LPARAM at = pointParam(centreOf(box));
   sendTo(window, WM_MOUSEMOVE, 0, at);
   sendTo(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
   sendTo(window, WM_LBUTTONUP, 0, at);
@@ -467,7 +468,7 @@ TEST_CASE("libraries planted beside the program or in its working folder are nev
     if (wizard.buttons[i].code != 2) continue;
     // Posted: the dialog runs its own loop until it is closed.
     const Box& browse = wizard.buttons[i].box;
-    LPARAM centre = MAKELPARAM(int(browse.x + browse.w / 2), int(browse.y + browse.h / 2));
+    LPARAM centre = pointParam(centreOf(browse));
     PostMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, centre);
     PostMessageW(popup, WM_LBUTTONUP, 0, centre);
   }

@@ -13,6 +13,7 @@
 #include "library/default_game.h"
 #include "library/game_library.h"
 #include "library/stored_files.h"
+#include "support/box_points.h"
 #include "support/child_process.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
@@ -27,6 +28,7 @@
 #include "ui/popup/choose_file.h"
 #include "ui/popup/modal_layout.h"
 #include "ui/popup/modal_window.h"
+#include "ui/popup/popup_input.h"
 #include "ui/shell/frame_painter.h"
 
 namespace {
@@ -73,7 +75,7 @@ void closeEditorWindow() {
 
 void clickElement(HWND window, DetailElement element) {
   const Box& box = detailLayout(currentFrame()).elements[element];
-  clickAt(window, int(box.x + box.w / 2), int(box.y + box.h / 2));
+  clickAt(window, centreOf(box).x, centreOf(box).y);
 }
 
 void key(HWND field, WPARAM virtualKey) {
@@ -301,7 +303,7 @@ TEST_CASE("Enter saves from every field, Escape and back leave the editor") {
   const Box& manage = launchColumnLayout(currentFrame()).manageButton;
   auto openFromLaunch = [&] {
     app.page = Launch;
-    clickAt(window, int(manage.x + manage.w / 2), int(manage.y + manage.h / 2));
+    clickAt(window, centreOf(manage).x, centreOf(manage).y);
     REQUIRE(app.detailOpen);
     CHECK(app.detailIndex == 1);
     CHECK(app.detailFromLaunch);

@@ -12,6 +12,7 @@
 #include "library/game_library.h"
 #include "process/crash_log.h"
 #include "process/crash_reasons.h"
+#include "support/box_points.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
 #include "support/wide_strings.h"
@@ -28,6 +29,7 @@
 #include "ui/popup/confirmations.h"
 #include "ui/popup/modal_layout.h"
 #include "ui/popup/modal_window.h"
+#include "ui/popup/popup_input.h"
 #include "ui/shell/page_actions.h"
 
 namespace {
@@ -50,11 +52,11 @@ bool recordingChooser(HWND, const wchar_t* title, bool images, std::wstring&) {
 }
 
 void clickLaunchGame(HWND window) {
-  const Box& button = launchColumnLayout(currentFrame()).launchButton;
-  clickAt(window, int(button.x + button.w / 2), int(button.y + button.h / 2));
+  Point button = centreOf(launchColumnLayout(currentFrame()).launchButton);
+  clickAt(window, button.x, button.y);
 }
 
-void listGame(const std::wstring& path, const std::wstring& args = L"") {
+void addLatinGame(const std::wstring& path, const std::wstring& args = L"") {
   addGame(L"Latin Game", path, nullptr, L"", args);
 }
 
@@ -66,27 +68,39 @@ TEST_CASE("in English mode no toast, dialog or crash report speaks Chinese") {
     const char* what;
     std::function<void(HWND)> action;
   } cases[] = {
-      {"a game launched", [&](HWND window) { listGame(cmd, L"/c exit 0"); clickLaunchGame(window); }},
-      {"a game whose file is missing", [](HWND window) { listGame(L"C:\\no\\such.exe"); clickLaunchGame(window); }},
-      {"a file that is no program", [](HWND window) { listGame(scratchFile(L"notes.txt")); clickLaunchGame(window); }},
+      {"a game launched",
+       [&](HWND window) {
+         addLatinGame(cmd, L"/c exit 0");
+         clickLaunchGame(window);
+       }},
+      {"a game whose file is missing",
+       [](HWND window) {
+         addLatinGame(L"C:\\no\\such.exe");
+         clickLaunchGame(window);
+       }},
+      {"a file that is no program",
+       [](HWND window) {
+         addLatinGame(scratchFile(L"notes.txt"));
+         clickLaunchGame(window);
+       }},
       {"Launch Game with no game", [](HWND window) { clickLaunchGame(window); }},
       {"a game set as the default",
        [&](HWND) {
-         listGame(cmd);
+         addLatinGame(cmd);
          enterSelectionMode();
          app.selFlags = {1};
          setSelectedAsDefault();
        }},
       {"an edit saved",
        [&](HWND) {
-         listGame(cmd);
+         addLatinGame(cmd);
          openDetailEditor(0, false);
          saveDetailEdit();
        }},
       {"an edit the disk refuses",
        [&](HWND) {
          clearDataFolder();
-         listGame(cmd);
+         addLatinGame(cmd);
          CreateDirectoryW(dataFile(L"games.txt").c_str(), nullptr);
          app.quietMode = false;
          openDetailEditor(0, false);
@@ -101,7 +115,7 @@ TEST_CASE("in English mode no toast, dialog or crash report speaks Chinese") {
        }},
       {"the editor's file and picture dialogs",
        [&](HWND) {
-         listGame(cmd);
+         addLatinGame(cmd);
          openDetailEditor(0, false);
          detailAction(1);
          detailAction(2);

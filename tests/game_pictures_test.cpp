@@ -16,6 +16,7 @@
 #include "library/game_library.h"
 #include "library/games_file.h"
 #include "library/stored_files.h"
+#include "support/box_points.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
 #include "support/wide_strings.h"
@@ -185,7 +186,7 @@ TEST_CASE("the first paint shows the default game's own picture; idle moments ma
   openMainWindow();
   Box picture = launchColumnLayout(frameLayout(900, 600)).picture;
   REQUIRE(app.backBuffer);
-  CHECK(colourAt(app.backBuffer.get(), int(picture.x + picture.w / 2), int(picture.y + picture.h / 2)) == colours[2]);
+  CHECK(colourAt(app.backBuffer.get(), centreOf(picture).x, centreOf(picture).y) == colours[2]);
   // Only what was painted was made.
   CHECK(libraryState.games[0].iconPending);
   CHECK(libraryState.games[1].iconPending);

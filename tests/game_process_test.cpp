@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "library/game_library.h"
 #include "library/library_state.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
@@ -23,14 +24,6 @@
 #include "support/wide_strings.h"
 
 namespace {
-
-void addListed(const std::wstring& name, const std::wstring& path, const std::wstring& args = L"") {
-  GameEntry game;
-  game.name = name;
-  game.path = path;
-  game.args = args;
-  libraryState.games.push_back(std::move(game));
-}
 
 void resetProcesses() {
   resetState();
@@ -84,7 +77,7 @@ TEST_CASE("launching builds the command line and working folder from the stored 
     CAPTURE(c.what);
     DeleteFileW(record.c_str());
     libraryState.games.clear();
-    addListed(L"游戏", c.path, c.args);
+    listGame(L"游戏", c.path, c.args);
     REQUIRE(launchGame(0) == LaunchResult::Started);
     REQUIRE(processState.trackedProcesses.size() == 1);
     TrackedProcess& tracked = processState.trackedProcesses[0];
@@ -104,7 +97,7 @@ TEST_CASE("launching builds the command line and working folder from the stored 
     SetCurrentDirectoryW((folder + L"\\bare").c_str());
     DeleteFileW(record.c_str());
     libraryState.games.clear();
-    addListed(L"bare", L"zgl_bare_game.exe");
+    listGame(L"bare", L"zgl_bare_game.exe");
     REQUIRE(launchGame(0) == LaunchResult::Started);
     waitUntilEnded(processState.trackedProcesses[0].process);
     std::vector<std::wstring> lines = recordedLines(record);
@@ -122,7 +115,7 @@ TEST_CASE("a game starts by its exact file: no other file of a like name, and a 
   std::wstring folder = processScratchFolder() + L"\\exact";
   std::wstring bare = placeFakeGame(folder + L"\\prog");
   placeFakeGame(folder + L"\\prog.exe");
-  addListed(L"prog", bare, L"--sleep 3000");
+  listGame(L"prog", bare, L"--sleep 3000");
   REQUIRE(launchGame(0) == LaunchResult::Started);
   wchar_t image[MAX_PATH];
   DWORD length = MAX_PATH;
@@ -133,7 +126,7 @@ TEST_CASE("a game starts by its exact file: no other file of a like name, and a 
   std::wstring batch = folder + L"\\game.bat", ran = folder + L"\\bat_ran.txt";
   DeleteFileW(ran.c_str());
   writeBytes(batch, "@echo off\r\necho ran> bat_ran.txt\r\n");
-  addListed(L"batch", batch);
+  listGame(L"batch", batch);
   REQUIRE(launchGame(0) == LaunchResult::Started);
   waitUntilEnded(processState.trackedProcesses[0].process);
   CHECK(fileExists(ran));
@@ -143,10 +136,10 @@ TEST_CASE("a game starts by its exact file: no other file of a like name, and a 
 TEST_CASE("a launch that cannot start tracks nothing, and says why") {
   resetProcesses();
   std::wstring notes = scratchFile(L"notes.txt");
-  addListed(L"folder", processScratchFolder());
-  addListed(L"missing", processScratchFolder() + L"\\gone.exe");
-  addListed(L"empty", L"");
-  addListed(L"not a program", notes);
+  listGame(L"folder", processScratchFolder());
+  listGame(L"missing", processScratchFolder() + L"\\gone.exe");
+  listGame(L"empty", L"");
+  listGame(L"not a program", notes);
   struct Case {
     int index;
     LaunchResult result;
@@ -161,7 +154,7 @@ TEST_CASE("a launch that cannot start tracks nothing, and says why") {
 
 TEST_CASE("two launches of one game are tracked apart") {
   resetProcesses();
-  addListed(L"twice", placeFakeGame(processScratchFolder() + L"\\twice\\fake.exe"), L"--sleep 3000");
+  listGame(L"twice", placeFakeGame(processScratchFolder() + L"\\twice\\fake.exe"), L"--sleep 3000");
   REQUIRE(launchGame(0) == LaunchResult::Started);
   REQUIRE(launchGame(0) == LaunchResult::Started);
   REQUIRE(processState.trackedProcesses.size() == 2);
@@ -184,8 +177,8 @@ TEST_CASE("the scan finds listed games' processes by their full path") {
   Sleep(200);
 
   SUBCASE("games started outside the launcher, same file name in two folders") {
-    addListed(L"A", first);
-    addListed(L"B", second);
+    listGame(L"A", first);
+    listGame(L"B", second);
     scanProcesses();
     REQUIRE(rowOf(a.pid));
     REQUIRE(rowOf(b.pid));
@@ -197,9 +190,9 @@ TEST_CASE("the scan finds listed games' processes by their full path") {
     CHECK(processState.processRows.size() == 2);
   }
   SUBCASE("two entries with one path: the earlier one names the row") {
-    addListed(L"unrelated", folder + L"\\elsewhere\\other.exe");
-    addListed(L"earlier", first);
-    addListed(L"later", first);
+    listGame(L"unrelated", folder + L"\\elsewhere\\other.exe");
+    listGame(L"earlier", first);
+    listGame(L"later", first);
     scanProcesses();
     REQUIRE(rowOf(a.pid));
     CHECK(rowOf(a.pid)->gameIndex == 1);
@@ -209,7 +202,7 @@ TEST_CASE("the scan finds listed games' processes by their full path") {
   SUBCASE("A to Z are matched without case, other letters exactly") {
     std::wstring upper = first;
     for (wchar_t& c : upper) c = towupper(c);
-    addListed(L"upper", upper);
+    listGame(L"upper", upper);
     scanProcesses();
     CHECK(rowOf(a.pid));
   }
@@ -242,8 +235,8 @@ TEST_CASE("invented rows of --fakeproc") {
   CHECK(rows[2].processor == doctest::Approx(13.2));
   CHECK(rows[9].processor == 0.5);
 
-  addListed(L"one", L"C:\\g\\one.exe");
-  addListed(L"two", L"C:\\g\\two.exe");
+  listGame(L"one", L"C:\\g\\one.exe");
+  listGame(L"two", L"C:\\g\\two.exe");
   scanProcesses();
   CHECK(rows[2].gameIndex == 0);
   CHECK(rows[3].gameName == L"two");
@@ -310,7 +303,7 @@ uint64_t threadTimesOf(DWORD pid) {
 TEST_CASE("each process source gives the rows and percentages its earlier reading gave") {
   resetProcesses();
   std::wstring game = placeFakeGame(processScratchFolder() + L"\\sources\\game.exe");
-  addListed(L"fake", game);
+  listGame(L"fake", game);
   struct Source {
     const char* name;
     ProcessSource source;
@@ -375,8 +368,8 @@ TEST_CASE("ending a game ends its children first, all with exit code 1") {
   std::wstring folder = processScratchFolder();
   std::wstring pidFile = folder + L"\\pids.txt";
   DeleteFileW(pidFile.c_str());
-  addListed(L"tree", placeFakeGame(folder + L"\\tree\\game.exe"),
-            L"--children 2 --pidfile \"" + pidFile + L"\" --sleep 30000");
+  listGame(L"tree", placeFakeGame(folder + L"\\tree\\game.exe"),
+           L"--children 2 --pidfile \"" + pidFile + L"\" --sleep 30000");
   ChildProcess bystander = startProgram(fakeGamePath(), L"--sleep 30000");
   REQUIRE(launchGame(0) == LaunchResult::Started);
   std::vector<std::wstring> pids;

@@ -11,6 +11,7 @@
 #include "draw/pictures.h"
 #include "library/game_library.h"
 #include "library/stored_files.h"
+#include "support/box_points.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
 #include "support/wide_strings.h"
@@ -18,27 +19,11 @@
 #include "ui/base/selection.h"
 #include "ui/pages/manage/manage_layout.h"
 #include "ui/popup/modal_layout.h"
-#include "ui/popup/modal_window.h"
+#include "ui/popup/popup_input.h"
 #include "ui/shell/frame_painter.h"
 #include "ui/shell/page_actions.h"
 
 namespace {
-
-struct Point {
-  int x, y;
-};
-
-Point centreOf(const Box& box) {
-  return {int(box.x + box.w / 2), int(box.y + box.h / 2)};
-}
-
-void addListed(const std::wstring& name, const std::wstring& path) {
-  GameEntry game;
-  game.name = name;
-  game.path = path;
-  app.games.push_back(std::move(game));
-  app.selFlags.resize(app.games.size(), 0);
-}
 
 // The Manage page of a window showing these games, in Chinese, with nothing hovered, pressed or selected.
 HWND openManagePage(int games) {
@@ -51,7 +36,7 @@ HWND openManagePage(int games) {
   app.manageScroll = 0;
   app.hoverCard = app.hoverHeader = app.hoverToolbar = app.pressToolbar = -1;
   for (int i = 0; i < games; ++i)
-    addListed(L"游戏" + std::to_wstring(i), L"C:\\games\\game" + std::to_wstring(i) + L".exe");
+    listGame(L"游戏" + std::to_wstring(i), L"C:\\games\\game" + std::to_wstring(i) + L".exe");
   return window;
 }
 
@@ -262,10 +247,10 @@ TEST_CASE("the cards as painted") {
   std::wstring folder = L"\\Games";
   for (int i = 0; i < 8; ++i) folder += L"\\A long folder name " + std::to_wstring(i);
   std::wstring name(60, L'长');
-  addListed(L"开头甲" + name, L"C:" + folder + L"\\Alpha.exe");
-  addListed(L"开头甲" + name + L"尾乙", L"C:" + folder + L"\\Omega.exe");
-  addListed(L"另一个开头" + name, L"D:\\Other" + folder + L"\\Alpha.exe");
-  addListed(L"短", L"C:\\short.exe");
+  listGame(L"开头甲" + name, L"C:" + folder + L"\\Alpha.exe");
+  listGame(L"开头甲" + name + L"尾乙", L"C:" + folder + L"\\Omega.exe");
+  listGame(L"另一个开头" + name, L"D:\\Other" + folder + L"\\Alpha.exe");
+  listGame(L"短", L"C:\\short.exe");
   ManageLayout list = manageLayout(currentFrame());
   auto nameLine = [&](int k) {
     Box card = list.card(k, 0);

@@ -4,9 +4,11 @@
 #include <doctest/doctest.h>
 
 #include "app/app_state.h"
+#include "library/game_library.h"
 #include "process/exit_watch.h"
 #include "process/process_scan.h"
 #include "process/process_tree.h"
+#include "support/box_points.h"
 #include "support/fake_game.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
@@ -17,23 +19,6 @@
 #include "ui/pages/manage/manage_layout.h"
 
 namespace {
-
-struct Point {
-  int x, y;
-};
-
-Point centreOf(const Box& box) {
-  return {int(box.x + box.w / 2), int(box.y + box.h / 2)};
-}
-
-void addListed(const std::wstring& name, const std::wstring& path, const std::wstring& args = L"") {
-  GameEntry game;
-  game.name = name;
-  game.path = path;
-  game.args = args;
-  app.games.push_back(std::move(game));
-  app.selFlags.resize(app.games.size(), 0);
-}
 
 void resetWindowState() {
   resetState();
@@ -76,7 +61,7 @@ TEST_CASE("a press and a release on different elements do nothing") {
   resetWindowState();
   HWND window = openWindow();
   FrameLayout frame = currentFrame();
-  addListed(L"游戏", scratchFile(L"pointer_game.exe"));
+  listGame(L"游戏", scratchFile(L"pointer_game.exe"));
   LaunchColumnLayout column = launchColumnLayout(frame);
   Point launch = centreOf(column.launchButton), manage = centreOf(column.manageButton);
   Point close = centreOf(frame.closeButton), minimize = centreOf(frame.minimizeButton);
@@ -118,7 +103,7 @@ TEST_CASE("a stop button ends only the process it showed when pressed") {
   REQUIRE(first.process);
   REQUIRE(second.process);
   HWND window = openWindow();
-  addListed(L"game", game);
+  listGame(L"game", game);
   app.processRows = {rowOf(first)};
   Point stop = centreOf(processRowLayout(processPanelLayout(currentFrame()), 0).stopButton);
 
@@ -167,7 +152,7 @@ TEST_CASE("a double-click on a stop button ends one game; a single click ends it
   REQUIRE(first.process);
   REQUIRE(second.process);
   HWND window = openWindow();
-  addListed(L"game", game);
+  listGame(L"game", game);
   scanProcesses();
   REQUIRE(app.processRows.size() == 2);
   Point stop = centreOf(processRowLayout(processPanelLayout(currentFrame()), 0).stopButton);
@@ -196,9 +181,9 @@ TEST_CASE("a double-click on a stop button ends one game; a single click ends it
 TEST_CASE("Launch Game on a game that cannot start says why") {
   resetWindowState();
   HWND window = openWindow();
-  addListed(L"丢了", processScratchFolder() + L"\\gone.exe");
-  addListed(L"文件夹", processScratchFolder());
-  addListed(L"笔记", scratchFile(L"notes.txt"));
+  listGame(L"丢了", processScratchFolder() + L"\\gone.exe");
+  listGame(L"文件夹", processScratchFolder());
+  listGame(L"笔记", scratchFile(L"notes.txt"));
   Point launch = centreOf(launchColumnLayout(currentFrame()).launchButton);
   struct Case {
     int game;
@@ -267,7 +252,7 @@ TEST_CASE("a scroll thumb follows the pointer only while the button is down") {
 TEST_CASE("the wheel scrolls by whole notches, from screen coordinates that may be negative") {
   resetWindowState();
   HWND window = openWindow();
-  for (int i = 0; i < 20; ++i) addListed(L"game " + std::to_wstring(i), L"C:\\g\\game" + std::to_wstring(i) + L".exe");
+  for (int i = 0; i < 20; ++i) listGame(L"game " + std::to_wstring(i), L"C:\\g\\game" + std::to_wstring(i) + L".exe");
   app.page = Manage;
   RECT placed;
   GetWindowRect(window, &placed);
@@ -335,7 +320,7 @@ TEST_CASE("the road of one launch: the button starts the game, the panel lists i
   resetWindowState();
   HWND window = openWindow();
   std::wstring game = placeFakeGame(processScratchFolder() + L"\\road\\赞福 game.exe");
-  addListed(L"赞福", game, L"--sleep 30000");
+  listGame(L"赞福", game, L"--sleep 30000");
   app.defaultGame = game;
   Point launch = centreOf(launchColumnLayout(currentFrame()).launchButton);
 

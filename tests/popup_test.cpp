@@ -12,6 +12,7 @@
 #include "library/game_library.h"
 #include "library/stored_files.h"
 #include "process/process_state.h"
+#include "support/box_points.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
 #include "support/wide_strings.h"
@@ -45,21 +46,13 @@ void repaintMain() {
   UpdateWindow(app.mainWindow);
 }
 
-void addListed(const std::wstring& name) {
-  GameEntry game;
-  game.name = name;
-  game.path = notepad;
-  app.games.push_back(std::move(game));
-  app.selFlags.resize(app.games.size(), 0);
-}
-
 // Presses and releases a popup button by its code, as the pointer would.
 void clickPopupButton(int code) {
   ModalLayout layout = currentModalLayout();
   for (int i = 0; i < layout.buttonCount; ++i) {
     if (layout.buttons[i].code != code) continue;
     const Box& box = layout.buttons[i].box;
-    LPARAM at = MAKELPARAM(int(box.x + box.w / 2), int(box.y + box.h / 2));
+    LPARAM at = pointParam(centreOf(box));
     SendMessageW(app.popup.window, WM_MOUSEMOVE, 0, at);
     SendMessageW(app.popup.window, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(app.popup.window, WM_LBUTTONUP, 0, at);
@@ -70,7 +63,7 @@ void clickPopupButton(int code) {
 
 void clickPicker(bool press) {
   const Box& box = currentModalLayout().picture;
-  LPARAM at = MAKELPARAM(int(box.x + box.w / 2), int(box.y + box.h / 2));
+  LPARAM at = pointParam(centreOf(box));
   if (press) SendMessageW(app.popup.window, WM_LBUTTONDOWN, MK_LBUTTON, at);
   SendMessageW(app.popup.window, WM_LBUTTONUP, 0, at);
 }
@@ -113,8 +106,8 @@ TEST_CASE("a popup dims the window behind it on every page and takes the pointer
 
 TEST_CASE("one popup at a time; closing it empties the delete targets") {
   openWindow();
-  addListed(L"one");
-  addListed(L"two");
+  listGame(L"one", notepad);
+  listGame(L"two", notepad);
   app.delTargets = {0, 1};
   openDeleteConfirm(deleteTargetGames);
   REQUIRE(app.modal);
@@ -137,7 +130,7 @@ TEST_CASE("one popup at a time; closing it empties the delete targets") {
 
 TEST_CASE("confirming a delete removes every target at once") {
   openWindow();
-  for (const wchar_t* name : {L"one", L"two", L"three", L"four"}) addListed(name);
+  for (const wchar_t* name : {L"one", L"two", L"three", L"four"}) listGame(name, notepad);
   app.delTargets = {0, 2, 3};
   openDeleteConfirm(deleteTargetGames);
   clickPopupButton(3);
@@ -149,7 +142,7 @@ TEST_CASE("confirming a delete removes every target at once") {
 
 TEST_CASE("a button acts only when pressed and released on it") {
   openWindow();
-  addListed(L"one");
+  listGame(L"one", notepad);
   app.delTargets = {0};
   openDeleteConfirm(deleteTargetGames);
   ModalLayout layout = currentModalLayout();

@@ -15,6 +15,7 @@
 #include "library/settings_file.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
+#include "support/box_points.h"
 #include "support/child_process.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
@@ -32,14 +33,6 @@ namespace {
 
 const std::string bom = "\xEF\xBB\xBF";
 const std::wstring saveFailed = L"保存失败，存档文件写不进去。";
-
-struct Point {
-  int x, y;
-};
-
-Point centreOf(const Box& box) {
-  return {int(box.x + box.w / 2), int(box.y + box.h / 2)};
-}
 
 // The Settings page of a window with the default settings and the built-in face, in Chinese, nothing open.
 HWND openSettingsPage(int width = 900, int height = 600) {

@@ -24,20 +24,12 @@ namespace {
 PopupState& popup = uiState.popup;
 WNDPROC editProcedure = nullptr;  // the EDIT class's own, under the subclass
 
-constexpr uint32_t titleColour = 0xFF2B3138;
-constexpr uint32_t errorColour = 0xFFE0453C;
-constexpr uint32_t frameColour = 0xFFC7D0DA;
-
-void repaintPopup() {
-  if (popup.window) InvalidateRect(popup.window, nullptr, FALSE);
-}
-
 LRESULT CALLBACK wizardEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
     // Both may destroy this very control: nothing touches it afterwards.
     if (wParam == VK_ESCAPE) closeModal();
     else if (popup.wizardStep < 2)
-      modalButtonAction(PopupConfirm);
+      wizardButtonAction(PopupConfirm);
     return 0;
   }
   if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n')) return 0;  // no beep
@@ -103,24 +95,24 @@ void addTheGame() {
 }
 
 void paintTextField(Gdiplus::Graphics& graphics, const Box& box, bool error) {
-  fillRoundRect(graphics, box, float(dpiScale(8)), error ? errorColour : frameColour);
+  fillRoundRect(graphics, box, float(dpiScale(8)), error ? errorColor : fieldBorderColor);
   fillRoundRect(graphics, Box(box.x + 1, box.y + 1, box.w - 2, box.h - 2), float(dpiScale(7)), backgroundColor);
 }
 
 void paintPicturePicker(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
   const Box& box = layout.picture;
   float radius = float(dpiScale(10));
-  fillRoundRect(graphics, box, radius, 0xFFF4F7FA);
-  strokeRoundRect(graphics, box, radius, 0xFFE2E8EF, float(dpiScale(1)));
+  fillRoundRect(graphics, box, radius, pictureWellColor);
+  strokeRoundRect(graphics, box, radius, cardBorderColor, float(dpiScale(1)));
   Gdiplus::Bitmap* picture = popup.wizardPicture ? popup.wizardPicture.get() : embeddedPicture(&DrawingState::sticker);
   drawPicture(graphics, picture, box);
   if (popup.pickerHover) {
-    fillRoundRect(graphics, box, radius, 0x9612161C);
-    drawUploadIcon(graphics, box, 0xFFFFFFFF);
+    fillRoundRect(graphics, box, radius, pictureVeilColor);
+    drawUploadIcon(graphics, box, whiteColor);
   }
   const Box& caption = layout.caption;
-  drawText(graphics, L"自定义图片", drawState.fontCaption, caption, popup.pickerHover ? 0xFF3A80D6 : 0xFF96A0AC,
-           DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  drawText(graphics, L"自定义图片", drawState.fontCaption, caption, popup.pickerHover ? accentColor : captionColor,
+           centredLine);
 }
 
 }  // namespace
@@ -135,6 +127,13 @@ std::wstring wizardEditText() {
 
 void setWizardEditText(const std::wstring& text) {
   if (popup.edit) SetWindowTextW(popup.edit, text.c_str());
+}
+
+void setWizardStep(int step) {
+  popup.wizardStep = step;
+  const int heights[] = {256, 216, 292};
+  resizePopup(dpiScale(heights[step]));
+  if (popup.window) placeWizardEdit(currentModalLayout());
 }
 
 void openAddGameWizard() {
@@ -170,7 +169,7 @@ void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) 
   static const wchar_t* const titles[3] = {L"添加游戏", L"输入游戏名字", L"导入游戏图标"};
   int step = popup.wizardStep < 0 || popup.wizardStep > 2 ? 0 : popup.wizardStep;
   const Box& title = layout.title;
-  drawText(graphics, titles[step], drawState.fontPopupTitle, title, titleColour, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  drawText(graphics, titles[step], drawState.fontPopupTitle, title, titleColor, leftLine);
   if (step == 2) {
     paintPicturePicker(graphics, layout);
     return;
@@ -178,14 +177,13 @@ void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) 
   bool error = step == 0 && popup.fileProblem != FileProblem::None;
   if (step == 0) {
     const Box& message = layout.message;
-    drawText(graphics, L"请写出游戏启动文件路径，或点击“浏览”按钮进行选择。", drawState.fontBody, message, 0xFF5B6572,
-             DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
+    drawText(graphics, L"请写出游戏启动文件路径，或点击“浏览”按钮进行选择。", drawState.fontBody, message,
+             bodyTextColor, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
   }
   paintTextField(graphics, layout.input, error);
   if (error) {
     const Box& line = layout.errorLine;
-    drawText(graphics, fileProblemText(popup.fileProblem), drawState.fontError, line, errorColour,
-             DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    drawText(graphics, fileProblemText(popup.fileProblem), drawState.fontError, line, errorColor, leftLine);
   }
 }
 

@@ -11,6 +11,9 @@ class Graphics;
 // Nothing while a popup is open or before the main window exists.
 void openAddGameWizard();
 
+// Moves the wizard to a step (0 the file, 1 the name, 2 the picture), resizing and re-centring the popup.
+void setWizardStep(int step);
+
 // The wizard's text box: its whole text (empty when there is none), and replacing it.
 std::wstring wizardEditText();
 void setWizardEditText(const std::wstring& text);

@@ -4,6 +4,7 @@
 #include <gdiplus.h>
 
 #include "draw/draw_state.h"
+#include "draw/palette.h"
 #include "draw/scale.h"
 #include "draw/text_engine.h"
 #include "library/library_state.h"
@@ -14,10 +15,6 @@
 
 namespace {
 
-constexpr uint32_t titleColour = 0xFF2B3138;
-constexpr uint32_t warningColour = 0xFFE0453C;
-constexpr uint32_t bodyColour = 0xFF5B6572;
-
 void openFocused(int kind, int width, int height, void (*confirmed)()) {
   if (uiState.modal || !uiState.mainWindow) return;
   if (!openModal(kind, dpiScale(width), dpiScale(height))) return;
@@ -26,15 +23,14 @@ void openFocused(int kind, int width, int height, void (*confirmed)()) {
 }
 
 void paintCrashNotice(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
-  drawText(graphics, L"游戏异常退出", drawState.fontPopupTitle, layout.title, titleColour,
-           DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  drawText(graphics, L"游戏异常退出", drawState.fontPopupTitle, layout.title, titleColor, leftLine);
   const Box& message = layout.message;
   float nameHeight = float(dpiScale(24)), reasonTop = float(dpiScale(28));
   drawText(graphics, processState.crashGameName.c_str(), drawState.fontBody,
-           {message.x, message.y, message.w, nameHeight}, bodyColour,
+           {message.x, message.y, message.w, nameHeight}, bodyTextColor,
            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
   drawText(graphics, processState.crashReason.c_str(), drawState.fontBody,
-           {message.x, message.y + reasonTop, message.w, message.h - reasonTop}, warningColour,
+           {message.x, message.y + reasonTop, message.w, message.h - reasonTop}, errorColor,
            DT_LEFT | DT_TOP | DT_WORDBREAK);
 }
 
@@ -55,11 +51,10 @@ void openCrashNotice() {
 void paintConfirmationContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
   switch (uiState.modalKind) {
     case DeleteConfirm:
-      drawText(graphics, L"确定要删除吗？", drawState.fontPopupTitle, layout.message, warningColour,
-               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      drawText(graphics, L"确定要删除吗？", drawState.fontPopupTitle, layout.message, errorColor, centredLine);
       break;
     case ClearDataConfirm:
-      drawText(graphics, L"是否清除存档？无法恢复！", drawState.fontPopupTitle, layout.message, warningColour,
+      drawText(graphics, L"是否清除存档？无法恢复！", drawState.fontPopupTitle, layout.message, errorColor,
                DT_CENTER | DT_VCENTER | DT_WORDBREAK);
       break;
     case CrashNotice: paintCrashNotice(graphics, layout); break;

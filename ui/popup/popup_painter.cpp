@@ -15,17 +15,11 @@
 
 namespace {
 
-constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-
 struct ButtonLook {
   uint32_t fill, outline;  // outline 0 for none
   int pen;                 // logical pixels
   uint32_t label;
 };
-
-uint32_t byState(const ButtonColors& colours, bool hovered, bool pressed) {
-  return pressed ? colours.pressed : hovered ? colours.hover : colours.normal;
-}
 
 // A filled button whose hover and press shade its base.
 ButtonColors shadesOf(uint32_t base) {
@@ -35,13 +29,16 @@ ButtonColors shadesOf(uint32_t base) {
 ButtonLook lookOf(int style, bool hovered, bool pressed, bool fine) {
   switch (style) {
     case PrimaryButtonStyle:
-      if (fine) return {byState({0xFFFCFDFE, 0xFFF8FAFC, 0xFFF4F6F8}, hovered, pressed), 0xFFB0B8C0, 2, 0xFF8D96A1};
-      return {byState({0xFFFFFFFF, 0xFFEAF2FF, 0xFFDBE9FC}, hovered, pressed), 0xFF3A80D6, 2, 0xFF3274C8};
+      if (fine)
+        return {byState({inertFillColor, 0xFFF8FAFC, 0xFFF4F6F8}, hovered, pressed), inertBorderColor, 2,
+                inertLabelColor};
+      return {byState(primaryButtonColors, hovered, pressed), accentColor, 2, accentLabelColor};
     case DangerButtonStyle:
-      return {byState(shadesOf(0xFFC93A3F), hovered, pressed), 0, 0, 0xFFFFFFFF};
+      return {byState(shadesOf(dangerColor), hovered, pressed), 0, 0, whiteColor};
     case ThemeButtonStyle:
-      return {byState(shadesOf(libraryState.themeColor), hovered, pressed), 0, 0, 0xFFFFFFFF};
-    default: return {byState({0xFFF1F4F7, 0xFFE8EEF5, 0xFFDEE5ED}, hovered, pressed), 0xFFDAE1E9, 1, 0xFF3D4752};
+      return {byState(shadesOf(libraryState.themeColor), hovered, pressed), 0, 0, whiteColor};
+    default:
+      return {byState(plainButtonColors, hovered, pressed), plainBorderColor, 1, plainLabelColor};
   }
 }
 

@@ -111,7 +111,8 @@ void releaseAt(int x, int y) {
   if (uiState.pressTitle >= 0) {
     int button = uiState.pressTitle;
     if (!release(uiState.pressTitle, hitTitleButtons(x, y))) return;
-    if (button == 1) PostMessageW(uiState.mainWindow, WM_CLOSE, 0, 0);
+    if (button == CloseButton)
+      PostMessageW(uiState.mainWindow, WM_CLOSE, 0, 0);
     else ShowWindow(uiState.mainWindow, SW_MINIMIZE);
     return;
   }

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr ButtonColors toolbarButtonColors = {whiteColor, 0xFFFAFCFE, 0xFFF0F3F6};
 
 uint32_t theme() {
   return libraryState.themeColor;
@@ -52,21 +52,20 @@ void paintTitleBar(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   fillRoundRect(graphics, Box(0, 0, float(frame.width), float(frame.titleHeight)), 0, theme());
   // The bottom edge is one device pixel on the bar's last row at every density.
   fillRoundRect(graphics, Box(0, float(frame.titleHeight - 1), float(frame.width), 1), 0, shadeColor(theme(), -0.22f));
-  if (uiState.hoverTitle == 0) fillRoundRect(graphics, frame.minimizeButton, 0, minimizeHoverColor);
-  if (uiState.hoverTitle == 1) fillRoundRect(graphics, frame.closeButton, 0, closeHoverColor);
+  if (uiState.hoverTitle == MinimizeButton) fillRoundRect(graphics, frame.minimizeButton, 0, minimizeHoverColor);
+  if (uiState.hoverTitle == CloseButton) fillRoundRect(graphics, frame.closeButton, 0, closeHoverColor);
   const Box& title = frame.titleText;
-  drawText(graphics, L"Zanfu Game Launcher", drawState.fontTitle, title, 0xFFFFFFFF,
-           DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+  drawText(graphics, L"Zanfu Game Launcher", drawState.fontTitle, title, whiteColor, leftLine | DT_END_ELLIPSIS);
 
   // The glyphs keep their pixel sizes at every density.
   const Box& minimize = frame.minimizeButton;
   float cx = minimize.x + minimize.w / 2, cy = minimize.y + minimize.h / 2;
-  drawLine(graphics, cx - 6, cy + 0.5f, cx + 6, cy + 0.5f, 0xFFFFFFFF, 1.5f);
+  drawLine(graphics, cx - 6, cy + 0.5f, cx + 6, cy + 0.5f, whiteColor, 1.5f);
   const Box& close = frame.closeButton;
   cx = close.x + close.w / 2;
   cy = close.y + close.h / 2;
-  drawLine(graphics, cx - 5.5f, cy - 5.5f, cx + 5.5f, cy + 5.5f, 0xFFFFFFFF, 1.6f);
-  drawLine(graphics, cx - 5.5f, cy + 5.5f, cx + 5.5f, cy - 5.5f, 0xFFFFFFFF, 1.6f);
+  drawLine(graphics, cx - 5.5f, cy - 5.5f, cx + 5.5f, cy + 5.5f, whiteColor, 1.6f);
+  drawLine(graphics, cx - 5.5f, cy + 5.5f, cx + 5.5f, cy - 5.5f, whiteColor, 1.6f);
 }
 
 void paintTabs(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
@@ -86,13 +85,13 @@ void paintTabs(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
                     Box(item.x + dpiScale(2), item.y + dpiScale(7), item.w - dpiScale(4),
                         float(frame.tabStripHeight - dpiScale(14))),
                     float(dpiScale(6)), tabHoverColor);
-    drawText(graphics, labels[i], drawState.fontTab, item, selected ? 0xFFFFFFFF : mixWithWhite(theme(), 0.72f),
+    drawText(graphics, labels[i], drawState.fontTab, item, selected ? whiteColor : mixWithWhite(theme(), 0.72f),
              centredLine);
     if (selected) {
       float barWidth = float(std::max(int(item.w) - 2 * dpiScale(24), dpiScale(18)));
       fillRoundRect(graphics,
                     Box(item.x + (item.w - barWidth) / 2, item.bottom() - dpiScale(8), barWidth, float(dpiScale(3))),
-                    float(dpiScale(1)), 0xFFFFFFFF);
+                    float(dpiScale(1)), whiteColor);
     }
   }
 }
@@ -104,13 +103,11 @@ void paintToolbar(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   const wchar_t* labels[3] = {selected < 1 ? L"全选" : L"全不选", L"设为默认游戏", L"删除"};
   bool enabled[3] = {hasGames, selected == 1, selected > 0};
   for (int i = 0; i < 3; ++i) {
-    uint32_t fill = 0xFFFFFFFF;
-    if (!enabled[i]) fill = 0x6EFFFFFF;
-    else if (i == uiState.pressToolbar) fill = 0xFFF0F3F6;
-    else if (i == uiState.hoverToolbar) fill = 0xFFFAFCFE;
+    uint32_t fill =
+        enabled[i] ? byState(toolbarButtonColors, i == uiState.hoverToolbar, i == uiState.pressToolbar) : 0x6EFFFFFF;
     const Box& button = uiState.tabRects[i];
     fillRoundRect(graphics, button, float(dpiScale(8)), fill);
-    uint32_t label = !enabled[i] ? 0xFFFFFFFF : i == 2 ? 0xFFC93A3F : theme();
+    uint32_t label = !enabled[i] ? whiteColor : i == DeleteSelectedButton ? dangerColor : theme();
     drawText(graphics, labels[i], drawState.fontTab, button, label, centredLine);
   }
 }
@@ -159,7 +156,7 @@ void paintToast(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   float y = float(frame.contentTop + frame.contentHeight - dpiScale(16) - dpiScale(38));
   fillRoundRect(graphics, Box(x, y, width, height), float(dpiScale(19)),
                 toast.isError ? 0xD4E0453C : withAlpha(theme(), 0xD4));
-  drawText(graphics, text.c_str(), drawState.fontButton, Box(x, y, width, height), 0xFFFFFFFF, centredLine);
+  drawText(graphics, text.c_str(), drawState.fontButton, Box(x, y, width, height), whiteColor, centredLine);
 }
 
 void paintAnimationFrame(Gdiplus::Graphics& graphics, const FrameLayout& frame) {

@@ -10,6 +10,7 @@
 #include "draw/shapes.h"
 #include "draw/text_engine.h"
 #include "library/library_state.h"
+#include "ui/base/back_button.h"
 #include "ui/pages/credits/open_website.h"
 
 // The only place the two website addresses are written down.
@@ -21,43 +22,31 @@ const CreditEntry creditEntries[2] = {
 
 namespace {
 
-void paintBackButton(Gdiplus::Graphics& graphics, const Box& back) {
-  uint32_t fill = uiState.pressCredits == CreditsBackButton   ? 0xFFDEE5ED
-                  : uiState.hoverCredits == CreditsBackButton ? 0xFFE8EEF5
-                                                              : 0xFFF1F4F7;
-  fillRoundRect(graphics, back, float(dpiScale(10)), fill);
-  float cx = back.x + back.w / 2, cy = back.y + back.h / 2;
-  const float chevron[] = {cx + dpiScale(5), cy - dpiScale(8), cx - dpiScale(4), cy,
-                           cx + dpiScale(5), cy + dpiScale(8)};
-  drawPolyline(graphics, chevron, 3, 0xFF3D4752, float(dpiScale(2)));
-}
-
 void paintEntry(Gdiplus::Graphics& graphics, const CreditsLayout& layout, int i) {
   const CreditEntry& entry = creditEntries[i];
   const Box& card = layout.card[i];
   const Box& picture = layout.picture[i];
   const Box& website = layout.website[i];
-  fillRoundRect(graphics, card, float(dpiScale(12)), 0xFFFFFFFF);
-  strokeRoundRect(graphics, card, float(dpiScale(12)), 0xFFE2E8EF, float(dpiScale(1)));
+  fillRoundRect(graphics, card, float(dpiScale(12)), whiteColor);
+  strokeRoundRect(graphics, card, float(dpiScale(12)), cardBorderColor, float(dpiScale(1)));
   if (Gdiplus::Bitmap* portrait = embeddedPicture(entry.picture))
     drawPicture(graphics, portrait, picture);
   else
-    fillRoundRect(graphics, picture, float(dpiScale(10)), 0xFFF4F7FA);
+    fillRoundRect(graphics, picture, float(dpiScale(10)), pictureWellColor);
 
   float textX = picture.right() + dpiScale(18);
   float textWidth = website.x - textX - dpiScale(12);
   drawText(graphics, entry.name, drawState.fontCreditName,
-           Box(textX, card.y + dpiScale(18), textWidth, float(dpiScale(26))), textColor,
-           DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+           Box(textX, card.y + dpiScale(18), textWidth, float(dpiScale(26))), textColor, leftLine);
   drawText(graphics, entry.role, drawState.fontSmall, Box(textX, card.y + dpiScale(50), textWidth, float(dpiScale(34))),
            0xFF78828E, DT_LEFT | DT_TOP | DT_WORDBREAK);
 
   uint32_t theme = libraryState.themeColor;
-  uint32_t fill = uiState.pressCredits == CreditsWebsiteButton + i   ? mixWithWhite(theme, 0.18f)
-                  : uiState.hoverCredits == CreditsWebsiteButton + i ? mixWithWhite(theme, 0.10f)
-                                                                     : theme;
+  ButtonColors colours = {theme, mixWithWhite(theme, 0.10f), mixWithWhite(theme, 0.18f)};
+  uint32_t fill = byState(colours, uiState.hoverCredits == CreditsWebsiteButton + i,
+                          uiState.pressCredits == CreditsWebsiteButton + i);
   fillRoundRect(graphics, website, float(dpiScale(8)), fill);
-  drawText(graphics, L"官方网站", drawState.fontButton, website, 0xFFFFFFFF, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  drawText(graphics, L"官方网站", drawState.fontButton, website, whiteColor, centredLine);
 }
 
 }  // namespace
@@ -89,10 +78,9 @@ int hitCredits(int x, int y) {
 void paintCreditsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   CreditsLayout layout = creditsLayout(frame);
   const Box& back = layout.back;
-  paintBackButton(graphics, back);
+  paintBackButton(graphics, back, uiState.hoverCredits == CreditsBackButton, uiState.pressCredits == CreditsBackButton);
   drawText(graphics, L"制作名单", drawState.fontHeading,
-           Box(back.right() + dpiScale(16), back.y, float(dpiScale(300)), back.h), textColor,
-           DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+           Box(back.right() + dpiScale(16), back.y, float(dpiScale(300)), back.h), textColor, leftLine);
   for (int i = 0; i < 2; ++i) paintEntry(graphics, layout, i);
 }
 

@@ -23,13 +23,9 @@
 
 namespace {
 
-constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-
 void paintButton(Gdiplus::Graphics& graphics, const Box& button, int code, const wchar_t* label,
                  const ButtonColors& colours, uint32_t labelColour) {
-  uint32_t fill = uiState.pressLaunch == code   ? colours.pressed
-                  : uiState.hoverLaunch == code ? colours.hover
-                                                : colours.normal;
+  uint32_t fill = byState(colours, uiState.hoverLaunch == code, uiState.pressLaunch == code);
   fillRoundRect(graphics, Box(button.x + 0.5f, button.y + 0.5f, button.w - 1, button.h - 1), float(dpiScale(9)), fill);
   drawText(graphics, label, drawState.fontPageButton, button, labelColour, centredLine);
 }
@@ -93,13 +89,13 @@ void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
       // Faded, with the reason under its name, as on its card.
       fillRoundRect(graphics, picture, 0, withAlpha(launchPanelColor, 0xB4));
       drawText(graphics, L"找不到游戏文件", drawState.fontError,
-               Box(name.x, name.bottom(), name.w, float(dpiScale(20))), 0xFFE0453C, centredLine);
+               Box(name.x, name.bottom(), name.w, float(dpiScale(20))), errorColor, centredLine);
     }
   }
 
   graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
-  paintButton(graphics, layout.launchButton, LaunchGameButton, L"启动游戏", launchButtonColors, 0xFF30363C);
-  paintButton(graphics, layout.manageButton, ManageGameButton, L"管理游戏", manageButtonColors, 0xFFFFFFFF);
+  paintButton(graphics, layout.launchButton, LaunchGameButton, L"启动游戏", launchButtonColors, textColor);
+  paintButton(graphics, layout.manageButton, ManageGameButton, L"管理游戏", manageButtonColors, whiteColor);
 }
 
 void launchPageButtonAction(int button) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "draw/game_pictures.h"
+#include "draw/palette.h"
 #include "draw/pictures.h"
 #include "draw/scale.h"
 #include "draw/shapes.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr UINT leftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+constexpr ButtonColors stopButtonColors = {0xFFF1F5F9, 0xFFFCEAEC, 0xFFFAE0E2};
 
 // Calls visit(k, row) for each row at least partly inside the panel, in order.
 template <typename Visit>
@@ -52,27 +53,27 @@ void paintPowerSymbol(Gdiplus::Graphics& graphics, const Box& button, uint32_t c
 
 void paintRow(Gdiplus::Graphics& graphics, int k, const ProcessRowLayout& row, const ProcessRow& process) {
   const Box& card = row.card;
-  fillRoundRect(graphics, card, float(dpiScale(10)), 0xFFE2E8EF);
+  fillRoundRect(graphics, card, float(dpiScale(10)), cardBorderColor);
   fillRoundRect(graphics, Box(card.x + dpiScale(1), card.y + dpiScale(1), card.w - dpiScale(2), card.h - dpiScale(2)),
-                float(dpiScale(9)), 0xFFF6F9FC);
+                float(dpiScale(9)), cardFaceColor);
   const Box& picture = row.picture;
   drawPicture(graphics, gamePicture(process.gameIndex), picture);
 
   const Box& name = row.nameLine;
-  drawText(graphics, process.gameName.c_str(), drawState.fontPanelTitle, name, 0xFF30363C, leftLine | DT_END_ELLIPSIS);
+  drawText(graphics, process.gameName.c_str(), drawState.fontPanelTitle, name, textColor, leftLine | DT_END_ELLIPSIS);
   const Box& path = row.pathLine;
   std::wstring shownPath = ellipsizeFront(graphics, drawState.fontSmall, process.imagePath, int(path.w));
-  drawText(graphics, shownPath.c_str(), drawState.fontSmall, path, 0xFFB0B8C2, leftLine);
+  drawText(graphics, shownPath.c_str(), drawState.fontSmall, path, pathTextColor, leftLine);
   // A row being ended keeps its place, its figures greyed and its button at rest.
   bool ending = process.ending;
   const Box& usage = row.usageLine;
-  drawText(graphics, usageText(process).c_str(), drawState.fontPanelText, usage, ending ? 0xFFC9D0D8 : 0xFF8A94A0,
+  drawText(graphics, usageText(process).c_str(), drawState.fontPanelText, usage, ending ? 0xFFC9D0D8 : quietTextColor,
            leftLine);
 
   bool pressed = !ending && uiState.pressProcess == k, hovered = !ending && uiState.hoverProcess == k;
   const Box& stop = row.stopButton;
-  fillRoundRect(graphics, stop, float(dpiScale(17)), pressed ? 0xFFFAE0E2 : hovered ? 0xFFFCEAEC : 0xFFF1F5F9);
-  paintPowerSymbol(graphics, stop, ending ? 0xFFD3D9E0 : pressed || hovered ? 0xFFC93A3F : 0xFF98A2AE);
+  fillRoundRect(graphics, stop, float(dpiScale(17)), byState(stopButtonColors, hovered, pressed));
+  paintPowerSymbol(graphics, stop, ending ? 0xFFD3D9E0 : pressed || hovered ? dangerColor : 0xFF98A2AE);
 }
 
 }  // namespace
@@ -127,7 +128,7 @@ void paintProcessPanel(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   const Box& panel = layout.panel;
   const std::vector<ProcessRow>& rows = processState.processRows;
   if (rows.empty()) {
-    drawText(graphics, L"暂无游戏进程", drawState.fontEmpty, panel, 0xFFBEC5CD, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    drawText(graphics, L"暂无游戏进程", drawState.fontEmpty, panel, 0xFFBEC5CD, centredLine);
     return;
   }
   {
@@ -136,8 +137,8 @@ void paintProcessPanel(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   }
   if (layout.scrollable) {
     float radius = float(dpiScale(4));
-    fillRoundRect(graphics, layout.track, radius, 0xFFE8EDF3);
-    fillRoundRect(graphics, layout.thumb, radius, uiState.procDrag.active ? 0xFF949EAC : 0xFFBEC7D3);
+    fillRoundRect(graphics, layout.track, radius, scrollTrackColor);
+    fillRoundRect(graphics, layout.thumb, radius, uiState.procDrag.active ? scrollThumbHeldColor : scrollThumbColor);
   }
 }
 

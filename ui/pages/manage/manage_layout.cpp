@@ -9,6 +9,14 @@
 
 namespace {
 
+// Logical pixels.
+constexpr int pageMargin = 20;  // left and right of the list and the header, above the header
+constexpr int headerHeight = 34;
+constexpr int headerGap = 18;  // between the header buttons and the list
+constexpr int cardGap = 10;
+constexpr int cardPicture = 44;
+constexpr int cardPadding = 12;  // from the card's left edge to its picture
+
 int labelWidth(HDC dc, const wchar_t* label) { return dc ? measureText(dc, drawState.fontPageButton, label) : 0; }
 
 }  // namespace
@@ -23,24 +31,24 @@ ManageHeader manageHeader(const FrameLayout& frame) {
 
   int select = std::max(selectLabel + dpiScale(28), dpiScale(104));
   int add = std::max(addLabel + dpiScale(28), dpiScale(104));
-  int y = frame.contentTop + dpiScale(20), height = dpiScale(34);
+  int y = frame.contentTop + dpiScale(pageMargin), height = dpiScale(headerHeight);
   ManageHeader header;
-  header.selectButton = pixelBox(frame.width - dpiScale(20) - select, y, select, height);
-  header.addButton = pixelBox(frame.width - dpiScale(20) - add - select - dpiScale(10), y, add, height);
+  header.selectButton = pixelBox(frame.width - dpiScale(pageMargin) - select, y, select, height);
+  header.addButton = pixelBox(frame.width - dpiScale(pageMargin) - add - select - dpiScale(10), y, add, height);
   return header;
 }
 
 ManageLayout manageLayout(const FrameLayout& frame) {
   ManageLayout list;
-  int margin = dpiScale(20), checkRoom = uiState.selMode ? dpiScale(checkBoxRoom) : 0;
+  int margin = dpiScale(pageMargin), checkRoom = uiState.selMode ? dpiScale(checkBoxRoom) : 0;
   list.listX = float(margin + checkRoom);
-  list.listY = float(frame.contentTop + dpiScale(20) + dpiScale(34) + dpiScale(18));
+  list.listY = float(frame.contentTop + dpiScale(pageMargin) + dpiScale(headerHeight) + dpiScale(headerGap));
   list.listWidth = float(frame.width - margin - margin - checkRoom);
   list.viewportHeight = std::max(1, frame.contentTop + frame.contentHeight - dpiScale(16) - int(list.listY));
   list.cardHeight = dpiScale(64);
-  list.cardPitch = list.cardHeight + dpiScale(10);
+  list.cardPitch = list.cardHeight + dpiScale(cardGap);
   int n = int(libraryState.games.size());
-  list.contentHeight = n > 0 ? n * list.cardHeight + (n - 1) * dpiScale(10) : 0;
+  list.contentHeight = n > 0 ? n * list.cardHeight + (n - 1) * dpiScale(cardGap) : 0;
   list.maxScroll = std::max(0, list.contentHeight - list.viewportHeight);
   uiState.manageScroll = std::clamp(uiState.manageScroll, 0, list.maxScroll);
   list.scrollable = list.maxScroll > 0;
@@ -61,10 +69,10 @@ CardLayout cardLayout(const ManageLayout& list, int k) {
   CardLayout parts;
   parts.card = list.card(k, uiState.manageScroll);
   float top = parts.card.y, height = parts.card.h;
-  float check = float(dpiScale(22)), picture = float(dpiScale(44));
+  float check = float(dpiScale(22)), picture = float(dpiScale(cardPicture));
   parts.checkBox = {list.listX - dpiScale(36), top + (height - check) / 2, check, check};
-  parts.picture = {list.listX + dpiScale(12), top + (height - picture) / 2, picture, picture};
-  float textX = float(int(list.listX + dpiScale(12) + dpiScale(44)) + dpiScale(14));
+  parts.picture = {list.listX + dpiScale(cardPadding), top + (height - picture) / 2, picture, picture};
+  float textX = float(int(list.listX + dpiScale(cardPadding) + dpiScale(cardPicture)) + dpiScale(14));
   float textWidth = parts.card.right() - dpiScale(16) - textX;
   parts.nameLine = {textX, top + dpiScale(10), textWidth, float(dpiScale(24))};
   parts.pathLine = {textX, top + dpiScale(34), textWidth, float(dpiScale(20))};

@@ -26,24 +26,18 @@
 
 namespace {
 
-constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-constexpr UINT leftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-constexpr uint32_t missingFileColour = 0xFFE0453C;
-
 void paintHeaderButton(Gdiplus::Graphics& graphics, const Box& button, int code, const wchar_t* label,
                        const ButtonColors& colours) {
-  uint32_t fill = uiState.pressHeader == code   ? colours.pressed
-                  : uiState.hoverHeader == code ? colours.hover
-                                                : colours.normal;
+  uint32_t fill = byState(colours, uiState.hoverHeader == code, uiState.pressHeader == code);
   fillRoundRect(graphics, button, float(dpiScale(8)), fill);
-  drawText(graphics, label, drawState.fontPageButton, button, 0xFFFFFFFF, centredLine);
+  drawText(graphics, label, drawState.fontPageButton, button, whiteColor, centredLine);
 }
 
 void paintHeader(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   ManageHeader header = manageHeader(frame);
   uint32_t theme = libraryState.themeColor;
   ButtonColors add = {shadeColor(theme, 0.10f), shadeColor(theme, 0.24f), shadeColor(theme, -0.14f)};
-  ButtonColors select = {0xFFC93A3F, 0xFFDC5459, 0xFFB22E33};
+  ButtonColors select = {dangerColor, 0xFFDC5459, 0xFFB22E33};
   paintHeaderButton(graphics, header.addButton, 0, L"添加游戏", add);
   paintHeaderButton(graphics, header.selectButton, 1, uiState.selMode ? L"退出选择" : L"选择游戏", select);
 }
@@ -57,14 +51,14 @@ void paintCheckBox(Gdiplus::Graphics& graphics, const Box& box, bool ticked) {
     // A grey box one pixel larger under the white one leaves a thin border.
     float grow = float(dpiScale(1));
     fillRoundRect(graphics, Box(box.x - grow, box.y - grow, box.w + 2 * grow, box.h + 2 * grow), float(dpiScale(8)),
-                  0xFFC7D0DA);
-    fillRoundRect(graphics, box, float(dpiScale(7)), 0xFFFFFFFF);
+                  fieldBorderColor);
+    fillRoundRect(graphics, box, float(dpiScale(7)), whiteColor);
     return;
   }
   fillRoundRect(graphics, box, float(dpiScale(7)), libraryState.themeColor);
   float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
   const float tick[] = {cx - dpiScale(5), cy, cx - dpiScale(1), cy + dpiScale(4), cx + dpiScale(6), cy - dpiScale(4)};
-  drawPolyline(graphics, tick, 3, 0xFFFFFFFF, float(dpiScale(2)));
+  drawPolyline(graphics, tick, 3, whiteColor, float(dpiScale(2)));
 }
 
 // A line of text that loses its beginning when too long, so that a file's name stays readable.
@@ -79,10 +73,10 @@ void paintCard(Gdiplus::Graphics& graphics, const CardLayout& parts, const GameE
   bool hovered = k == uiState.hoverCard;
   const Box& card = parts.card;
   float radius = float(dpiScale(10));
-  uint32_t face = hovered ? 0xFFF0F6FC : 0xFFF6F9FC;
+  uint32_t face = hovered ? 0xFFF0F6FC : cardFaceColor;
   fillRoundRect(graphics, card, radius, face);
   // The outline is one device pixel at every density.
-  strokeRoundRect(graphics, card, radius, hovered ? 0xFFCEDEEC : 0xFFE2E8EF, 1);
+  strokeRoundRect(graphics, card, radius, hovered ? 0xFFCEDEEC : cardBorderColor, 1);
   if (uiState.selMode) paintCheckBox(graphics, parts.checkBox, selected(k));
 
   Gdiplus::Bitmap* picture = gamePicture(k);
@@ -93,14 +87,14 @@ void paintCard(Gdiplus::Graphics& graphics, const CardLayout& parts, const GameE
   int fitted = int(parts.nameLine.w) - dpiScale(14);
   paintTailLine(graphics, parts.nameLine, game.name, drawState.fontCardName, fitted, textColor);
   if (game.fileMissing)
-    drawText(graphics, L"找不到游戏文件", drawState.fontSmall, parts.pathLine, missingFileColour, leftLine);
+    drawText(graphics, L"找不到游戏文件", drawState.fontSmall, parts.pathLine, errorColor, leftLine);
   else
-    paintTailLine(graphics, parts.pathLine, game.path, drawState.fontSmall, fitted, 0xFFB0B8C2);
+    paintTailLine(graphics, parts.pathLine, game.path, drawState.fontSmall, fitted, pathTextColor);
 }
 
 void paintCards(Gdiplus::Graphics& graphics, const ManageLayout& list) {
   // The clip reaches left over the check boxes of selection mode.
-  float checkRoom = float(dpiScale(46));
+  float checkRoom = float(dpiScale(checkBoxRoom));
   ClipScope clip(graphics,
                  Box(list.listX - checkRoom, list.listY, list.cardWidth + checkRoom, float(list.viewportHeight)));
   float viewportBottom = list.listY + list.viewportHeight;
@@ -114,8 +108,8 @@ void paintCards(Gdiplus::Graphics& graphics, const ManageLayout& list) {
 
 void paintScrollBar(Gdiplus::Graphics& graphics, const ManageLayout& list) {
   float radius = float(dpiScale(4));
-  fillRoundRect(graphics, list.track, radius, 0xFFE8EDF3);
-  fillRoundRect(graphics, list.thumb, radius, uiState.manageDrag.active ? 0xFF949EAC : 0xFFBEC7D3);
+  fillRoundRect(graphics, list.track, radius, scrollTrackColor);
+  fillRoundRect(graphics, list.thumb, radius, uiState.manageDrag.active ? scrollThumbHeldColor : scrollThumbColor);
 }
 
 // Drops the flags of games that are gone and gives new games a clear flag.

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-constexpr UINT leftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr uint32_t headingColour = 0xFF6D7783;
 constexpr wchar_t builtInFontLabel[] = L"软件内置 Comic";
 
@@ -54,7 +52,7 @@ void paintSwatches(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
     float cx = swatch.x + swatch.w / 2, cy = swatch.y + swatch.h / 2;
     const float check[] = {cx - dpiScale(7), cy, cx - dpiScale(2), cy + dpiScale(5),
                            cx + dpiScale(8), cy - dpiScale(5)};
-    drawPolyline(graphics, check, 3, 0xFFFFFFFF, float(dpiScale(2)));
+    drawPolyline(graphics, check, 3, whiteColor, float(dpiScale(2)));
   }
 }
 
@@ -62,19 +60,19 @@ void paintLanguageButton(Gdiplus::Graphics& graphics, const Box& button, int cod
                          const wchar_t* label) {
   if (libraryState.language == language) {
     fillRoundRect(graphics, button, buttonCorner(), libraryState.themeColor);
-    drawText(graphics, label, drawState.fontButton, button, 0xFFFFFFFF, centredLine);
+    drawText(graphics, label, drawState.fontButton, button, whiteColor, centredLine);
     return;
   }
   fillRoundRect(graphics, button, buttonCorner(), uiState.hoverSettings == code ? 0xFFEAEEF4 : 0xFFF4F6F9);
-  strokeRoundRect(graphics, button, buttonCorner(), 0xFFDAE1E9, float(dpiScale(1)));
-  drawText(graphics, label, drawState.fontButton, button, 0xFF3D4752, centredLine);
+  strokeRoundRect(graphics, button, buttonCorner(), plainBorderColor, float(dpiScale(1)));
+  drawText(graphics, label, drawState.fontButton, button, plainLabelColor, centredLine);
 }
 
 void paintFontBox(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
   const Box& field = layout.fontBox;
   bool open = uiState.fontDrop;
   bool lit = open || uiState.hoverSettings == fontBoxCode;
-  fillRoundRect(graphics, field, buttonCorner(), lit ? 0xFFF6F9FD : 0xFFFFFFFF);
+  fillRoundRect(graphics, field, buttonCorner(), lit ? 0xFFF6F9FD : whiteColor);
   if (open)
     strokeRoundRect(graphics, field, buttonCorner(), libraryState.themeColor, float(dpiScale(2)));
   else
@@ -101,7 +99,7 @@ void paintFontScrollIndicator(Gdiplus::Graphics& graphics, const Box& list) {
   float x = list.right() - dpiScale(7), top = list.y + dpiScale(6);
   float width = float(dpiScale(3)), radius = float(dpiScale(1));
   fillRoundRect(graphics, Box(x, top, width, track), radius, 0xFFECF0F5);
-  fillRoundRect(graphics, Box(x, top + offset, width, thumb), radius, 0xFFBEC7D3);
+  fillRoundRect(graphics, Box(x, top + offset, width, thumb), radius, scrollThumbColor);
 }
 
 // Drawn last: it covers the elements under it.
@@ -109,7 +107,7 @@ void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
   enumerateSystemFonts();
   const Box& list = layout.fontList;
   fillRoundRect(graphics, grown(list, dpiScale(2)), float(dpiScale(9)), 0xFFDEE4EC);
-  fillRoundRect(graphics, list, buttonCorner(), 0xFFFFFFFF);
+  fillRoundRect(graphics, list, buttonCorner(), whiteColor);
   uint32_t theme = libraryState.themeColor;
   int shown = std::min(settingsFontRows, fontRowCount() - uiState.fontScroll);
   {
@@ -200,13 +198,13 @@ void paintSettingsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   drawText(graphics, L"字体", drawState.fontLabel, layout.fontHeading, headingColour, leftLine);
   paintFontBox(graphics, layout);
   drawText(graphics, L"清除存档", drawState.fontLabel, layout.clearHeading, headingColour, leftLine);
-  uint32_t clearFill = uiState.hoverSettings == clearDataCode ? 0xFFD64C51 : 0xFFC93A3F;
+  uint32_t clearFill = uiState.hoverSettings == clearDataCode ? 0xFFD64C51 : dangerColor;
   fillRoundRect(graphics, layout.clearData, buttonCorner(), clearFill);
-  drawText(graphics, L"清除存档", drawState.fontButton, layout.clearData, 0xFFFFFFFF, centredLine);
+  drawText(graphics, L"清除存档", drawState.fontButton, layout.clearData, whiteColor, centredLine);
   drawText(graphics, L"清除你在这个软件里保存的数据（游戏列表、默认游戏、这些设置）。", drawState.fontLabel,
-           layout.description, 0xFF96A0AC, leftLine | DT_END_ELLIPSIS);
+           layout.description, captionColor, leftLine | DT_END_ELLIPSIS);
   uint32_t creditsFill = uiState.hoverSettings == creditsCode ? mixWithWhite(theme, 0.12f) : theme;
   fillRoundRect(graphics, layout.credits, buttonCorner(), creditsFill);
-  drawText(graphics, L"查看制作名单", drawState.fontButton, layout.credits, 0xFFFFFFFF, centredLine);
+  drawText(graphics, L"查看制作名单", drawState.fontButton, layout.credits, whiteColor, centredLine);
   if (uiState.fontDrop) paintFontList(graphics, layout);
 }

@@ -1,0 +1,13 @@
+#pragma once
+// The one popup window class, "ZanfuGameLauncherModal": its messages, the hit tests of its buttons and picture
+// box, and what a button does by the kind of the open popup.
+#include <windows.h>
+
+LRESULT CALLBACK modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The PopupButtonCode of the popup button under the point (popup client pixels); -1 for none.
+int hitModalButton(int x, int y);
+// True on the wizard's picture box at its picture step.
+bool hitPicturePicker(int x, int y);
+// What a popup button does, by the kind of the open popup.
+void modalButtonAction(int code);
