@@ -96,12 +96,8 @@ POINT manageTabCentre() {
   app.language = 0;
   chooseStartupFonts();
   createUiFonts();
-  HDC dc = CreateCompatibleDC(nullptr);
-  int widths[3] = {measureText(dc, app.fontTab, L"启动"), measureText(dc, app.fontTab, L"管理"),
-                   measureText(dc, app.fontTab, L"设置")};
-  DeleteDC(dc);
   Box items[3];
-  tabItemsLayout(frameLayout(MulDiv(900, app.dpi, 96), MulDiv(600, app.dpi, 96)), widths, items);
+  tabItems(frameLayout(MulDiv(900, app.dpi, 96), MulDiv(600, app.dpi, 96)), items);
   return {LONG(items[1].x + items[1].w / 2), LONG(items[1].y + items[1].h / 2)};
 }
 

@@ -147,12 +147,8 @@ HWND launcherPopup(HWND window) {
 // A tab of the strip at the foot of the window (0 Launch, 1 Manage, 2 Settings), which opens its page.
 void pressTab(HWND window, int tab) {
   prepareLayouts();
-  HDC dc = CreateCompatibleDC(nullptr);
-  int widths[3] = {measureText(dc, app.fontTab, L"启动"), measureText(dc, app.fontTab, L"管理"),
-                   measureText(dc, app.fontTab, L"设置")};
-  DeleteDC(dc);
   Box items[3];
-  tabItemsLayout(frameLayout(900, 600), widths, items);
+  tabItems(frameLayout(900, 600), items);
   clickIn(window, items[tab]);
 }
 

@@ -14,6 +14,7 @@
 #include "support/test_files.h"
 #include "support/wide_strings.h"
 #include "ui/base/frame_layout.h"
+#include "ui/base/window_requests.h"
 #include "ui/pages/launch/launch_column.h"
 #include "ui/pages/launch/process_panel.h"
 #include "ui/pages/manage/manage_layout.h"
@@ -95,15 +96,34 @@ TEST_CASE("a press and a release on different elements do nothing") {
   closeMainWindow();
 }
 
+// Two processes of one listed game, sleeping, in a window on the Launch page; both end with the fixture.
+struct TwoRunningGames {
+  ChildProcess first, second;
+  HWND window = nullptr;
+
+  explicit TwoRunningGames(const wchar_t* folder) {
+    resetWindowState();
+    std::wstring game = placeFakeGame(processScratchFolder() + L"\\" + folder + L"\\game.exe");
+    first = startProgram(game, L"--sleep 30000");
+    second = startProgram(game, L"--sleep 30000");
+    REQUIRE(first.process);
+    REQUIRE(second.process);
+    window = openWindow();
+    listGame(L"game", game);
+  }
+  ~TwoRunningGames() {
+    closeMainWindow();
+    TerminateProcess(first.process, 0);
+    TerminateProcess(second.process, 0);
+    waitForExit(first, 5000);
+    waitForExit(second, 5000);
+  }
+};
+
 TEST_CASE("a stop button ends only the process it showed when pressed") {
-  resetWindowState();
-  std::wstring game = placeFakeGame(processScratchFolder() + L"\\stop\\game.exe");
-  ChildProcess first = startProgram(game, L"--sleep 30000");
-  ChildProcess second = startProgram(game, L"--sleep 30000");
-  REQUIRE(first.process);
-  REQUIRE(second.process);
-  HWND window = openWindow();
-  listGame(L"game", game);
+  TwoRunningGames games(L"stop");
+  ChildProcess &first = games.first, &second = games.second;
+  HWND window = games.window;
   app.processRows = {rowOf(first)};
   Point stop = centreOf(processRowLayout(processPanelLayout(currentFrame()), 0).stopButton);
 
@@ -137,22 +157,12 @@ TEST_CASE("a stop button ends only the process it showed when pressed") {
     CHECK(WaitForSingleObject(first.process, 5000) == WAIT_OBJECT_0);
     CHECK(running(second));
   }
-  closeMainWindow();
-  TerminateProcess(first.process, 0);
-  TerminateProcess(second.process, 0);
-  waitForExit(first, 5000);
-  waitForExit(second, 5000);
 }
 
 TEST_CASE("a double-click on a stop button ends one game; a single click ends its own") {
-  resetWindowState();
-  std::wstring game = placeFakeGame(processScratchFolder() + L"\\double\\game.exe");
-  ChildProcess first = startProgram(game, L"--sleep 30000");
-  ChildProcess second = startProgram(game, L"--sleep 30000");
-  REQUIRE(first.process);
-  REQUIRE(second.process);
-  HWND window = openWindow();
-  listGame(L"game", game);
+  TwoRunningGames games(L"double");
+  ChildProcess &first = games.first, &second = games.second;
+  HWND window = games.window;
   scanProcesses();
   REQUIRE(app.processRows.size() == 2);
   Point stop = centreOf(processRowLayout(processPanelLayout(currentFrame()), 0).stopButton);
@@ -161,21 +171,18 @@ TEST_CASE("a double-click on a stop button ends one game; a single click ends it
   // below would have moved up under the pointer.
   clickAt(window, stop.x, stop.y);
   Sleep(150);
-  SendMessageW(window, WM_TIMER, 4, 0);
+  SendMessageW(window, WM_TIMER, processWatchTimer, 0);
   clickAt(window, stop.x, stop.y);
   Sleep(300);
   CHECK(running(first) != running(second));
 
   // Once the double-click time has passed the ended row goes, and the other game's row takes its place.
   Sleep(GetDoubleClickTime());
-  SendMessageW(window, WM_TIMER, 4, 0);
+  SendMessageW(window, WM_TIMER, processWatchTimer, 0);
   REQUIRE(app.processRows.size() == 1);
   CHECK_FALSE(app.processRows[0].ending);
   clickAt(window, stop.x, stop.y);
   CHECK(WaitForSingleObject(running(first) ? first.process : second.process, 5000) == WAIT_OBJECT_0);
-  closeMainWindow();
-  waitForExit(first, 5000);
-  waitForExit(second, 5000);
 }
 
 TEST_CASE("Launch Game on a game that cannot start says why") {
@@ -332,7 +339,7 @@ TEST_CASE("the road of one launch: the button starts the game, the panel lists i
   DWORD pid = app.trackedProcesses[0].pid;
 
   Sleep(300);
-  SendMessageW(window, WM_TIMER, 4, 0);  // the 800 ms process watch
+  SendMessageW(window, WM_TIMER, processWatchTimer, 0);  // the 800 ms process watch
   REQUIRE(app.processRows.size() == 1);
   const ProcessRow& row = app.processRows[0];
   CHECK(row.pid == pid);
@@ -348,13 +355,13 @@ TEST_CASE("the road of one launch: the button starts the game, the panel lists i
   DWORD code = 0;
   GetExitCodeProcess(process, &code);
   CHECK(code == 1);
-  SendMessageW(window, WM_TIMER, 4, 0);
+  SendMessageW(window, WM_TIMER, processWatchTimer, 0);
   CHECK(app.trackedProcesses.empty());
   // The row keeps its place, ending, for the double-click time after the press; then it goes.
   REQUIRE(app.processRows.size() == 1);
   CHECK(app.processRows[0].ending);
   Sleep(GetDoubleClickTime());
-  SendMessageW(window, WM_TIMER, 4, 0);
+  SendMessageW(window, WM_TIMER, processWatchTimer, 0);
   CHECK(app.processRows.empty());
   CHECK_FALSE(app.modal);  // no crash notice: the stop button ended it
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "draw/draw_state.h"
 #include "draw/scale.h"
+#include "draw/text_engine.h"
 
 FrameLayout frameLayout(int width, int height) {
   FrameLayout frame;
@@ -33,6 +35,16 @@ void tabItemsLayout(const FrameLayout& frame, const int labelWidths[3], Box item
     items[i] = pixelBox(x, frame.tabStripTop(), widths[i], frame.tabStripHeight);
     x += widths[i] + gap;
   }
+}
+
+void tabItems(const FrameLayout& frame, Box items[3]) {
+  int widths[3] = {0, 0, 0};
+  HDC dc = CreateCompatibleDC(nullptr);
+  if (dc) {
+    for (int i = 0; i < 3; ++i) widths[i] = measureText(dc, drawState.fontTab, tabLabels[i]);
+    DeleteDC(dc);
+  }
+  tabItemsLayout(frame, widths, items);
 }
 
 void toolbarLayout(const FrameLayout& frame, Box buttons[3]) {

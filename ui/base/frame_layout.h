@@ -23,8 +23,13 @@ FrameLayout frameLayout(int width, int height);
 // The frame of the main window at its current client size.
 FrameLayout currentFrame();
 
+// The tabs' labels, by Page, in Chinese (looked up when drawn and measured).
+inline constexpr const wchar_t* tabLabels[3] = {L"启动", L"管理", L"设置"};
+
 // The three tab items for labels of these measured widths, centred in the strip; tab i shows Page i.
 void tabItemsLayout(const FrameLayout& frame, const int labelWidths[3], Box items[3]);
+// The same for tabLabels measured in the tab font.
+void tabItems(const FrameLayout& frame, Box items[3]);
 // The selection toolbar's three buttons, in ToolbarButton order.
 void toolbarLayout(const FrameLayout& frame, Box buttons[3]);
 

@@ -69,14 +69,7 @@ void paintTitleBar(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
 }
 
 void paintTabs(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
-  static const wchar_t* const labels[3] = {L"启动", L"管理", L"设置"};
-  int widths[3] = {0, 0, 0};
-  HDC dc = graphics.GetHDC();
-  if (dc) {
-    for (int i = 0; i < 3; ++i) widths[i] = measureText(dc, drawState.fontTab, labels[i]);
-    graphics.ReleaseHDC(dc);
-  }
-  tabItemsLayout(frame, widths, uiState.tabRects);
+  tabItems(frame, uiState.tabRects);
   for (int i = 0; i < 3; ++i) {
     const Box& item = uiState.tabRects[i];
     bool selected = i == uiState.page;
@@ -85,7 +78,7 @@ void paintTabs(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
                     Box(item.x + dpiScale(2), item.y + dpiScale(7), item.w - dpiScale(4),
                         float(frame.tabStripHeight - dpiScale(14))),
                     float(dpiScale(6)), tabHoverColor);
-    drawText(graphics, labels[i], drawState.fontTab, item, selected ? whiteColor : mixWithWhite(theme(), 0.72f),
+    drawText(graphics, tabLabels[i], drawState.fontTab, item, selected ? whiteColor : mixWithWhite(theme(), 0.72f),
              centredLine);
     if (selected) {
       float barWidth = float(std::max(int(item.w) - 2 * dpiScale(24), dpiScale(18)));
