@@ -37,7 +37,7 @@ void makeFakeRows() {
   }
 }
 
-// Calls consider(pid, exeName, nullptr) for each entry of a Toolhelp snapshot; false when none could be taken.
+// Calls consider(pid, exeName) for each entry of a Toolhelp snapshot; false when none could be taken.
 template <typename Consider>
 bool walkSnapshot(Consider consider) {
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
@@ -45,43 +45,68 @@ bool walkSnapshot(Consider consider) {
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
   for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
-    consider(entry.th32ProcessID, std::wstring_view(entry.szExeFile), nullptr);
+    consider(entry.th32ProcessID, std::wstring_view(entry.szExeFile));
   CloseHandle(snapshot);
   return true;
 }
 
-// The row of a process whose file name is some game's, read through one handle; nothing when its image path is
-// no game's. What the system's list already told (listed) is not asked again; else memory needs PROCESS_VM_READ
-// on older systems, and a process that refuses it still gives its path and times.
-std::optional<ProcessRow> rowOf(const GameIndex& index, DWORD pid, const SystemProcess* listed,
-                                std::optional<uint64_t>& processorTime) {
-  HANDLE process = listed ? nullptr : OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+std::optional<std::wstring> imagePathOf(HANDLE process) {
+  wchar_t buffer[1024];
+  DWORD length = 1024;
+  if (!QueryFullProcessImageNameW(process, 0, buffer, &length) || length == 0) return std::nullopt;
+  return std::wstring(buffer, length);
+}
+
+// The row of a process, when its image path is some game's.
+std::optional<ProcessRow> gameRow(const GameIndex& index, DWORD pid, const std::wstring& imagePath) {
+  auto game = index.byPath.find(std::wstring_view(imagePath));
+  if (game == index.byPath.end()) return std::nullopt;
+  ProcessRow row;
+  row.pid = pid;
+  row.gameIndex = game->second;
+  row.gameName = libraryState.games[game->second].name;
+  row.imagePath = imagePath;
+  return row;
+}
+
+// A process of the system's list whose file name is some game's: the list has its start, memory and times, and
+// its image path is read through a handle only the first time the process is seen.
+std::optional<ProcessRow> listedRow(const GameIndex& index, const SystemProcess& listed,
+                                    const std::vector<KnownImage>& known, std::vector<KnownImage>& seen) {
+  auto remembered = std::lower_bound(known.begin(), known.end(), listed.pid,
+                                     [](const KnownImage& image, DWORD pid) { return image.pid < pid; });
+  if (remembered != known.end() && remembered->pid == listed.pid && remembered->startTime == listed.startTime) {
+    seen.push_back(*remembered);
+  } else {
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, listed.pid);
+    // A process that refuses the handle now may not later: it is asked again next tick.
+    if (!process) return std::nullopt;
+    seen.push_back({listed.pid, listed.startTime, imagePathOf(process).value_or(std::wstring())});
+    CloseHandle(process);
+  }
+  std::optional<ProcessRow> row = gameRow(index, listed.pid, seen.back().path);
+  if (row) {
+    row->startTime = listed.startTime;
+    row->memoryKiB = listed.workingSetKiB;
+  }
+  return row;
+}
+
+// A Toolhelp entry whose file name is some game's, read through one handle. Memory needs PROCESS_VM_READ on
+// older systems; a process that refuses it still gives its path and times.
+std::optional<ProcessRow> snapshotRow(const GameIndex& index, DWORD pid, std::optional<uint64_t>& processorTime) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ, FALSE, pid);
   if (!process) process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
   if (!process) return std::nullopt;
   std::optional<ProcessRow> row;
-  wchar_t buffer[1024];
-  DWORD length = 1024;
-  auto game = index.byPath.end();
-  if (QueryFullProcessImageNameW(process, 0, buffer, &length) && length > 0)
-    game = index.byPath.find(std::wstring_view(buffer, length));
-  if (game != index.byPath.end()) {
-    row.emplace();
-    row->pid = pid;
-    row->gameIndex = game->second;
-    row->gameName = libraryState.games[game->second].name;
-    row->imagePath.assign(buffer, length);
-    if (listed) {
-      row->startTime = listed->startTime;
-      row->memoryKiB = listed->workingSetKiB;
-      processorTime = listed->processorTime;
-    } else {
-      row->startTime = processStartTime(process).value_or(0);
-      PROCESS_MEMORY_COUNTERS counters{};
-      counters.cb = sizeof counters;
-      if (K32GetProcessMemoryInfo(process, &counters, sizeof counters))
-        row->memoryKiB = uint32_t(counters.WorkingSetSize >> 10);
-      processorTime = processorTimeOf(process);
-    }
+  if (std::optional<std::wstring> path = imagePathOf(process)) row = gameRow(index, pid, *path);
+  if (row) {
+    row->startTime = processStartTime(process).value_or(0);
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (K32GetProcessMemoryInfo(process, &counters, sizeof counters))
+      row->memoryKiB = uint32_t(counters.WorkingSetSize >> 10);
+    processorTime = processorTimeOf(process);
   }
   CloseHandle(process);
   return row;
@@ -149,20 +174,32 @@ void scanProcesses() {
 
   const GameIndex& index = gameIndexOf(libraryState.games);
   std::vector<std::optional<uint64_t>> processorTimes;
-  auto consider = [&](DWORD pid, std::wstring_view exeName, const SystemProcess* listed) {
-    if (pid == 0 || index.byFileName.find(exeName) == index.byFileName.end()) return;
-    std::optional<uint64_t> processorTime;
-    if (std::optional<ProcessRow> row = rowOf(index, pid, listed, processorTime)) {
-      rows.push_back(std::move(*row));
-      processorTimes.push_back(processorTime);
-    }
+  auto isGameFile = [&](DWORD pid, std::wstring_view exeName) {
+    return pid != 0 && index.byFileName.find(exeName) != index.byFileName.end();
+  };
+  auto add = [&](std::optional<ProcessRow> row, std::optional<uint64_t> processorTime) {
+    if (!row) return;
+    rows.push_back(std::move(*row));
+    processorTimes.push_back(processorTime);
   };
   std::vector<SystemProcess> listed;
   if (processState.processSource == ProcessSource::SystemList) listed = systemProcesses();
   if (!listed.empty()) {
-    for (const SystemProcess& process : listed) consider(process.pid, process.exeName, &process);
-  } else if (!walkSnapshot(consider)) {
-    return;
+    // The list comes in the system's order; the images are looked up by pid.
+    std::vector<KnownImage> seen;
+    for (const SystemProcess& process : listed)
+      if (isGameFile(process.pid, process.exeName))
+        add(listedRow(index, process, processState.knownImages, seen), process.processorTime);
+    std::sort(seen.begin(), seen.end(), [](const KnownImage& a, const KnownImage& b) { return a.pid < b.pid; });
+    processState.knownImages = std::move(seen);
+  } else {
+    bool walked = walkSnapshot([&](DWORD pid, std::wstring_view exeName) {
+      if (!isGameFile(pid, exeName)) return;
+      std::optional<uint64_t> processorTime;
+      std::optional<ProcessRow> row = snapshotRow(index, pid, processorTime);
+      add(std::move(row), processorTime);
+    });
+    if (!walked) return;
   }
   for (size_t i = 0; i < rows.size(); ++i)
     rows[i].processor = processorTimes[i] ? processorUse(rows[i].pid, *processorTimes[i]) : 0.0;

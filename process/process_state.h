@@ -57,6 +57,14 @@ enum class ProcessSource { Toolhelp, SystemList };
 // The system's list under Wine, Toolhelp on Windows.
 ProcessSource nativeProcessSource();
 
+// The image path of a process the scan has seen in the system's list, so that later ticks need no handle to it.
+// Empty when the process would not say.
+struct KnownImage {
+  DWORD pid = 0;
+  uint64_t startTime = 0;
+  std::wstring path;
+};
+
 struct ProcessState {
   std::vector<TrackedProcess> trackedProcesses;
   std::vector<ProcessRow> processRows;
@@ -65,6 +73,9 @@ struct ProcessState {
   ProcessSource processSource = nativeProcessSource();
   // The scan's look-up of the games, kept while the library's paths stay the same.
   GameIndex gameIndex;
+  // The processes of the last tick whose file name was some game's, by pid: a pid listed again with the same
+  // start time is the same process.
+  std::vector<KnownImage> knownImages;
   // When 1 or more, the process scan shows this many invented rows instead of reading the system.
   int fakeProcessCount = 0;
   // The abnormal end being reported; the reason is kept in Chinese and shown through the text table.

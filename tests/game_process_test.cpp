@@ -206,6 +206,28 @@ TEST_CASE("the scan finds listed games' processes by their full path") {
     scanProcesses();
     CHECK(rowOf(a.pid));
   }
+  SUBCASE("a process seen before is known by its pid and start time, its path not asked again") {
+    processState.processSource = ProcessSource::SystemList;
+    listGame(L"A", first);
+    scanProcesses();
+    REQUIRE(rowOf(a.pid));
+    // What the last tick remembered is what the next one believes: another path for the same pid and start
+    // shows that no handle was opened; another start time is another process, whose path is read afresh.
+    auto remember = [&](uint64_t startShift) {
+      for (KnownImage& known : processState.knownImages)
+        if (known.pid == a.pid) {
+          known.path = L"C:\\elsewhere\\game.exe";
+          known.startTime += startShift;
+        }
+    };
+    remember(0);
+    scanProcesses();
+    CHECK_FALSE(rowOf(a.pid));
+    remember(1);
+    scanProcesses();
+    CHECK(rowOf(a.pid));
+    processState.processSource = nativeProcessSource();
+  }
   SUBCASE("an empty library shows nothing") {
     processState.processRows.push_back(ProcessRow{});
     scanProcesses();
