@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "draw/game_pictures.h"
 #include "process/exit_watch.h"
 #include "ui/base/window_requests.h"
 #include "ui/popup/confirmations.h"
@@ -28,16 +27,11 @@ std::vector<HANDLE> gamesToWaitFor() {
 
 bool handleNextEvents(DWORD timeoutMs) {
   MSG message;
-  bool handled = false;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) return false;
     TranslateMessage(&message);
     DispatchMessageW(&message);
-    handled = true;
   }
-  // Paints, timers and input come first; in the moments between them the games' pictures are made one by one,
-  // so that a long library never holds the window back.
-  if (!handled && makeNextGamePicture()) return true;
   std::vector<HANDLE> games = gamesToWaitFor();
   DWORD count = DWORD(std::min<size_t>(games.size(), MAXIMUM_WAIT_OBJECTS - 1));
   bool overflow = games.size() > count;

@@ -26,6 +26,7 @@
 #include "library/stored_files.h"
 #include "resources/resource_ids.h"
 #include "ui/base/animation.h"
+#include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/editor/detail_layout.h"
 #include "ui/popup/popup_input.h"
@@ -79,10 +80,13 @@ bool registerWindowClasses() {
 
 namespace {
 
+// Each game's file is asked about after the first paint (13 to 17 µs each under Wine, seconds for a long
+// library on a slow share), except the default game's, which that paint shows.
 void loadStoredLibrary() {
-  loadGameList();
+  loadGameList(FileCheck::Later);
   loadDefaultGame();
   ensureDefaultGame();
+  checkGameFile(defaultGameIndex());
 }
 
 struct WindowPlacement {
@@ -129,11 +133,17 @@ int shutDown() {
   return 0;
 }
 
-// The finished window fades in over the bare theme-coloured bars while it rises into place.
+// The finished window fades in over the bare theme-coloured bars while it rises into place. Started before the
+// window shows, so that its first frame is the animation's first: the finished frame never flashes before it.
 void playOpeningAnimation() {
   stopAnimation();
   startAnimation(renderOffscreen(app.clientWidth, app.clientHeight), 0, 0, app.clientWidth, app.clientHeight, 340,
                  18);
+}
+
+// What the first paint did not wait for: the files of the games other than the default.
+void finishStartup() {
+  if (checkGameFiles()) repaintMainWindow();
 }
 
 }  // namespace
@@ -185,11 +195,12 @@ int runLauncher(HINSTANCE instance) {
     return shutDown();
   }
 
+  playOpeningAnimation();
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
   // Painted: now COM, before any input can reach a shell call or a file dialog.
   ensureComApartment();
-  playOpeningAnimation();
+  finishStartup();
   runMessageLoop();
   return shutDown();
 }

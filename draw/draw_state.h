@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/box.h"
+#include "draw/picture_cache.h"
 #include "library/picture.h"
 
 namespace Gdiplus {
@@ -91,6 +92,9 @@ struct DrawingState {
   // Pictures stretched to the sizes they are drawn at, made once (GDI+ under Wine takes about a millisecond
   // to stretch a 44-pixel icon to 104 at every paint). An entry goes when its picture is freed.
   std::map<PictureSize, ScaledPicture> scaledPictures;
+  // Every ask for a game's picture counts here; the least recently asked are dropped first.
+  unsigned pictureUses = 0;
+  PictureCacheState pictureCache;
 
   // The embedded pictures, each decoded when first drawn (embeddedPicture); a bit per picture already tried.
   Picture sticker;

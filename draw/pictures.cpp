@@ -29,8 +29,9 @@ Picture newBitmap(int width, int height, Gdiplus::PixelFormat format) {
   return bitmap;
 }
 
-// An ARGB picture of top-down rows of blue, green, red and straight alpha, width * 4 bytes each.
-Picture argbPicture(const uint8_t* pixels, int width, int height) {
+}  // namespace
+
+Picture pictureFromPixels(const uint8_t* pixels, int width, int height) {
   Picture picture = newBitmap(width, height, PixelFormat32bppARGB);
   if (!picture) return nullptr;
   Gdiplus::Rect all(0, 0, width, height);
@@ -43,6 +44,8 @@ Picture argbPicture(const uint8_t* pixels, int width, int height) {
   picture->UnlockBits(&locked);
   return picture;
 }
+
+namespace {
 
 // The icon's 32-bit colour pixels, top-down, straight into an ARGB picture; null when the colour bitmap is
 // missing or not 32-bit.
@@ -70,7 +73,7 @@ Picture colourBitmapOf(HBITMAP colour) {
   if (!anyAlpha)
     for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
 
-  return argbPicture(pixels.data(), width, height);
+  return pictureFromPixels(pixels.data(), width, height);
 }
 
 // The blend done on the bound bitmap's pixels; false when GDI+ must do it.
@@ -143,7 +146,7 @@ Picture loadResourcePicture(int resourceId) {
     return nullptr;
   int width = info.biWidth, height = -info.biHeight;
   if ((stored.size - file.bfOffBits) / (size_t(width) * 4) < size_t(height)) return nullptr;
-  return argbPicture(bytes + file.bfOffBits, width, height);
+  return pictureFromPixels(bytes + file.bfOffBits, width, height);
 }
 
 Gdiplus::Bitmap* embeddedPicture(Picture DrawingState::*slot) {

@@ -2,6 +2,7 @@
 // Pictures as square 32-bit bitmaps, ready to draw. Every result is owned by the caller and null on failure.
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "draw/box.h"
@@ -22,6 +23,8 @@ Picture loadResourcePicture(int resourceId);
 Gdiplus::Bitmap* embeddedPicture(Picture DrawingState::*slot);
 // Frees the embedded pictures; the next use decodes them again.
 void releaseEmbeddedPictures();
+// A picture of top-down rows of blue, green, red and straight alpha, width * 4 bytes each, copied.
+Picture pictureFromPixels(const uint8_t* pixels, int width, int height);
 // The shell's icon for the file, as a size x size picture (device pixels).
 Picture loadFileIcon(const std::wstring& path, int size);
 // A 32-bit icon as a size x size picture; an icon whose alpha is all zero comes out opaque, and an icon that is

@@ -4,6 +4,7 @@
 
 #include "library/games_file.h"
 #include "library/library_state.h"
+#include "library/picture_cache_file.h"
 #include "library/settings_file.h"
 #include "library/stored_files.h"
 
@@ -29,6 +30,11 @@ bool clearAllData() {
     cleared = false;
   };
   for (const wchar_t* name : {gamesFileName, defaultFileName, settingsFileName}) deleteStored(name);
+  // The pictures kept of the games go with them; a cache that cannot be removed is only a cache.
+  if (!libraryState.quietMode) {
+    std::wstring cache = pictureCachePath();
+    if (!cache.empty()) DeleteFileW(cache.c_str());
+  }
   libraryState.owedWrites.clear();
 
   libraryState.games.clear();

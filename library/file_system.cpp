@@ -9,6 +9,14 @@ bool isExistingFile(const std::wstring& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+std::optional<FileStamp> fileStampOf(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
+  return FileStamp{(uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+                   (uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime};
+}
+
 std::wstring fullPathOf(const std::wstring& path) {
   if (path.empty()) return path;
   std::wstring full(MAX_PATH, L'\0');
@@ -123,17 +131,20 @@ ReplaceOutcome replaceFileContents(const std::wstring& path, const std::string& 
   }
 }
 
-std::vector<bool> gameFilesPresent(const std::vector<GameEntry>& games) {
+bool gameFilePresent(const std::wstring& path) {
+  bool askable = !path.empty() && path.find(L'\0') == std::wstring::npos && path.find(L'\xFFFD') == std::wstring::npos;
+  if (!askable) return false;
   // Asking about an absent medium must not open the system's "insert a disk" dialog.
   DWORD previousMode = 0;
   SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousMode);
+  bool present = isExistingFile(path);
+  SetThreadErrorMode(previousMode, nullptr);
+  return present;
+}
+
+std::vector<bool> gameFilesPresent(const std::vector<GameEntry>& games) {
   std::vector<bool> present;
   present.reserve(games.size());
-  for (const GameEntry& game : games) {
-    const std::wstring& path = game.path;
-    bool askable = !path.empty() && path.find(L'\0') == std::wstring::npos && path.find(L'\xFFFD') == std::wstring::npos;
-    present.push_back(askable && isExistingFile(path));
-  }
-  SetThreadErrorMode(previousMode, nullptr);
+  for (const GameEntry& game : games) present.push_back(gameFilePresent(game.path));
   return present;
 }

@@ -2,6 +2,7 @@
 // Whole-file reads and crash-safe whole-file writes, and whether a game's file is really gone.
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,14 @@
 
 // True when path names something that exists and is not a folder.
 bool isExistingFile(const std::wstring& path);
+
+// What tells one version of a file from another without reading it.
+struct FileStamp {
+  uint64_t size = 0;
+  uint64_t writeTime = 0;  // FILETIME units
+};
+// The stamp of an existing file (not a folder); nothing otherwise.
+std::optional<FileStamp> fileStampOf(const std::wstring& path);
 
 // The path in the form the system reports it (GetFullPathNameW): absolute, "." and ".." resolved, "/" as "\",
 // and the trailing dots and spaces the file system ignores dropped. Empty for an empty path, and the path
@@ -50,6 +59,9 @@ ReplaceOutcome replaceFileContents(const std::wstring& path, const std::string& 
 using FileChunkWriter = BOOL(WINAPI*)(HANDLE file, const void* data, DWORD size, DWORD* written);
 extern FileChunkWriter writeFileChunk;
 
+// Whether a game's file is there now (an existing file, not a folder). A path that cannot even be asked about
+// (it holds a NUL or U+FFFD, from bytes that did not decode) counts as not there.
+bool gameFilePresent(const std::wstring& path);
 // For each game, in order: whether its file is there now (an existing file, not a folder). A path that cannot
 // even be asked about (it holds a NUL or U+FFFD, from bytes that did not decode) counts as not there.
 std::vector<bool> gameFilesPresent(const std::vector<GameEntry>& games);

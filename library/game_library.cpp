@@ -82,14 +82,17 @@ bool deleteGames() {
   return saved;
 }
 
+bool checkGameFile(int index) {
+  if (index < 0 || index >= int(libraryState.games.size())) return false;
+  GameEntry& game = libraryState.games[index];
+  bool missing = !gameFilePresent(game.path);
+  bool changed = missing != game.fileMissing;
+  game.fileMissing = missing;
+  return changed;
+}
+
 bool checkGameFiles() {
-  std::vector<GameEntry>& games = libraryState.games;
-  std::vector<bool> present = gameFilesPresent(games);
   bool changed = false;
-  for (size_t i = 0; i < games.size(); ++i) {
-    bool missing = !present[i];
-    changed = changed || missing != games[i].fileMissing;
-    games[i].fileMissing = missing;
-  }
+  for (int i = 0; i < int(libraryState.games.size()); ++i) changed = checkGameFile(i) || changed;
   return changed;
 }

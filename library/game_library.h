@@ -24,3 +24,5 @@ bool deleteGames();
 // Checks every game's file again and marks the games whose file is not there (fileMissing); removes none.
 // True when some mark changed.
 bool checkGameFiles();
+// The same for one game; false for an index that names none.
+bool checkGameFile(int index);

@@ -56,9 +56,10 @@ std::string gamesFileBytes(const std::vector<GameEntry>& games, const std::vecto
 
 namespace {
 
-// The stored games in file order, each marked when its file is not there.
-std::vector<GameEntry> checkedGames(GamesFileContent& content) {
-  std::vector<bool> present = gameFilesPresent(content.games);
+// The stored games in file order, each marked when its file is not there (unless that is asked later).
+std::vector<GameEntry> checkedGames(GamesFileContent& content, FileCheck check = FileCheck::Now) {
+  std::vector<bool> present =
+      check == FileCheck::Now ? gameFilesPresent(content.games) : std::vector<bool>(content.games.size(), true);
   for (size_t i = 0; i < content.games.size(); ++i) {
     content.games[i].iconPending = true;
     content.games[i].fileMissing = !present[i];
@@ -73,11 +74,11 @@ void keepUnreadableLines(const GamesFileContent& content) {
 
 }  // namespace
 
-void loadGameList() {
+void loadGameList(FileCheck check) {
   std::string bytes;
   if (readStoredFile(gamesFileName, bytes) != ReadOutcome::Read) return;
   GamesFileContent content = parseGamesFile(bytes);
-  std::vector<GameEntry> games = checkedGames(content);
+  std::vector<GameEntry> games = checkedGames(content, check);
   for (GameEntry& game : games) libraryState.games.push_back(std::move(game));
   keepUnreadableLines(content);
 }

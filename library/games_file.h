@@ -21,10 +21,13 @@ GamesFileContent parseGamesFile(const std::string& bytes);
 // nothing at all when there are neither.
 std::string gamesFileBytes(const std::vector<GameEntry>& games, const std::vector<std::wstring>& unreadableLines);
 
+// When loading asks whether each game's file is there: at once, or later through checkGameFiles (start-up, so
+// that a long library does not hold back the first paint; until then every file counts as there).
+enum class FileCheck { Now, Later };
 // Appends the stored games and unreadable lines to the library, each game's file checked (fileMissing). Nothing
 // is dropped and nothing written: a file that is gone for a moment (an update, a slow share) loses no game.
 // A games.txt that exists but cannot be read loads nothing and stops the writers.
-void loadGameList();
+void loadGameList(FileCheck check = FileCheck::Now);
 // While games.txt could not be read (another program held it at start-up), one more try: when it reads, its games
 // go first and the games added meanwhile after them, the default-game rules apply to the joined list, and the
 // list is saved when games were added meanwhile. The number of games put in front of the others.

@@ -13,8 +13,10 @@ struct GameEntry {
   std::wstring args;
   std::wstring iconPath;
   Picture icon;
-  // The icon is still to be made from iconPath and path: games read from the file get theirs when first shown.
+  // The icon is still to be made from iconPath and path: games read from the file get theirs when first shown,
+  // and a picture not shown for long is dropped and made again when shown.
   bool iconPending = false;
+  unsigned pictureUse = 0;  // when its picture was last asked for, in the drawing state's count of asks
   // The last file check found no file at path (checked when the list is loaded and the Manage page is entered).
   // Such a game stays in the list, shown as missing, until the user deletes or mends it.
   bool fileMissing = false;

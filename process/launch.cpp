@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "library/game_library.h"
 #include "library/library_state.h"
 #include "process/process_scan.h"
 #include "process/process_state.h"

@@ -1,5 +1,5 @@
-// Games' pictures made late, when first painted or in the window's idle moments: the same pixels as when they
-// were made while games.txt was read, and there by the first paint that shows them.
+// Games' pictures made late, when first painted: the same pixels as when they were made while games.txt was read,
+// there by the first paint that shows them, and the same again when they come from the picture cache.
 #include <doctest/doctest.h>
 #include <windows.h>
 #include <gdiplus.h>
@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/message_loop.h"
 #include "draw/com_apartment.h"
 #include "draw/game_pictures.h"
+#include "draw/picture_cache.h"
 #include "draw/pictures.h"
+#include "library/clear_data.h"
 #include "library/default_game.h"
 #include "library/game_library.h"
 #include "library/games_file.h"
+#include "library/picture_cache_file.h"
 #include "library/stored_files.h"
 #include "support/box_points.h"
 #include "support/launcher_window.h"
@@ -171,7 +175,7 @@ TEST_CASE("a game's picture made late has the pixels it had when it was made at 
   resetState();
 }
 
-TEST_CASE("the first paint shows the default game's own picture; idle moments make the others") {
+TEST_CASE("the first paint shows the default game's own picture, and only shown pictures are made") {
   const uint32_t colours[3] = {0xFFD02040, 0xFF20A060, 0xFF3050E0};
   std::vector<std::wstring> exes, paths;
   for (int i = 0; i < 3; ++i) {
@@ -187,19 +191,151 @@ TEST_CASE("the first paint shows the default game's own picture; idle moments ma
   Box picture = launchColumnLayout(frameLayout(900, 600)).picture;
   REQUIRE(app.backBuffer);
   CHECK(colourAt(app.backBuffer.get(), centreOf(picture).x, centreOf(picture).y) == colours[2]);
-  // Only what was painted was made.
+  // Idle moments make nothing: the others wait until they are shown.
+  for (int i = 0; i < 5; ++i) handleNextEvents(20);
   CHECK(libraryState.games[0].iconPending);
   CHECK(libraryState.games[1].iconPending);
   CHECK_FALSE(libraryState.games[2].iconPending);
-
-  int made = 0;
-  while (makeNextGamePicture()) ++made;
-  CHECK(made == 2);
-  for (int i = 0; i < 3; ++i) {
-    CHECK_FALSE(libraryState.games[i].iconPending);
-    REQUIRE(libraryState.games[i].icon);
-    CHECK(colourAt(libraryState.games[i].icon.get(), 22, 22) == colours[i]);
-  }
+  for (int i = 0; i < 3; ++i) CHECK(colourAt(gamePicture(i), 22, 22) == colours[i]);
   closeMainWindow();
+  resetState();
+}
+
+TEST_CASE("a long library keeps only the recently shown pictures; the others come back when shown") {
+  const int count = keptGamePictures + 40;
+  std::vector<std::wstring> exes(count, notepad), paths(count, savePicture(L"shared.png", false, 0xFF806040));
+  loadGamesWithPictures(exes, paths);
+  for (int i = 0; i < count; ++i) REQUIRE(gamePicture(i));
+  int made = 0;
+  for (const GameEntry& game : libraryState.games) made += game.icon != nullptr;
+  CHECK(made <= keptGamePictures);
+  // The most recently shown are kept; the first ones went and are made again when asked for.
+  CHECK(libraryState.games[count - 1].icon);
+  CHECK_FALSE(libraryState.games[0].icon);
+  CHECK(colourAt(gamePicture(0), 22, 22) == 0xFF806040);
+  resetState();
+}
+
+namespace {
+
+// Overwrites the file's bytes with as many others and puts its last-write time back: to its stamp it is the same
+// file, but no decoder reads a picture from it any more.
+void garbleKeepingStamp(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  REQUIRE(file != INVALID_HANDLE_VALUE);
+  FILETIME written{};
+  GetFileTime(file, nullptr, nullptr, &written);
+  LARGE_INTEGER size{};
+  GetFileSizeEx(file, &size);
+  std::string junk(size_t(size.QuadPart), 'x');
+  DWORD done = 0;
+  WriteFile(file, junk.data(), DWORD(junk.size()), &done, nullptr);
+  SetFileTime(file, nullptr, nullptr, &written);
+  CloseHandle(file);
+}
+
+// As a new start sees the library: no picture made, the cache read again from its file.
+void startAgain() {
+  forgetPictureCache();
+  for (GameEntry& game : libraryState.games) {
+    game.icon.reset();
+    game.iconPending = true;
+  }
+}
+
+void changeWriteTime(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  REQUIRE(file != INVALID_HANDLE_VALUE);
+  FILETIME written{};
+  GetFileTime(file, nullptr, nullptr, &written);
+  written.dwLowDateTime += 10000000;  // a second later
+  SetFileTime(file, nullptr, nullptr, &written);
+  CloseHandle(file);
+}
+
+}  // namespace
+
+TEST_CASE("the picture cache: a hit decodes nothing; a changed file, a damaged cache or another size decode again") {
+  std::wstring cache = pictureCachePath();
+  REQUIRE_FALSE(cache.empty());
+  std::vector<uint32_t> exeIcon = pixelsOf(loadFileIcon(notepad, 44).get());
+  struct Case {
+    const char* what;
+    void (*change)(const std::wstring& picture, const std::wstring& cache);
+    bool fromCache;  // the picture the file had, though the file no longer gives it
+  } cases[] = {
+      {"the same file: from the cache", [](const std::wstring&, const std::wstring&) {}, true},
+      {"another write time: decoded again",
+       [](const std::wstring& picture, const std::wstring&) { changeWriteTime(picture); }, false},
+      {"another size: decoded again",
+       [](const std::wstring& picture, const std::wstring&) {
+         std::string bytes = readBytes(picture);
+         writeBytes(picture, bytes + "more");
+       },
+       false},
+      {"a damaged cache file: ignored",
+       [](const std::wstring&, const std::wstring& cache) {
+         std::string bytes = readBytes(cache);
+         bytes[bytes.size() - 5] ^= 0x5A;  // in the pixels: the index still reads
+         writeBytes(cache, bytes);
+       },
+       false},
+      {"a foreign file in its place: ignored",
+       [](const std::wstring&, const std::wstring& cache) { writeBytes(cache, "not a cache at all"); }, false},
+      {"a cache made at another density: not used", [](const std::wstring&, const std::wstring&) { app.dpi = 144; },
+       false},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    DeleteFileW(cache.c_str());
+    std::wstring picture = savePicture(L"cached.png", false);
+    loadGamesWithPictures({notepad}, {picture});
+    libraryState.quietMode = false;
+    forgetPictureCache();
+    std::vector<uint32_t> made = pixelsOf(gamePicture(0));
+    REQUIRE(made != exeIcon);
+    REQUIRE(savePictureCache());
+
+    garbleKeepingStamp(picture);
+    c.change(picture, cache);
+    startAgain();
+    Gdiplus::Bitmap* shown = gamePicture(0);
+    REQUIRE(shown);
+    if (c.fromCache)
+      CHECK(pixelsOf(shown) == made);
+    else
+      CHECK(pixelsOf(shown) == pixelsOf(loadFileIcon(notepad, gamePictureSide()).get()));
+
+    // A hit leaves nothing to write; whatever else the cache held, it is written afresh and reads back.
+    CHECK(savePictureCache() == !c.fromCache);
+    CHECK_FALSE(readPictureCacheIndex(cache).empty());
+    app.dpi = 96;
+  }
+  resetState();
+}
+
+TEST_CASE("a warm start's first paint shows what a cold one showed, and clearing the data removes the cache") {
+  std::wstring cache = pictureCachePath();
+  DeleteFileW(cache.c_str());
+  std::wstring picture = savePicture(L"warm.png", false);
+  auto firstPaint = [&] {
+    loadGamesWithPictures({notepad}, {picture});
+    openMainWindow();
+    libraryState.quietMode = false;
+    startAgain();
+    InvalidateRect(app.mainWindow, nullptr, FALSE);
+    UpdateWindow(app.mainWindow);
+    std::vector<uint32_t> pixels = pixelsOf(app.backBuffer.get());
+    closeMainWindow();  // writes the cache, as leaving the program does
+    return pixels;
+  };
+  std::vector<uint32_t> cold = firstPaint();
+  REQUIRE(fileExists(cache));
+  garbleKeepingStamp(picture);
+  CHECK(firstPaint() == cold);
+
+  libraryState.quietMode = false;
+  clearAllData();
+  CHECK_FALSE(fileExists(cache));
   resetState();
 }

@@ -8,6 +8,7 @@ enum WindowTimer {
   toastTimer = 3,         // 16 ms, while a toast shows
   processWatchTimer = 4,  // 800 ms, while the Launch page shows
   storedFileTimer = 5,    // 3 s, while a stored file waits to be read or written
+  pictureCacheTimer = 6,  // once, when the window has painted no new game picture for 10 s
 };
 
 // Asks for a repaint of the whole main window, without erasing, when it exists.

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 #include <gdiplus.h>
 
+#include "draw/picture_cache.h"
 #include "draw/scale.h"
 #include "draw/shapes.h"
 #include "draw/surface.h"
@@ -30,6 +31,8 @@
 namespace {
 
 constexpr DWORD closingRetryMs = 3000;
+// The picture cache is written once the pictures have stopped coming, not while the user scrolls through them.
+constexpr UINT pictureCacheQuietMs = 10000;
 
 LRESULT onCreate(HWND window) {
   uiState.mainWindow = window;
@@ -63,6 +66,8 @@ void onDestroy(HWND window) {
   KillTimer(window, processWatchTimer);
   KillTimer(window, toastTimer);
   KillTimer(window, storedFileTimer);
+  KillTimer(window, pictureCacheTimer);
+  savePictureCache();
   for (TrackedProcess& tracked : processState.trackedProcesses) CloseHandle(tracked.process);
   processState.trackedProcesses.clear();
   stopAnimation();
@@ -77,6 +82,10 @@ void onTimer(WPARAM id) {
   else if (id == toastTimer) toastTick();
   else if (id == processWatchTimer) processWatchTick();
   else if (id == storedFileTimer) storedFileTick();
+  else if (id == pictureCacheTimer) {
+    KillTimer(uiState.mainWindow, pictureCacheTimer);
+    savePictureCache();
+  }
 }
 
 void onSize(HWND window, LPARAM lParam) {
@@ -99,6 +108,7 @@ void onPaint(HWND window) {
   HDC dc = BeginPaint(window, &paint);
   if (dc) paintWindowInto(dc);
   EndPaint(window, &paint);
+  if (pictureCacheWaiting()) SetTimer(window, pictureCacheTimer, pictureCacheQuietMs, nullptr);
 }
 
 void onGetMinMaxInfo(LPARAM lParam) {

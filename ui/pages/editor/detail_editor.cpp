@@ -113,9 +113,11 @@ void saveDetailEdit() {
   // A shortcut's own arguments replace what the field held.
   std::wstring args = choice.shortcut && !choice.args.empty() ? choice.args : fieldText(uiState.argsEdit);
   bool saved = updateGame(index, name.empty() ? choice.name : name, choice.path, args, picture);
+  // The card shows the new picture at once.
   if (!samePicture) {
-    game.icon = gameIconPicture(game.iconPath, game.path);
-    game.iconPending = false;
+    game.icon.reset();
+    game.iconPending = true;
+    gamePicture(index);
   }
   if (saved) raiseGameToast(game.name, L" 修改成功！", false);
   else reportSaveFailure();

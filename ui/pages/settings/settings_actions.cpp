@@ -5,6 +5,7 @@
 
 #include "draw/draw_state.h"
 #include "draw/palette.h"
+#include "draw/picture_cache.h"
 #include "draw/ui_fonts.h"
 #include "library/clear_data.h"
 #include "library/library_state.h"
@@ -83,6 +84,7 @@ void scrollFontList(int rows) {
 
 void clearDataConfirmed() {
   bool cleared = clearAllData();
+  forgetPictureCache();
   // The interface of a first start: no selection mode, editor, credits or font list, the built-in face.
   if (uiState.selMode) leaveSelectionMode();
   closeDetailEditor();
