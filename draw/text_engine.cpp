@@ -3,7 +3,9 @@
 #include <gdiplus.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <unordered_map>
 
 #include "draw/draw_state.h"
 #include "draw/font_instances.h"
@@ -162,14 +164,36 @@ int ascentOf(FontSelection& selection, HFONT font) {
   return metrics.tmAscent;
 }
 
-void drawRuns(FontSelection& selection, HFONT primary, const wchar_t* text, const RECT& box, UINT flags) {
-  HDC dc = selection.dc;
-  selection.use(primary);
+// One run of a laid-out text, placed from the box's left and the text block's top. Its font is the primary or
+// the primary's fallback, which lives for the run (fallbackFontFor).
+struct PlacedRun {
+  std::wstring text;
+  HFONT font;
+  int x, y;
+};
+
+// How one text is drawn in one font, box width and layout: with every character covered DrawTextW lays it out at
+// each draw, else the runs are placed here once, and only the block's vertical place is left to the box.
+struct TextLayout {
+  // What the font handle stood for when the text was measured: a deleted font's handle can come back for another.
+  LOGFONTW font;
+  bool covered;
+  int blockHeight;
+  std::vector<PlacedRun> runs;
+};
+
+// The flags that move runs within their block; the vertical ones move only the block and are applied at each draw.
+constexpr UINT runLayoutFlags = DT_WORDBREAK | DT_END_ELLIPSIS | DT_CENTER | DT_RIGHT;
+
+TextLayout layoutOf(HDC dc, HFONT primary, const LOGFONTW& description, const wchar_t* text, int boxWidth, UINT flags) {
+  TextLayout layout{description, true, 0, {}};
+  FontSelection selection(dc, primary);
+  if (!hasUncovered(dc, text, int(wcslen(text)), L" \t\n\r") || !fallbackFontFor(primary)) return layout;
+  layout.covered = false;
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   int lineHeight = std::max(1, int(metrics.tmHeight));
   int ascent = metrics.tmAscent;
-  int boxWidth = box.right - box.left;
   std::vector<std::wstring> lines = linesOf(text);
   if ((flags & DT_WORDBREAK) && boxWidth > 0) {
     std::vector<std::wstring> broken;
@@ -177,14 +201,9 @@ void drawRuns(FontSelection& selection, HFONT primary, const wchar_t* text, cons
       for (std::wstring& part : wrappedLinesOf(selection, primary, line, boxWidth)) broken.push_back(std::move(part));
     lines = std::move(broken);
   }
-  int blockHeight = lineHeight * int(lines.size());
-  int top = box.top;
-  if (flags & DT_VCENTER) top = box.top + (box.bottom - box.top - blockHeight) / 2;
-  else if (flags & DT_BOTTOM) top = box.bottom - blockHeight;
-  SetTextAlign(dc, TA_LEFT | TA_TOP);
+  layout.blockHeight = lineHeight * int(lines.size());
   // Each font's ascent, read once: the primary's is the line's.
   std::map<HFONT, int> ascents{{primary, ascent}};
-
   for (size_t i = 0; i < lines.size(); ++i) {
     std::vector<FontRun> runs = runsOf(selection, primary, lines[i]);
     int width = runsWidth(runs);
@@ -192,19 +211,80 @@ void drawRuns(FontSelection& selection, HFONT primary, const wchar_t* text, cons
       runs = runsOf(selection, primary, headWithEllipsisOf(selection, primary, lines[i], boxWidth));
       width = runsWidth(runs);
     }
-    int x = box.left;
-    if (flags & DT_CENTER) x = box.left + (boxWidth - width) / 2;
-    else if (flags & DT_RIGHT) x = box.right - width;
-    int baseline = top + int(i) * lineHeight + ascent;
+    int x = 0;
+    if (flags & DT_CENTER)
+      x = (boxWidth - width) / 2;
+    else if (flags & DT_RIGHT)
+      x = boxWidth - width;
+    int baseline = int(i) * lineHeight + ascent;
     // Each run sits on the line's one baseline, whatever its own font's ascent.
-    for (const FontRun& run : runs) {
+    for (FontRun& run : runs) {
       auto known = ascents.find(run.font);
       int runAscent = known != ascents.end() ? known->second : (ascents[run.font] = ascentOf(selection, run.font));
-      selection.use(run.font);
-      TextOutW(dc, x, baseline - runAscent, run.text.c_str(), int(run.text.size()));
+      layout.runs.push_back({std::move(run.text), run.font, x, baseline - runAscent});
       x += run.width;
     }
   }
+  return layout;
+}
+
+void drawLayout(FontSelection& selection, const TextLayout& layout, const RECT& box, UINT flags) {
+  int top = box.top;
+  if (flags & DT_VCENTER)
+    top = box.top + (box.bottom - box.top - layout.blockHeight) / 2;
+  else if (flags & DT_BOTTOM)
+    top = box.bottom - layout.blockHeight;
+  SetTextAlign(selection.dc, TA_LEFT | TA_TOP);
+  for (const PlacedRun& run : layout.runs) {
+    holdFontInstance(run.font);
+    selection.use(run.font);
+    TextOutW(selection.dc, box.left + run.x, top + run.y, run.text.c_str(), int(run.text.size()));
+  }
+}
+
+// A text as shown (after the text table), so a change of language finds other keys, in one font, box width and
+// run layout.
+struct LayoutKey {
+  std::wstring text;
+  HFONT font;
+  int boxWidth;
+  UINT flags;
+  bool operator==(const LayoutKey& other) const {
+    return font == other.font && boxWidth == other.boxWidth && flags == other.flags && text == other.text;
+  }
+};
+
+struct LayoutKeyHash {
+  size_t operator()(const LayoutKey& key) const {
+    size_t hash = std::hash<std::wstring>()(key.text);
+    for (size_t part : {size_t(uintptr_t(key.font)), size_t(key.boxWidth), size_t(key.flags)})
+      hash = hash * 1000003u ^ part;
+    return hash;
+  }
+};
+
+// A library of thousands of games shows thousands of names and paths, but a frame draws a few dozen texts: when the
+// kept layouts reach this many (a few hundred kilobytes) they are all dropped, and the next frame measures again
+// only what it shows. Dropping all needs no record of age, and happens once in hundreds of new texts.
+constexpr size_t keptLayoutLimit = 512;
+
+std::unordered_map<LayoutKey, TextLayout, LayoutKeyHash>& keptLayouts() {
+  static std::unordered_map<LayoutKey, TextLayout, LayoutKeyHash> kept;
+  return kept;
+}
+
+// The kept layout of the text, measured now when there is none or its font handle stands for another font.
+const TextLayout& layoutFor(HDC dc, HFONT font, const wchar_t* text, int boxWidth, UINT flags) {
+  LOGFONTW description{};
+  GetObjectW(font, sizeof description, &description);
+  LayoutKey key{text, font, boxWidth, flags & runLayoutFlags};
+  auto& kept = keptLayouts();
+  auto found = kept.find(key);
+  if (found != kept.end() && !memcmp(&found->second.font, &description, sizeof description)) return found->second;
+  TextLayout layout = layoutOf(dc, font, description, text, boxWidth, key.flags);
+  if (found != kept.end()) return found->second = std::move(layout);
+  if (kept.size() >= keptLayoutLimit) kept.clear();
+  return kept.emplace(std::move(key), std::move(layout)).first->second;
 }
 
 // measureText with the selection's device context: the font is selected only where it is not already.
@@ -256,6 +336,8 @@ HFONT fallbackFontFor(HFONT font) {
   return fallback;
 }
 
+void forgetTextLayouts() { keptLayouts().clear(); }
+
 std::vector<FontRun> splitIntoRuns(HDC dc, HFONT primary, const std::wstring& line) {
   FontSelection selection(dc, primary);
   return runsOf(selection, primary, line);
@@ -286,16 +368,17 @@ void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, cons
     IntersectClipRect(dc, int(std::lround(clip.x)), int(std::lround(clip.y)), int(std::lround(clip.right())),
                       int(std::lround(clip.bottom())));
   holdFontInstance(font);
+  const TextLayout& layout = layoutFor(dc, font, text, int(box.right - box.left), flags);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
   {
-    FontSelection selection(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
-    if (hasUncovered(dc, text, int(wcslen(text)), L" \t\n\r") && fallbackFontFor(font)) {
-      holdFontInstance(fallbackFontFor(font));
-      drawRuns(selection, font, text, box, flags);
-    } else {
+    // Selected first is the font drawn first, which for a mixed text may be the fallback.
+    FontSelection selection(dc, layout.runs.empty() ? font : layout.runs.front().font);
+    if (layout.covered) {
       // DT_NOPREFIX: an ampersand is drawn as itself.
       DrawTextW(dc, text, -1, &box, flags | DT_NOPREFIX);
+    } else {
+      drawLayout(selection, layout, box, flags);
     }
   }
   if (saved) RestoreDC(dc, saved);

@@ -20,6 +20,11 @@ class Graphics;
 // DT_END_ELLIPSIS, unclipped.
 void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& box, uint32_t colour,
               UINT flags);
+// drawText keeps the layout of each text it draws (the runs, their widths and ascents, the wrapped lines) for the
+// next draw of the same shown text in the same font and box width with the same horizontal flags; a layout is
+// kept with what its font handle stood for, so a font made under a deleted font's handle is measured anew. This
+// drops them all: deleteUiFonts calls it, as the old fonts' layouts are never drawn again.
+void forgetTextLayouts();
 // The two one-line layouts of the interface's labels, both centred from top to bottom in their box.
 constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT leftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;

@@ -77,6 +77,7 @@ void deleteUiFonts() {
     if (font) DeleteObject(font);
     font = nullptr;
   }
+  forgetTextLayouts();
 }
 
 bool switchFontFamily(bool useBuiltIn, const std::wstring& name) {

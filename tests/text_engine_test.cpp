@@ -1,11 +1,14 @@
 // The text engine drawing into real bitmaps with the built-in Latin face and the CJK fallback face.
 #include <doctest/doctest.h>
 
+#include <cstring>
 #include <cwctype>
+#include <memory>
 
 #include "app/app_state.h"
 #include "app/startup.h"
 #include "draw/font_families.h"
+#include "draw/font_instances.h"
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
 #include "support/canvas.h"
@@ -31,6 +34,33 @@ struct DeviceContext {
   HDC dc = canvas.graphics.GetHDC();
   ~DeviceContext() { canvas.graphics.ReleaseHDC(dc); }
 };
+
+bool samePixels(Canvas& a, Canvas& b) {
+  a.graphics.Flush(Gdiplus::FlushIntentionSync);
+  b.graphics.Flush(Gdiplus::FlushIntentionSync);
+  int width = int(a.bitmap.GetWidth()), height = int(a.bitmap.GetHeight());
+  if (width != int(b.bitmap.GetWidth()) || height != int(b.bitmap.GetHeight())) return false;
+  Gdiplus::Rect all(0, 0, width, height);
+  Gdiplus::BitmapData pixelsA{}, pixelsB{};
+  a.bitmap.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &pixelsA);
+  b.bitmap.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &pixelsB);
+  bool same = true;
+  for (int y = 0; y < height && same; ++y)
+    same = !memcmp(static_cast<char*>(pixelsA.Scan0) + y * pixelsA.Stride,
+                   static_cast<char*>(pixelsB.Scan0) + y * pixelsB.Stride, size_t(width) * 4);
+  a.bitmap.UnlockBits(&pixelsA);
+  b.bitmap.UnlockBits(&pixelsB);
+  return same;
+}
+
+// The text drawn with whatever layout is kept, and then measured anew: the same pixels.
+bool drawsAsMeasured(const wchar_t* text, HFONT font, const Box& box, UINT flags) {
+  Canvas kept(240, 200, PixelFormat32bppRGB), measured(240, 200, PixelFormat32bppRGB);
+  drawText(kept.graphics, text, font, box, black, flags);
+  forgetTextLayouts();
+  drawText(measured.graphics, text, font, box, black, flags);
+  return samePixels(kept, measured);
+}
 
 std::vector<std::wstring> runTexts(const std::vector<FontRun>& runs) {
   std::vector<std::wstring> texts;
@@ -120,11 +150,8 @@ TEST_CASE("mixed runs share one baseline") {
   }
   reference.graphics.ReleaseHDC(dc);
   REQUIRE(fallback);
-  int differing = 0;
-  for (int y = 0; y < 60; ++y)
-    for (int px = 0; px < 200; ++px) differing += drawn.pixel(px, y) != reference.pixel(px, y);
   CHECK(inkBounds(drawn, 0, 0, 200, 60).any());
-  CHECK(differing == 0);
+  CHECK(samePixels(drawn, reference));
 }
 
 TEST_CASE("vertical centring on the mixed path counts a trailing line feed") {
@@ -272,18 +299,98 @@ TEST_CASE("one fallback font per height and weight") {
   for (HFONT font : {a, b, bold, taller}) DeleteObject(font);
 }
 
-TEST_CASE("every drawn text goes through the text table") {
+TEST_CASE("a kept layout draws what measuring anew draws, in any box and layout of the same text") {
   useInterfaceFonts();
-  HFONT font = app.fontBody;
-  auto inkWidth = [font](const wchar_t* text) {
-    Canvas canvas(300, 40, PixelFormat32bppRGB);
-    drawText(canvas.graphics, text, font, Box(0, 0, 300, 40), black, DT_SINGLELINE);
-    InkBounds ink = inkBounds(canvas, 0, 0, 300, 40);
-    return ink.any() ? ink.right - ink.left : 0;
+  struct Case {
+    const wchar_t* text;
+    UINT flags;
+  } cases[] = {
+      {L"启动游戏 Launch Game", leftLine},
+      {L"启动游戏 Launch Game", centredLine},
+      {L"Hg游戏yH\n第二行 second line", DT_RIGHT | DT_BOTTOM},
+      {L"访问冲突（多半是空指针，或者往不该写的内存里写了东西）", DT_WORDBREAK | DT_VCENTER},
+      {L"一个名字特别特别长的游戏 with a Latin tail", DT_END_ELLIPSIS | DT_SINGLELINE},
+      {L"Launch Game", centredLine},
   };
-  app.language = 1;
-  CHECK(inkWidth(L"设置") == inkWidth(L"Settings"));  // a game named like a tab is shown in English
+  // The second box moves and resizes the first; the third is narrower.
+  const Box boxes[] = {Box(10, 10, 180, 60), Box(30, 50, 180, 90), Box(10, 10, 120, 120)};
+  // Every text in every box with nothing kept, then all of them twice more in that order keeping what they lay out.
+  std::vector<std::unique_ptr<Canvas>> measured;
+  for (const Case& c : cases)
+    for (const Box& box : boxes) {
+      forgetTextLayouts();
+      measured.push_back(std::make_unique<Canvas>(240, 200, PixelFormat32bppRGB));
+      drawText(measured.back()->graphics, c.text, app.fontBody, box, black, c.flags);
+      REQUIRE(inkBounds(*measured.back(), 0, 0, 240, 200).any());
+    }
+  forgetTextLayouts();
+  for (int round = 0; round < 2; ++round) {
+    size_t at = 0;
+    for (const Case& c : cases)
+      for (const Box& box : boxes) {
+        CAPTURE(c.text);
+        CAPTURE(c.flags);
+        CAPTURE(box.y);
+        CAPTURE(box.w);
+        Canvas drawn(240, 200, PixelFormat32bppRGB);
+        drawText(drawn.graphics, c.text, app.fontBody, box, black, c.flags);
+        CHECK(samePixels(drawn, *measured[at++]));
+      }
+  }
+}
+
+TEST_CASE("a new font is laid out anew: after a family switch, and when it takes a deleted font's handle") {
+  useInterfaceFonts();
+  const wchar_t* text = L"启动游戏 Launch Game";
+  const Box box(10, 10, 220, 60);
+  Canvas builtIn(240, 200, PixelFormat32bppRGB), chosen(240, 200, PixelFormat32bppRGB);
+  drawText(builtIn.graphics, text, app.fontBody, box, black, centredLine);
+  // The CJK family covers the whole text, so it is drawn in one font where the built-in face needed two.
+  REQUIRE(switchFontFamily(false, fontFamilyName(app.font_zh.get())));
+  drawText(chosen.graphics, text, app.fontBody, box, black, centredLine);
+  CHECK_FALSE(samePixels(builtIn, chosen));
+  CHECK(drawsAsMeasured(text, app.fontBody, box, centredLine));
+  REQUIRE(switchFontFamily(true, L""));
+  CHECK(drawsAsMeasured(text, app.fontBody, box, centredLine));
+
+  HFONT deleted = CreateFontW(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Comic Neue");
+  Canvas before(240, 200, PixelFormat32bppRGB);
+  drawText(before.graphics, text, deleted, box, black, centredLine);
+  releaseFontInstance(deleted);
+  DeleteObject(deleted);
+  // GDI gives a freed handle out again once the reuse count in its upper bits wraps.
+  HFONT reused = nullptr;
+  for (int i = 0; i < 4096 && !reused; ++i) {
+    HFONT font = CreateFontW(-32, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Comic Neue");
+    if (font == deleted)
+      reused = font;
+    else
+      DeleteObject(font);
+  }
+  REQUIRE(reused);
+  CHECK(drawsAsMeasured(text, reused, box, centredLine));
+  releaseFontInstance(reused);
+  DeleteObject(reused);
+}
+
+TEST_CASE("every drawn text goes through the text table, in the language of the moment") {
+  useInterfaceFonts();
+  // A game named like a tab is shown in English too; the same call follows each change of language.
+  struct Step {
+    int language;
+    const wchar_t* shown;
+  } steps[] = {{0, L"设置"}, {1, L"Settings"}, {0, L"设置"}};
+  for (const Step& step : steps) {
+    CAPTURE(step.language);
+    app.language = step.language;
+    Canvas drawn(240, 40, PixelFormat32bppRGB), expected(240, 40, PixelFormat32bppRGB);
+    drawText(drawn.graphics, L"设置", app.fontBody, Box(0, 0, 240, 40), black, leftLine);
+    drawText(expected.graphics, step.shown, app.fontBody, Box(0, 0, 240, 40), black, leftLine);
+    CHECK(inkBounds(drawn, 0, 0, 240, 40).any());
+    CHECK(samePixels(drawn, expected));
+  }
   app.language = 0;
-  CHECK(inkWidth(L"设置") != inkWidth(L"Settings"));
-  CHECK(inkWidth(L"") == 0);
+  Canvas blank(240, 40, PixelFormat32bppRGB), empty(240, 40, PixelFormat32bppRGB);
+  drawText(empty.graphics, L"", app.fontBody, Box(0, 0, 240, 40), black, leftLine);
+  CHECK(samePixels(blank, empty));
 }
