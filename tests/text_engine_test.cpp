@@ -5,7 +5,6 @@
 
 #include "app/app_state.h"
 #include "app/startup.h"
-#include "draw/font_families.h"
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
 #include "support/canvas.h"
@@ -42,8 +41,8 @@ std::vector<std::wstring> runTexts(const std::vector<FontRun>& runs) {
 
 TEST_CASE("the interface fonts come from the embedded face, and Chinese from the CJK face") {
   useInterfaceFonts();
-  CHECK(fontFamilyName(app.font_comic.get()) == L"Comic Neue");
-  CHECK(std::wstring(app.zhFaceName) == fontFamilyName(app.font_zh.get()));
+  CHECK(app.font_comic.name == L"Comic Neue");
+  CHECK(std::wstring(app.zhFaceName) == app.font_zh.name);
   REQUIRE(app.fontTab);
   LOGFONTW tab{};
   GetObjectW(app.fontTab, sizeof tab, &tab);
