@@ -57,7 +57,7 @@ TEST_CASE("finding a family: in any case, never a substitute, never one without 
       {L"comic neue", L"Comic Neue"},
       {lowerCase(installed), installed},
       {L"No Such Face", L""},
-      // Windows and Wine draw this name with Microsoft Sans Serif or Tahoma.
+      // Only a substitute answers to this name: Microsoft Sans Serif on Windows, Tahoma or another face on Wine.
       {L"MS Shell Dlg", L""},
       {bitmapOnly, L""},
   };
