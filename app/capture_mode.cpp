@@ -9,7 +9,6 @@
 #include "app/capture_popup.h"
 #include "app/demo_games.h"
 #include "app/report_file.h"
-#include "draw/font_families.h"
 #include "draw/pictures.h"
 #include "library/text_format.h"
 #include "process/process_scan.h"
@@ -93,16 +92,12 @@ void writeDump(const std::wstring& path, const StartupOptions& options, bool sav
   dump.line(formatText(L"missingGames=%d\n", missing));
 }
 
-std::wstring familyName(const FontFamilyPtr& family) {
-  return fontFamilyName(family.get()).substr(0, 31);
-}
-
 void writeMetadata(const std::wstring& path, const RegionProbe& probe, bool saved) {
   ReportFile metadata(path);
   metadata.line(formatText(L"size=%d,%d dpi=%d saved=%d\n", app.clientWidth, app.clientHeight, app.dpi, int(saved)));
   metadata.line(formatText(L"rgn_type=%d corner_tl=%d corner_tr=%d center=%d\n", probe.type, int(probe.topLeft),
                            int(probe.topRight), int(probe.centre)));
-  metadata.line(L"font_comic=" + familyName(app.font_comic) + L" font_zh=" + familyName(app.font_zh) + L"\n");
+  metadata.line(L"font_comic=" + app.font_comic.name + L" font_zh=" + app.font_zh.name + L"\n");
   metadata.line(formatText(L"sticker=%d emptyicon=%d\n", int(embeddedPicture(&DrawingState::sticker) != nullptr),
                                int(embeddedPicture(&DrawingState::emptyicon) != nullptr)));
 }

@@ -48,10 +48,9 @@ void chooseStartupFonts() {
   registerEmbeddedFont(IDR_FONT_REGULAR);
   registerEmbeddedFont(IDR_FONT_BOLD);
   app.font_comic = chooseFontFamily(latinCandidates, int(std::size(latinCandidates)), L"Segoe UI");
-  app.activeFamily = app.font_comic.get();
+  app.activeFace = app.font_comic;
   app.font_zh = chooseFontFamily(cjkCandidates, int(std::size(cjkCandidates)), L"Microsoft Sans Serif");
-  std::wstring zhName = fontFamilyName(app.font_zh.get());
-  if (!zhName.empty()) lstrcpynW(app.zhFaceName, zhName.c_str(), int(std::size(app.zhFaceName)));
+  if (app.font_zh) lstrcpynW(app.zhFaceName, app.font_zh.name.c_str(), int(std::size(app.zhFaceName)));
 }
 
 bool registerWindowClasses() {
@@ -112,16 +111,11 @@ WindowPlacement mainWindowPlacement(RunMode mode) {
           width, height};
 }
 
-// The pictures, font families and games' pictures are GDI+ objects: they must go before GDI+ shuts down.
+// The pictures and games' pictures are GDI+ objects: they must go before GDI+ shuts down.
 void releaseSharedResources() {
   app.backBuffer.reset();
   app.scaledPictures.clear();
   releaseEmbeddedPictures();
-  app.activeFamily = nullptr;
-  app.chosenFamily.reset();
-  app.font_comic.reset();
-  app.font_zh.reset();
-  app.embeddedFaces.reset();
   app.games.clear();
 }
 

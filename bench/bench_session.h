@@ -13,13 +13,8 @@ inline void startBenchSession() {
   Gdiplus::GdiplusStartup(&app.gdiplusToken, &input, nullptr);
 }
 
-// The fonts and font families are GDI+ objects too: they go before GDI+ shuts down.
 inline void endBenchSession() {
   deleteUiFonts();
-  app.font_comic.reset();
-  app.font_zh.reset();
-  app.activeFamily = nullptr;
-  app.embeddedFaces.reset();
   Gdiplus::GdiplusShutdown(app.gdiplusToken);
   CoUninitialize();
 }

@@ -14,9 +14,7 @@
 
 namespace Gdiplus {
 class Bitmap;
-class FontFamily;
 class Graphics;
-class PrivateFontCollection;
 }  // namespace Gdiplus
 struct IWICImagingFactory;
 
@@ -35,14 +33,14 @@ struct PictureSize {
   }
 };
 
-struct FontFamilyDeleter {
-  void operator()(Gdiplus::FontFamily* family) const;
+// A font family as the interface fonts are made from it: the family's own spelling of its name and, in design
+// units, the em square and the line spacing of its regular face, which sizes the bold fonts too. No name: none.
+struct FontFace {
+  std::wstring name;
+  int emSquare = 0;
+  int lineSpacing = 0;
+  explicit operator bool() const { return !name.empty(); }
 };
-struct FontCollectionDeleter {
-  void operator()(Gdiplus::PrivateFontCollection* collection) const;
-};
-using FontFamilyPtr = std::unique_ptr<Gdiplus::FontFamily, FontFamilyDeleter>;
-using FontCollectionPtr = std::unique_ptr<Gdiplus::PrivateFontCollection, FontCollectionDeleter>;
 
 // A clip a painter narrowed (ClipScope) on one graphics.
 struct PaintClip {
@@ -57,15 +55,12 @@ struct DrawingState {
   Gdiplus::Bitmap* paintBitmap = nullptr;
   std::vector<PaintClip> paintClips;
 
-  FontFamilyPtr font_comic;  // Latin family chosen at start-up, the built-in choice
-  FontFamilyPtr font_zh;     // CJK family chosen at start-up; lends its name to the fallback fonts
-  FontFamilyPtr chosenFamily;  // family of the user's font choice, while one is active
-  Gdiplus::FontFamily* activeFamily = nullptr;  // font_comic or chosenFamily
+  FontFace font_comic;  // Latin family chosen at start-up, the built-in choice
+  FontFace font_zh;     // CJK family chosen at start-up; lends its name to the fallback fonts
+  FontFace activeFace;  // font_comic, or the family of the user's font choice
   wchar_t zhFaceName[32] = L"Microsoft YaHei";
-  // GDI+ cannot see fonts registered with AddFontMemResourceEx, so the embedded faces are kept here too.
-  FontCollectionPtr embeddedFaces;
 
-  // The interface fonts, one per text role, made from activeFamily.
+  // The interface fonts, one per text role, made from activeFace.
   HFONT fontTitle = nullptr;
   HFONT fontTab = nullptr;
   HFONT fontGameTitle = nullptr;

@@ -1,74 +1,90 @@
 #include "draw/font_families.h"
 
 #include <windows.h>
-#include <gdiplus.h>
 
-#include <string>
-#include <vector>
+#include <cstdint>
+#include <initializer_list>
 
 #include "draw/embedded_resource.h"
 
-void FontFamilyDeleter::operator()(Gdiplus::FontFamily* family) const {
-  delete family;
+namespace {
+
+// GetFontData names a table by its tag's four characters read as a little-endian number.
+constexpr DWORD horizontalHeaderTag = 'h' | 'h' << 8 | 'e' << 16 | 'a' << 24;
+
+int bigEndianShort(const BYTE* bytes) { return int16_t(bytes[0] << 8 | bytes[1]); }
+
+// Lines are spaced by the horizontal header's ascender, descender and line gap, as GDI+ spaces them, not by the
+// Windows metrics that tmHeight follows (Comic Neue's differ by a fifth of an em), so that the interface fonts
+// keep the heights they always had. Zero when the face has no such header.
+int lineSpacingOf(HDC dc) {
+  BYTE header[10];
+  if (GetFontData(dc, horizontalHeaderTag, 0, header, sizeof header) != sizeof header) return 0;
+  return bigEndianShort(header + 4) - bigEndianShort(header + 6) + bigEndianShort(header + 8);
 }
 
-void FontCollectionDeleter::operator()(Gdiplus::PrivateFontCollection* collection) const {
-  delete collection;
+// The font selected into dc, when it is the family asked for by that name.
+FontFace describeSelectedFace(HDC dc, const wchar_t* name) {
+  // For a name it does not have, GDI selects a substitute under another name.
+  wchar_t selected[LF_FACESIZE] = L"";
+  if (!GetTextFaceW(dc, LF_FACESIZE, selected) || _wcsicmp(selected, name) != 0) return {};
+  OUTLINETEXTMETRICW outline{};
+  if (!GetOutlineTextMetricsW(dc, sizeof outline, &outline)) return {};  // a bitmap font
+  FontFace face{selected, int(outline.otmEMSquare), lineSpacingOf(dc)};
+  if (face.emSquare <= 0 || face.lineSpacing <= 0) return {};
+  return face;
 }
 
-void registerEmbeddedFont(int resourceId) {
+int CALLBACK stopAtFirstFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM found) {
+  if (font->lfFaceName[0] == L'@') return 1;
+  FontFace& face = *reinterpret_cast<FontFace*>(found);
+  face = findFontFamily(font->lfFaceName);
+  return face ? 0 : 1;
+}
+
+FontFace firstInstalledFamily() {
+  FontFace face;
+  HDC screen = GetDC(nullptr);
+  if (!screen) return face;
+  LOGFONTW every{};
+  every.lfCharSet = DEFAULT_CHARSET;
+  EnumFontFamiliesExW(screen, &every, stopAtFirstFamily, reinterpret_cast<LPARAM>(&face), 0);
+  ReleaseDC(nullptr, screen);
+  return face;
+}
+
+}  // namespace
+
+bool registerEmbeddedFont(int resourceId) {
   ResourceBytes face = embeddedResource(resourceId);
-  if (!face.data) return;
+  if (!face.data) return false;
   DWORD installed = 0;
-  AddFontMemResourceEx(const_cast<void*>(face.data), face.size, nullptr, &installed);
-  if (!drawState.embeddedFaces) drawState.embeddedFaces.reset(new Gdiplus::PrivateFontCollection());
-  drawState.embeddedFaces->AddMemoryFont(face.data, static_cast<INT>(face.size));
+  return AddFontMemResourceEx(const_cast<void*>(face.data), face.size, nullptr, &installed) && installed > 0;
 }
 
-std::wstring fontFamilyName(const Gdiplus::FontFamily* family) {
-  WCHAR name[LF_FACESIZE] = L"";
-  if (family && family->IsAvailable()) family->GetFamilyName(name, LANG_NEUTRAL);
-  return name;
+FontFace findFontFamily(const wchar_t* name) {
+  LOGFONTW description{};
+  description.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynW(description.lfFaceName, name, LF_FACESIZE);
+  HDC screen = GetDC(nullptr);
+  if (!screen) return {};
+  HFONT font = CreateFontIndirectW(&description);
+  HGDIOBJ previous = SelectObject(screen, font);
+  FontFace face = describeSelectedFace(screen, description.lfFaceName);
+  SelectObject(screen, previous);
+  DeleteObject(font);
+  ReleaseDC(nullptr, screen);
+  return face;
 }
 
-// Wine's lookup by name fails for some families that a collection does list, so walk the list as well.
-static FontFamilyPtr findInCollection(const Gdiplus::FontCollection& collection, const wchar_t* name) {
-  INT count = collection.GetFamilyCount();
-  if (count <= 0) return nullptr;
-  std::vector<Gdiplus::FontFamily> families(static_cast<size_t>(count));
-  INT found = 0;
-  if (collection.GetFamilies(count, families.data(), &found) != Gdiplus::Ok) return nullptr;
-  for (INT i = 0; i < found; ++i)
-    if (_wcsicmp(fontFamilyName(&families[i]).c_str(), name) == 0) return FontFamilyPtr(families[i].Clone());
-  return nullptr;
-}
-
-FontFamilyPtr findFontFamily(const wchar_t* name) {
-  FontFamilyPtr family(new Gdiplus::FontFamily(name));
-  if (family->IsAvailable() && family->GetLastStatus() == Gdiplus::Ok) return family;
-  Gdiplus::InstalledFontCollection installed;
-  if (FontFamilyPtr listed = findInCollection(installed, name)) return listed;
-  if (drawState.embeddedFaces) return findInCollection(*drawState.embeddedFaces, name);
-  return nullptr;
-}
-
-FontFamilyPtr chooseFontFamily(const wchar_t* const* candidates, int count, const wchar_t* fallbackName) {
+FontFace chooseFontFamily(const wchar_t* const* candidates, int count, const wchar_t* fallbackName) {
   for (int i = 0; i < count; ++i)
-    if (FontFamilyPtr family = findFontFamily(candidates[i])) return family;
+    if (FontFace face = findFontFamily(candidates[i])) return face;
   if (fallbackName)
-    if (FontFamilyPtr family = findFontFamily(fallbackName)) return family;
-  // The wrapper's GenericSansSerif() dereferences the null family Wine returns; the flat call can be checked.
-  // GDI+ keeps the generic family itself, so it is fetched once and never freed here.
-  static Gdiplus::GpFontFamily* generic = nullptr;
-  if (!generic) Gdiplus::DllExports::GdipGetGenericFontFamilySansSerif(&generic);
-  WCHAR name[LF_FACESIZE] = L"";
-  if (generic && Gdiplus::DllExports::GdipGetFamilyName(generic, name, LANG_NEUTRAL) == Gdiplus::Ok)
-    if (FontFamilyPtr family = findFontFamily(name)) return family;
-  // Without any of those (Wine has no generic family) any readable face beats an interface without text.
-  if (FontFamilyPtr family = findFontFamily(L"Tahoma")) return family;
-  Gdiplus::InstalledFontCollection installed;
-  Gdiplus::FontFamily first;
-  INT found = 0;
-  if (installed.GetFamilies(1, &first, &found) == Gdiplus::Ok && found == 1) return FontFamilyPtr(first.Clone());
-  return nullptr;
+    if (FontFace face = findFontFamily(fallbackName)) return face;
+  // Microsoft Sans Serif is the generic sans-serif family of Windows (GDI+'s GenericSansSerif); without it (Wine
+  // has none) any readable face beats an interface without text.
+  for (const wchar_t* lastResort : {L"Microsoft Sans Serif", L"Tahoma"})
+    if (FontFace face = findFontFamily(lastResort)) return face;
+  return firstInstalledFamily();
 }

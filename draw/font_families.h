@@ -1,17 +1,15 @@
 #pragma once
-// The embedded TrueType faces and the choice of GDI+ font families.
+// The embedded TrueType faces and the choice of font families, both through GDI.
 #include "draw/draw_state.h"
 
-// Registers an RCDATA TrueType resource for GDI (AddFontMemResourceEx) and for GDI+ (the embedded collection).
-// A missing resource is skipped.
-void registerEmbeddedFont(int resourceId);
+// Registers an RCDATA TrueType resource for this process with AddFontMemResourceEx; false when the resource is
+// missing or GDI takes no face from it.
+bool registerEmbeddedFont(int resourceId);
 
-// The family of that name among the installed fonts or the embedded faces, or null.
-FontFamilyPtr findFontFamily(const wchar_t* name);
+// The family of that name (in any case) among the installed fonts and the embedded faces; none for a name that
+// only a substitute answers to or whose face has no outlines.
+FontFace findFontFamily(const wchar_t* name);
 
-// The first candidate that exists, else the fallback, else a copy of the generic sans-serif family. Wine has no
-// generic family: then Tahoma, else the first installed family, so that there is always some face to draw with.
-FontFamilyPtr chooseFontFamily(const wchar_t* const* candidates, int count, const wchar_t* fallbackName);
-
-// The family's language-neutral name, empty for a null family.
-std::wstring fontFamilyName(const Gdiplus::FontFamily* family);
+// The first candidate that exists, else the fallback, else the generic sans-serif family. Wine has no generic
+// family: then Tahoma, else the first installed family, so that there is always some face to draw with.
+FontFace chooseFontFamily(const wchar_t* const* candidates, int count, const wchar_t* fallbackName);

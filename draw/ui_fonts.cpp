@@ -1,7 +1,5 @@
 #include "draw/ui_fonts.h"
 
-#include <gdiplus.h>
-
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -12,26 +10,28 @@
 #include "draw/text_engine.h"
 #include "library/library_state.h"
 
+const std::array<UiFontSlot, 18> uiFontSlots = {{
+    {&DrawingState::fontTitle, 14.5f, true},
+    {&DrawingState::fontTab, 11, true},
+    {&DrawingState::fontGameTitle, 15, false},
+    {&DrawingState::fontPageButton, 12.5f, true},
+    {&DrawingState::fontEmpty, 13, false},
+    {&DrawingState::fontHeading, 15, true},
+    {&DrawingState::fontCardName, 11, false},
+    {&DrawingState::fontSmall, 9, false},
+    {&DrawingState::fontPopupTitle, 17, true},
+    {&DrawingState::fontBody, 10.5f, false},
+    {&DrawingState::fontError, 10, false},
+    {&DrawingState::fontButton, 11, true},
+    {&DrawingState::fontCaption, 10, false},
+    {&DrawingState::fontEdit, 11, false},
+    {&DrawingState::fontLabel, 10, false},
+    {&DrawingState::fontCreditName, 16, true},
+    {&DrawingState::fontPanelTitle, 13, true},
+    {&DrawingState::fontPanelText, 9.5f, false},
+}};
+
 namespace {
-
-struct FontSlot {
-  HFONT DrawingState::*slot;
-  float points;
-  bool bold;
-};
-
-// In the order the fonts are made.
-const FontSlot fontSlots[] = {
-    {&DrawingState::fontTitle, 14.5f, true},     {&DrawingState::fontTab, 11, true},
-    {&DrawingState::fontGameTitle, 15, false},   {&DrawingState::fontPageButton, 12.5f, true},
-    {&DrawingState::fontEmpty, 13, false},       {&DrawingState::fontHeading, 15, true},
-    {&DrawingState::fontCardName, 11, false},    {&DrawingState::fontSmall, 9, false},
-    {&DrawingState::fontPopupTitle, 17, true},   {&DrawingState::fontBody, 10.5f, false},
-    {&DrawingState::fontError, 10, false},       {&DrawingState::fontButton, 11, true},
-    {&DrawingState::fontCaption, 10, false},     {&DrawingState::fontEdit, 11, false},
-    {&DrawingState::fontLabel, 10, false},       {&DrawingState::fontCreditName, 16, true},
-    {&DrawingState::fontPanelTitle, 13, true},   {&DrawingState::fontPanelText, 9.5f, false},
-};
 
 int CALLBACK collectFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM seen) {
   if (font->lfFaceName[0] != L'@') reinterpret_cast<std::set<std::wstring>*>(seen)->insert(font->lfFaceName);
@@ -44,19 +44,18 @@ float uiFontEmPixels(float points) {
   return std::max(1.0f, float(drawState.dpi) * points / 72.0f);
 }
 
-HFONT createUiFont(const Gdiplus::FontFamily* family, float points, bool bold) {
-  if (!family || !family->IsAvailable()) return nullptr;
-  Gdiplus::Font font(family, uiFontEmPixels(points), bold ? Gdiplus::FontStyleBold : Gdiplus::FontStyleRegular,
-                     Gdiplus::UnitPixel);
-  if (font.GetLastStatus() != Gdiplus::Ok) return nullptr;
-  int height = std::max(1, int(std::ceil(font.GetHeight(float(drawState.dpi)))));
-  std::wstring face = fontFamilyName(family);
-  return CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, 0, face.c_str());
+HFONT createUiFont(const FontFace& face, float points, bool bold) {
+  if (!face) return nullptr;
+  // In single precision, as GDI+ works out a font's height, so that rounding up lands on the same pixel.
+  float lineHeight = float(face.lineSpacing) * uiFontEmPixels(points) / float(face.emSquare);
+  int height = std::max(1, int(std::ceil(lineHeight)));
+  return CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, 0, face.name.c_str());
 }
 
 void createUiFonts() {
-  for (const FontSlot& slot : fontSlots) drawState.*slot.slot = createUiFont(drawState.activeFamily, slot.points, slot.bold);
+  for (const UiFontSlot& slot : uiFontSlots)
+    drawState.*slot.font = createUiFont(drawState.activeFace, slot.points, slot.bold);
 }
 
 HFONT editFieldFont() {
@@ -71,8 +70,8 @@ HFONT editFieldFont() {
 }
 
 void deleteUiFonts() {
-  for (const FontSlot& slot : fontSlots) {
-    HFONT& font = drawState.*slot.slot;
+  for (const UiFontSlot& slot : uiFontSlots) {
+    HFONT& font = drawState.*slot.font;
     releaseFontInstance(font);
     if (font) DeleteObject(font);
     font = nullptr;
@@ -82,15 +81,13 @@ void deleteUiFonts() {
 
 bool switchFontFamily(bool useBuiltIn, const std::wstring& name) {
   if (useBuiltIn) {
-    drawState.activeFamily = drawState.font_comic.get();
-    drawState.chosenFamily.reset();
+    drawState.activeFace = drawState.font_comic;
     libraryState.fontName.clear();
     libraryState.fontIsAuto = true;
   } else {
-    FontFamilyPtr family = findFontFamily(name.c_str());
-    if (!family) return false;
-    drawState.chosenFamily = std::move(family);
-    drawState.activeFamily = drawState.chosenFamily.get();
+    FontFace face = findFontFamily(name.c_str());
+    if (!face) return false;
+    drawState.activeFace = std::move(face);
     libraryState.fontName = name;
     libraryState.fontIsAuto = false;
   }

@@ -2,17 +2,26 @@
 // The eighteen interface fonts, made from the active family, and the user's choice of family.
 #include <windows.h>
 
+#include <array>
 #include <string>
 
-namespace Gdiplus {
-class FontFamily;
-}
+#include "draw/draw_state.h"
+
+// One interface font: where it is kept, its size in points and its weight.
+struct UiFontSlot {
+  HFONT DrawingState::*font;
+  float points;
+  bool bold;
+};
+// In the order the fonts are made.
+extern const std::array<UiFontSlot, 18> uiFontSlots;
 
 // The em size, in pixels at the screen's density, of a font of this many points; at least 1.
 float uiFontEmPixels(float points);
-// A GDI font of the family whose character height is the GDI+ line height of that point size; null for a null
-// family.
-HFONT createUiFont(const Gdiplus::FontFamily* family, float points, bool bold);
+// A GDI font of the family whose character height is its line height at that point size (the line spacing over
+// the em square, rounded up); null for no family.
+HFONT createUiFont(const FontFace& face, float points, bool bold);
+// The interface fonts of activeFace.
 void createUiFonts();
 // The font of the text fields: fontEdit when its family has Chinese characters, else its CJK fallback. EDIT
 // controls draw with one font, and a Latin face would show Chinese names and paths as empty boxes.

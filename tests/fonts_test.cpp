@@ -12,35 +12,28 @@
 #include "draw/ui_fonts.h"
 #include "library/settings_file.h"
 #include "library/stored_files.h"
+#include "resources/resource_ids.h"
 #include "support/test_files.h"
+#include "support/test_fonts.h"
 #include "support/wide_strings.h"
 #include "ui/pages/settings/settings_actions.h"
 
 namespace {
 
-std::wstring faceOf(HFONT font) {
+LOGFONTW descriptionOf(HFONT font) {
   LOGFONTW description{};
   GetObjectW(font, sizeof description, &description);
-  return description.lfFaceName;
+  return description;
 }
 
-std::vector<std::wstring> embeddedFamilyNames() {
-  std::vector<std::wstring> names;
-  if (!app.embeddedFaces) return names;
-  INT count = app.embeddedFaces->GetFamilyCount();
-  std::vector<Gdiplus::FontFamily> families(size_t(std::max(count, 1)));
-  INT found = 0;
-  if (count > 0) app.embeddedFaces->GetFamilies(count, families.data(), &found);
-  for (INT i = 0; i < found; ++i) names.push_back(fontFamilyName(&families[i]));
-  return names;
-}
+std::wstring faceOf(HFONT font) { return descriptionOf(font).lfFaceName; }
 
 // The Chinese family the start-up order picks from those installed (Debian's Wine has WenQuanYi Micro Hei,
 // Windows its own), so that the tests hold wherever they run.
 std::wstring installedCjkFamily() {
   static const std::wstring name = [] {
     chooseStartupFonts();
-    return fontFamilyName(app.font_zh.get());
+    return app.font_zh.name;
   }();
   return name;
 }
@@ -52,9 +45,32 @@ std::wstring lowerCase(std::wstring text) {
 
 }  // namespace
 
+TEST_CASE("finding a family: in any case, never a substitute, never one without outlines") {
+  std::wstring installed = installedCjkFamily(), bitmapOnly = installBitmapOnlyFamily();
+  REQUIRE_FALSE(installed.empty());
+  // GDI does select the raster face by its name: only its missing outlines rule it out.
+  REQUIRE(selectedFaceName(bitmapOnly) == bitmapOnly);
+  struct Case {
+    std::wstring asked;
+    std::wstring found;  // empty: none
+  } cases[] = {
+      {L"comic neue", L"Comic Neue"},
+      {lowerCase(installed), installed},
+      {L"No Such Face", L""},
+      // Only a substitute answers to this name: Microsoft Sans Serif on Windows, Tahoma or another face on Wine.
+      {L"MS Shell Dlg", L""},
+      {bitmapOnly, L""},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.asked);
+    FontFace face = findFontFamily(c.asked.c_str());
+    CHECK(face.name == c.found);
+    CHECK(bool(face) == !c.found.empty());
+  }
+}
+
 TEST_CASE("choosing a family: the first candidate that exists, then the fallback, never none") {
   std::wstring installed = installedCjkFamily(), lower = lowerCase(installed);
-  REQUIRE_FALSE(installed.empty());
   struct Case {
     std::vector<const wchar_t*> candidates;
     const wchar_t* fallback;
@@ -68,23 +84,22 @@ TEST_CASE("choosing a family: the first candidate that exists, then the fallback
   };
   for (const Case& c : cases) {
     CAPTURE(c.candidates[0]);
-    FontFamilyPtr family = chooseFontFamily(c.candidates.data(), int(c.candidates.size()), c.fallback);
-    REQUIRE(family);
-    if (c.chosen) CHECK(fontFamilyName(family.get()) == c.chosen);
+    FontFace face = chooseFontFamily(c.candidates.data(), int(c.candidates.size()), c.fallback);
+    REQUIRE(face);
+    if (c.chosen) CHECK(face.name == c.chosen);
   }
 }
 
-TEST_CASE("the embedded faces reach GDI and GDI+") {
-  std::vector<std::wstring> before = embeddedFamilyNames();
-  registerEmbeddedFont(999);  // no such resource: skipped
-  CHECK(embeddedFamilyNames() == before);
+TEST_CASE("the embedded faces reach GDI") {
+  CHECK_FALSE(registerEmbeddedFont(999));  // no such resource
+  CHECK(registerEmbeddedFont(IDR_FONT_REGULAR));
+  CHECK(registerEmbeddedFont(IDR_FONT_BOLD));
   app.dpi = 96;
   chooseStartupFonts();
-  CHECK(embeddedFamilyNames() == std::vector<std::wstring>{L"Comic Neue"});
-  CHECK(fontFamilyName(app.font_comic.get()) == L"Comic Neue");
-  CHECK(app.activeFamily == app.font_comic.get());
-  CHECK_FALSE(fontFamilyName(app.font_zh.get()).empty());
-  CHECK(std::wstring(app.zhFaceName) == fontFamilyName(app.font_zh.get()));
+  CHECK(app.font_comic.name == L"Comic Neue");
+  CHECK(app.activeFace.name == app.font_comic.name);
+  CHECK_FALSE(app.font_zh.name.empty());
+  CHECK(std::wstring(app.zhFaceName) == app.font_zh.name);
 }
 
 TEST_CASE("the interface fonts are sized from the em size of their points") {
@@ -98,25 +113,65 @@ TEST_CASE("the interface fonts are sized from the em size of their points") {
     CHECK(uiFontEmPixels(c.points) == doctest::Approx(c.em).epsilon(1e-6));
   }
   app.dpi = 96;
+  CHECK(createUiFont(FontFace{}, 11, false) == nullptr);
   createUiFonts();
   REQUIRE(app.fontTab);
-  Gdiplus::Font tab(app.activeFamily, 14.666667f, Gdiplus::FontStyleBold, Gdiplus::UnitPixel);
-  LOGFONTW description{};
-  GetObjectW(app.fontTab, sizeof description, &description);
-  CHECK(description.lfHeight == -int(std::ceil(tab.GetHeight(96.0f))));
-  CHECK(description.lfWeight == FW_BOLD);
-  CHECK(faceOf(app.fontTab) == L"Comic Neue");
-  CHECK(createUiFont(nullptr, 11, false) == nullptr);
   deleteUiFonts();
   CHECK(app.fontTab == nullptr);
   CHECK(app.fontPanelText == nullptr);
+}
+
+// GDI+ once sized every interface font: each must keep the height it had, in the built-in family and in every
+// installed one, or every text box of the window moves.
+TEST_CASE("every interface font keeps the line height GDI+ gave it, in every family and density") {
+  chooseStartupFonts();
+  installBitmapOnlyFamily();
+  app.fontsLoaded = false;
+  enumerateSystemFonts();
+  std::vector<std::wstring> families = app.fonts;
+  families.insert(families.begin(), app.font_comic.name);
+  int compared = 0;
+  for (const std::wstring& family : families) {
+    CAPTURE(family);
+    std::unique_ptr<Gdiplus::FontFamily> reference = gdiplusFamily(family);
+    FontFace face = findFontFamily(family.c_str());
+    // The same families are found as GDI+ found.
+    REQUIRE(bool(face) == bool(reference));
+    if (!face) continue;
+    CHECK(face.name == family);
+    app.activeFace = face;
+    for (int dpi : {96, 144}) {
+      CAPTURE(dpi);
+      app.dpi = dpi;
+      createUiFonts();
+      for (const UiFontSlot& slot : uiFontSlots) {
+        CAPTURE(slot.points);
+        CAPTURE(slot.bold);
+        Gdiplus::Font expected(reference.get(), uiFontEmPixels(slot.points),
+                               slot.bold ? Gdiplus::FontStyleBold : Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
+        REQUIRE(expected.GetLastStatus() == Gdiplus::Ok);
+        LOGFONTW made = descriptionOf(app.*slot.font);
+        CHECK(made.lfHeight == -int(std::ceil(expected.GetHeight(float(dpi)))));
+        CHECK(made.lfWeight == (slot.bold ? FW_BOLD : FW_NORMAL));
+        CHECK(std::wstring(made.lfFaceName) == family);
+        ++compared;
+      }
+      deleteUiFonts();
+    }
+  }
+  // The built-in face, the Chinese family and the families only a walk of GDI+'s list finds were all compared.
+  CHECK(std::count(families.begin(), families.end(), installedCjkFamily()) == 1);
+  CHECK(std::count(families.begin(), families.end(), familyFoundOnlyByWalking()) == 1);
+  CHECK(compared >= 3 * 2 * int(uiFontSlots.size()));
+  app.dpi = 96;
+  app.activeFace = app.font_comic;
 }
 
 TEST_CASE("the font choice") {
   installLayerHooks();
   resetState();
   clearDataFolder();
-  app.activeFamily = app.font_comic.get();
+  app.activeFace = app.font_comic;
   createUiFonts();
 
   SUBCASE("a family that is not installed changes nothing and saves nothing") {

@@ -7,7 +7,6 @@
 
 #include "app/app_state.h"
 #include "app/startup.h"
-#include "draw/font_families.h"
 #include "draw/font_instances.h"
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
@@ -72,8 +71,8 @@ std::vector<std::wstring> runTexts(const std::vector<FontRun>& runs) {
 
 TEST_CASE("the interface fonts come from the embedded face, and Chinese from the CJK face") {
   useInterfaceFonts();
-  CHECK(fontFamilyName(app.font_comic.get()) == L"Comic Neue");
-  CHECK(std::wstring(app.zhFaceName) == fontFamilyName(app.font_zh.get()));
+  CHECK(app.font_comic.name == L"Comic Neue");
+  CHECK(std::wstring(app.zhFaceName) == app.font_zh.name);
   REQUIRE(app.fontTab);
   LOGFONTW tab{};
   GetObjectW(app.fontTab, sizeof tab, &tab);
@@ -346,7 +345,7 @@ TEST_CASE("a new font is laid out anew: after a family switch, and when it takes
   Canvas builtIn(240, 200, PixelFormat32bppRGB), chosen(240, 200, PixelFormat32bppRGB);
   drawText(builtIn.graphics, text, app.fontBody, box, black, centredLine);
   // The CJK family covers the whole text, so it is drawn in one font where the built-in face needed two.
-  REQUIRE(switchFontFamily(false, fontFamilyName(app.font_zh.get())));
+  REQUIRE(switchFontFamily(false, app.font_zh.name));
   drawText(chosen.graphics, text, app.fontBody, box, black, centredLine);
   CHECK_FALSE(samePixels(builtIn, chosen));
   CHECK(drawsAsMeasured(text, app.fontBody, box, centredLine));
