@@ -150,9 +150,10 @@ void editorPresets(HWND window, const StartupOptions& options) {
   }
 }
 
-// Freezes a page transition at phase thousandths of its run: started by the repaint, then set back.
+// Freezes a page transition at phase thousandths of its run: the one a click began, or else one begun here;
+// started by the repaint, then set back.
 void freezeTransition(HWND window, int phase) {
-  beginPageTransition();
+  if (!app.anim.pending && !app.anim.active) beginPageTransition();
   repaintNow(window);
   app.anim.startTick = GetTickCount() - DWORD(260LL * phase / 1000);
 }

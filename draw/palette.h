@@ -22,6 +22,7 @@ constexpr uint32_t accentLabelColor = 0xFF3274C8;
 constexpr uint32_t cardBorderColor = 0xFFE2E8EF;  // cards and picture frames
 constexpr uint32_t cardFaceColor = 0xFFF6F9FC;
 constexpr uint32_t fieldBorderColor = 0xFFC7D0DA;  // text fields and check boxes
+constexpr uint32_t fieldTextColor = 0xFF30363C;    // what a text field holds
 constexpr uint32_t pictureWellColor = 0xFFF4F7FA;  // behind a picture that may not fill its box
 constexpr uint32_t pictureVeilColor = 0x9612161C;  // over a picture the pointer is on, under its caption
 constexpr uint32_t scrollTrackColor = 0xFFE8EDF3;

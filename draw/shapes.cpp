@@ -44,8 +44,12 @@ void fillRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_
 }
 
 void strokeRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_t colour, float penWidth) {
-  float x = box.x, y = box.y, w = box.w, h = box.h;
-  float d = std::min({2 * r, w, h});
+  // The pen runs along the inside of the box, so on a box of whole pixels a pen of whole pixels covers whole
+  // pixels: a one-pixel outline is one pixel at full strength, not two at half.
+  float inset = penWidth / 2;
+  float x = box.x + inset, y = box.y + inset, w = box.w - penWidth, h = box.h - penWidth;
+  if (w <= 0 || h <= 0) return;
+  float d = std::min({2 * std::max(r - inset, 0.0f), w, h});
   float topEdge[4] = {x, y, x + w, y};
   RasterShape shape = d <= 1 ? polylineShape(topEdge, 2, penWidth) : roundedOutlineShape(x, y, w, h, d / 2, penWidth);
   if (fillOnPixels(graphics, shape, colour)) return;

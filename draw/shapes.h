@@ -15,7 +15,8 @@ class Graphics;
 // The box with corners of radius r (clamped to half the width and height, so r >= h / 2 gives a pill);
 // a plain rectangle when the corner diameter is 1 or less.
 void fillRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_t colour);
-// The outline of the same shape, the pen centred on it; only the top edge when the corner diameter is 1 or less.
+// The outline of the same shape, the pen inside the box with its outer edge on the box's edge (so the fill of the
+// same box does not show beyond it); only the top edge when the corner diameter is 1 or less.
 void strokeRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_t colour, float penWidth);
 // Straight strokes with flat ends, the pen centred on the line; a polyline's corners are joined.
 void drawLine(Gdiplus::Graphics& graphics, float x1, float y1, float x2, float y2, uint32_t colour, float penWidth);

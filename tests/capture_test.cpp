@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -543,4 +544,52 @@ TEST_CASE("the Settings and credits pages as captured at the screen's density") 
     CHECK(shot.pixel(scaled(10), scaled(300)) == 0xFFD9D9D9);  // the Launch page's left column
   }
   CHECK(dataFolderListing().empty());
+}
+
+namespace {
+
+// The longest stretch of one row of the picture in exactly the colour: a one-pixel outline drawn across pixel
+// edges has none, its colour spread over two rows at half strength.
+int longestRunOf(const Capture& shot, uint32_t colour) {
+  int longest = 0;
+  int width = int(shot.picture->GetWidth()), height = int(shot.picture->GetHeight());
+  for (int y = 0; y < height; ++y)
+    for (int x = 0, run = 0; x < width; ++x) {
+      run = shot.pixel(x, y) == colour ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+  return longest;
+}
+
+}  // namespace
+
+TEST_CASE("one-pixel outlines are one pixel in their colour, and the tab strip has no pale edge") {
+  clearDataFolder();
+  Capture missingFile = capture(L"--demo 1 --detail 1"), cards = capture(L"--page 1 --demo 1");
+  REQUIRE(missingFile.picture);
+  REQUIRE(cards.picture);
+  CHECK(longestRunOf(missingFile, 0xFFE0453C) > scaled(300));  // the file field's red frame
+  CHECK(longestRunOf(cards, 0xFFE2E8EF) > scaled(600));        // a card's outline
+  for (const Capture* shot : {&missingFile, &cards})
+    for (int y = scaled(560); y < scaled(580); ++y) {
+      CAPTURE(y);
+      CHECK(shot->pixel(0, y) == shot->pixel(1, y));
+    }
+}
+
+TEST_CASE("Manage Game goes from the Launch page straight to the editor, never by the card list") {
+  clearDataFolder();
+  // The Manage page's Add Game button, green where the editor has nothing.
+  int buttonX = scaled(610), buttonY = scaled(66), buttonW = scaled(110), buttonH = scaled(30);
+  Capture list = capture(L"--page 1 --demo 1");
+  REQUIRE(list.picture);
+  REQUIRE(pixelsNear(list, buttonX, buttonY, buttonW, buttonH, 0xFF298C4A) > 100);
+  std::wstring manageGame = L"--demo 1 --cx " + std::to_wstring(scaled(168)) + L" --cy " + std::to_wstring(scaled(455));
+  for (int phase : {0, 150, 400, 700, 1000}) {
+    CAPTURE(phase);
+    Capture frame = capture(manageGame + L" --phase " + std::to_wstring(phase));
+    REQUIRE(frame.picture);
+    CHECK(frame.dumped(L"page") == L"1");
+    CHECK(pixelsNear(frame, buttonX, buttonY, buttonW, buttonH, 0xFF298C4A, 120) == 0);
+  }
 }

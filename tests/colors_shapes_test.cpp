@@ -1,9 +1,12 @@
 // Scaling and colour derivations as tables of known values, and the rounded shapes by pixel probes.
 #include <doctest/doctest.h>
 
+#include <utility>
+
 #include "draw/colors.h"
 #include "draw/scale.h"
 #include "draw/shapes.h"
+#include "draw/surface.h"
 #include "support/canvas.h"
 #include "support/wide_strings.h"
 
@@ -51,7 +54,7 @@ TEST_CASE("colours derived from the theme") {
 }
 
 TEST_CASE("rounded fills and outlines, probed pixel by pixel") {
-  const uint32_t red = 0xFFFF0000;
+  const uint32_t red = 0xFFFF0000, white = 0xFFFFFFFF;
   SUBCASE("a radius of half the height gives a pill, and a larger radius is clamped to it") {
     for (float radius : {20.0f, 100.0f}) {
       CAPTURE(radius);
@@ -78,22 +81,32 @@ TEST_CASE("rounded fills and outlines, probed pixel by pixel") {
     CHECK(canvas.alpha(30, 61) == 0);
   }
   SUBCASE("an outline with no corner draws only its top edge") {
-    Canvas canvas(100, 60);
+    Canvas canvas(100, 60, PixelFormat32bppRGB);
+    SurfaceScope surface(canvas.graphics, canvas.bitmap);
+    canvas.graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
     strokeRoundRect(canvas.graphics, Box(10, 10, 60, 30), 0, red, 1);
-    CHECK(canvas.alpha(40, 10) > 0);
-    CHECK(canvas.alpha(40, 39) == 0);  // bottom
-    CHECK(canvas.alpha(10, 25) == 0);  // left
-    CHECK(canvas.alpha(70, 25) == 0);  // right
+    CHECK(canvas.pixel(40, 10) == red);
+    for (auto [x, y] : {std::pair{40, 11}, {40, 39}, {10, 25}, {69, 25}})
+      CHECK(canvas.pixel(x, y) == white);  // below it, the bottom, left and right
   }
-  SUBCASE("a rounded outline goes all the way round, leaving the inside empty") {
-    Canvas canvas(100, 60);
-    strokeRoundRect(canvas.graphics, Box(10, 10, 60, 30), 8, red, 2);
-    CHECK(canvas.alpha(40, 10) > 0);
-    CHECK(canvas.alpha(40, 40) > 0);
-    CHECK(canvas.alpha(10, 25) > 0);
-    CHECK(canvas.alpha(70, 25) > 0);
-    CHECK(canvas.alpha(40, 25) == 0);
-    CHECK(canvas.alpha(10, 10) == 0);  // the corner is cut
+  SUBCASE("a rounded outline goes all the way round inside its box, one crisp pixel per pixel of pen") {
+    for (float pen : {1.0f, 2.0f, 3.0f}) {
+      CAPTURE(pen);
+      // As the painters draw: into the frame's own RGB pixels, pixel centres at half coordinates.
+      Canvas canvas(100, 60, PixelFormat32bppRGB);
+      SurfaceScope surface(canvas.graphics, canvas.bitmap);
+      canvas.graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
+      canvas.graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+      strokeRoundRect(canvas.graphics, Box(10, 10, 60, 30), 8, red, pen);
+      for (int depth = 0; depth < int(pen); ++depth) {
+        CHECK(canvas.pixel(40, 10 + depth) == red);
+        CHECK(canvas.pixel(40, 39 - depth) == red);
+        CHECK(canvas.pixel(10 + depth, 25) == red);
+        CHECK(canvas.pixel(69 - depth, 25) == red);
+      }
+      for (auto [x, y] : {std::pair{40, 9}, {40, 40}, {9, 25}, {70, 25}, {40, 10 + int(pen)}, {10, 10}})
+        CHECK(canvas.pixel(x, y) == white);  // outside, inside, and the cut corner
+    }
   }
   SUBCASE("the upload sign: shaft, barbs and tray") {
     Canvas canvas(96, 96);

@@ -6,6 +6,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "app/app_state.h"
@@ -578,7 +579,40 @@ TEST_CASE("under a popup the fields take no typing, keys or clicks, and are dimm
   closeEditorWindow();
 }
 
-TEST_CASE("the fields follow their frames; the smallest window keeps the bottom row clear of them") {
+TEST_CASE("a page transition moves the fields with the page: hidden, painted in it, back with focus and selection") {
+  HWND window = openEditorWindow();
+  app.quietMode = false;
+  SetForegroundWindow(window);
+  auto dark = [](uint32_t colour) { return channel(colour, 16) < 0x90 && channel(colour, 8) < 0x90; };
+  openDetailEditor(0, false);
+  UpdateWindow(window);
+  REQUIRE(app.anim.active);
+  CHECK_FALSE(IsWindowVisible(app.nameEdit));
+  CHECK_FALSE(IsWindowVisible(app.pathEdit));
+  Picture moving = paintedWindow();
+  CHECK(countPixels(*moving, element(DetailNameField), dark) > 20);  // "旧名字" in the frame
+  stopAnimation();
+  UpdateWindow(window);
+  CHECK(IsWindowVisible(app.nameEdit));
+  CHECK(GetFocus() == app.nameEdit);
+  CHECK(countPixels(*paintedWindow(), element(DetailNameField), dark) == 0);  // the field draws its own text
+
+  SetFocus(app.pathEdit);
+  SendMessageW(app.pathEdit, EM_SETSEL, 2, 5);
+  beginPageTransition();
+  UpdateWindow(window);
+  CHECK_FALSE(IsWindowVisible(app.pathEdit));
+  stopAnimation();
+  UpdateWindow(window);
+  CHECK(GetFocus() == app.pathEdit);
+  DWORD start = 0, end = 0;
+  SendMessageW(app.pathEdit, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+  CHECK(start == 2);
+  CHECK(end == 5);
+  closeEditorWindow();
+}
+
+TEST_CASE("the fields follow their frames, centred in them; the smallest window keeps the bottom row clear of them") {
   HWND window = openEditorWindow();
   openDetailEditor(0, false);
   for (SIZE size : {SIZE{900, 600}, SIZE{700, 480}, SIZE{1100, 800}}) {
@@ -595,9 +629,10 @@ TEST_CASE("the fields follow their frames; the smallest window keeps the bottom 
       MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&at), 2);
       Box frame = element(p.frame);
       CHECK(at.left == int(frame.x) + 1);
-      CHECK(at.top == int(frame.y) + 1);
       CHECK(at.right - at.left == int(frame.w) - 2);
-      CHECK(at.bottom - at.top == int(frame.h) - 2);
+      // One line of text high, centred: the text sits in the frame's middle, not at its top.
+      CHECK(at.bottom - at.top < int(frame.h) - 8);
+      CHECK(std::abs((at.top - int(frame.y)) - (int(frame.bottom()) - at.bottom)) <= 1);
     }
   }
   MINMAXINFO limits{};

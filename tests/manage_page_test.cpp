@@ -17,6 +17,7 @@
 #include "support/wide_strings.h"
 #include "ui/base/frame_layout.h"
 #include "ui/base/selection.h"
+#include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/manage/manage_layout.h"
 #include "ui/popup/modal_layout.h"
 #include "ui/popup/popup_input.h"
@@ -346,5 +347,32 @@ TEST_CASE("the scroll bar and the empty list as painted") {
     CHECK(ink > 50);
     CHECK(shot.inked(middle, 0xFFFFFFFF) == ink);
   }
+  closeMainWindow();
+}
+
+TEST_CASE("the hover follows the content under a resting pointer, and the dead tabs show none") {
+  HWND window = openManagePage(30);
+  // The pointer really rests over the window: on screen, above everything else.
+  SetWindowPos(window, HWND_TOPMOST, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+  UpdateWindow(window);
+  ManageLayout list = manageLayout(currentFrame());
+  Point card = centreOf(list.card(2, 0));
+  SetCursorPos(100 + card.x, 100 + card.y);
+  SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(card.x, card.y));
+  CHECK(app.hoverCard == 2);
+  // One notch down moves the list by less than a card: the pointer now rests on the next one.
+  SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(100 + card.x, 100 + card.y));
+  REQUIRE(app.manageScroll > 0);
+  UpdateWindow(window);
+  CHECK(app.hoverCard == hitCard(card.x, card.y));
+  CHECK(app.hoverCard != 2);
+
+  // With the editor open the tabs do nothing, so the pointer over one lights nothing.
+  openDetailEditor(0, false);
+  Box tab = app.tabRects[Launch];
+  SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(int(tab.x + tab.w / 2), int(tab.y + tab.h / 2)));
+  CHECK(app.hoverTab == -1);
+  closeDetailEditor();
+  SetWindowPos(window, HWND_NOTOPMOST, -4000, -4000, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
   closeMainWindow();
 }

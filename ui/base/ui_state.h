@@ -94,6 +94,11 @@ struct UiState {
   // The editor's text fields: system EDIT controls, children of the main window, made on the first opening.
   HWND nameEdit = nullptr, pathEdit = nullptr, argsEdit = nullptr;
   WNDPROC editBaseProc = nullptr;  // the system EDIT procedure they were subclassed from
+  // While a transition moves the page the fields are hidden and their text is painted in the frame, so it fades
+  // and slides with the page; the field that had the focus gets it back, with its selection, when they show.
+  bool fieldsInFrame = false;
+  HWND fieldFocus = nullptr;
+  DWORD fieldSelStart = 0, fieldSelEnd = 0;
   bool creditsOpen = false;  // the credits replace the Settings page
   bool fontDrop = false;     // the Settings page's font list is open
   int fontScroll = 0;        // its first visible row

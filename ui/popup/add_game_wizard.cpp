@@ -1,3 +1,4 @@
+#include "ui/base/edit_placement.h"
 #include "ui/popup/add_game_wizard.h"
 
 #include <windows.h>
@@ -154,9 +155,7 @@ void openAddGameWizard() {
 void placeWizardEdit(const ModalLayout& layout) {
   if (!popup.edit) return;
   const Box& box = layout.input;
-  int inset = dpiScale(12), insetY = dpiScale(8);
-  SetWindowPos(popup.edit, nullptr, int(box.x) + inset, int(box.y) + insetY, std::max(10, int(box.w) - 2 * inset),
-               std::max(10, int(box.h) - 2 * insetY), SWP_NOZORDER | SWP_NOACTIVATE);
+  placeEditInFrame(popup.edit, box, dpiScale(12));
   if (popup.wizardStep == 2) {
     ShowWindow(popup.edit, SW_HIDE);
     return;

@@ -1,3 +1,4 @@
+#include "ui/base/edit_placement.h"
 #include "ui/popup/popup_input.h"
 
 #include <windowsx.h>
@@ -42,6 +43,8 @@ void onPopupPress(HWND window, int x, int y) {
     repaintPopup();
   }
   if (code >= 0 || popup.pickerPressed) SetCapture(window);
+  else if (popup.edit && currentModalLayout().input.contains(float(x), float(y)))
+    focusEditFromFrame(popup.edit);
 }
 
 void onPopupRelease(int x, int y) {

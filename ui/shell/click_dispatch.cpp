@@ -8,6 +8,7 @@
 #include "ui/base/scroll_bar.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/credits/credits_page.h"
+#include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/pages/editor/detail_layout.h"
 #include "ui/pages/launch/launch_column.h"
 #include "ui/pages/launch/process_panel.h"
@@ -81,7 +82,7 @@ bool pressListScrollBar(int x, int y) {
 void pressAt(HWND window, int x, int y) {
   if (press(uiState.pressTitle, hitTitleButtons(x, y))) return;
   if (uiState.detailOpen) {
-    press(uiState.pressDetail, hitDetail(x, y));
+    if (!press(uiState.pressDetail, hitDetail(x, y))) focusDetailFieldAt(x, y);
     return;
   }
   if (y < currentFrame().titleHeight) return dragWindow(window);

@@ -109,9 +109,7 @@ void paintBottomStrip(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   ++uiState.tabDraws;
   float top = float(frame.tabStripTop());
   fillRoundRect(graphics, Box(0, top, float(frame.width), float(frame.tabStripHeight)), 0, theme());
-  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
   fillRoundRect(graphics, Box(0, top, float(frame.width), float(dpiScale(1))), 0, shadeColor(theme(), -0.22f));
-  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
   if (!drawState.fontTab) return;
   if (uiState.selMode) paintToolbar(graphics, frame);
   else paintTabs(graphics, frame);
@@ -157,10 +155,8 @@ void paintAnimationFrame(Gdiplus::Graphics& graphics, const FrameLayout& frame) 
   fillRoundRect(graphics, Box(0, 0, float(frame.width), float(frame.height)), 0, backgroundColor);
   if (anim.pageMode) {
     // The new page is painted live under the rising copy of itself.
-    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
     paintPageContent(graphics, frame);
     paintTitleBar(graphics, frame);
-    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
     paintBottomStrip(graphics, frame);
   } else {
     fillRoundRect(graphics, Box(0, 0, float(frame.width), float(frame.titleHeight)), 0, theme());
@@ -177,20 +173,18 @@ void paintAnimationFrame(Gdiplus::Graphics& graphics, const FrameLayout& frame) 
 
 void paintFrame(Gdiplus::Graphics& graphics, int width, int height) {
   graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
+  // Pixel centres at half coordinates: a box on whole pixels covers exactly its pixels.
+  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
   graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
   FrameLayout frame = frameLayout(width, height);
   if (uiState.anim.active && uiState.anim.snapshot) {
     paintAnimationFrame(graphics, frame);
     return;
   }
-  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
   fillRoundRect(graphics, Box(0, 0, float(width), float(height)), 0, backgroundColor);
   paintPageContent(graphics, frame);
   paintTitleBar(graphics, frame);
-  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
   paintBottomStrip(graphics, frame);
-  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
   paintToast(graphics, frame);
   if (uiState.modal) fillRoundRect(graphics, Box(0, 0, float(width), float(height)), 0, 0x80000000);
 }

@@ -104,6 +104,8 @@ bool onCommand(WPARAM wParam) {
 }
 
 void onPaint(HWND window) {
+  // Before the paint starts: a field hidden inside it would leave its place to the next paint.
+  showTransitionFields();
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
   if (dc) paintWindowInto(dc);
@@ -122,6 +124,8 @@ void onGetMinMaxInfo(LPARAM lParam) {
 // WM_PAINT and the print requests all come here, so a printed window shows exactly what the screen shows.
 void paintWindowInto(HDC target) {
   int width = uiState.clientWidth, height = uiState.clientHeight;
+  refreshHover(uiState.mainWindow);
+  showTransitionFields();
   startPendingTransition(width, height);
   paintBuffered(uiState.backBuffer, width, height, target,
                 [&](Gdiplus::Graphics& surface) { paintFrame(surface, width, height); });

@@ -28,7 +28,8 @@ int UiState::* const hoverFields[] = {&UiState::hoverTitle,  &UiState::hoverTab,
 constexpr size_t hoverCount = std::size(hoverFields);
 
 void hoverValuesAt(int x, int y, int values[hoverCount]) {
-  bool strip = inTabStrip(y);
+  // The tabs do nothing while the editor is open, so they show no hover either.
+  bool strip = inTabStrip(y) && !uiState.detailOpen;
   int tab = strip ? hitTab(x, y) : -1;
   values[0] = hitTitleButtons(x, y);
   values[1] = tab;
@@ -70,6 +71,16 @@ void trackLeave(HWND window) {
   if (TrackMouseEvent(&track)) uiState.mouseTracked = wanted;
 }
 
+// Stores the hover of every element at the point; true when any of it changed.
+bool takeHoverAt(int x, int y) {
+  int values[hoverCount];
+  hoverValuesAt(x, y, values);
+  bool changed = false;
+  for (size_t i = 0; i < hoverCount; ++i) changed |= uiState.*hoverFields[i] != values[i];
+  for (size_t i = 0; i < hoverCount; ++i) uiState.*hoverFields[i] = values[i];
+  return changed;
+}
+
 void dragStep(ScrollDrag& drag, int& scroll, int y, WPARAM buttons) {
   // Without the button down the release was lost somewhere: the thumb must not follow the pointer.
   if (!(buttons & MK_LBUTTON)) drag.active = false;
@@ -105,14 +116,17 @@ void onMouseMove(HWND window, int x, int y, WPARAM buttons) {
       repaintMainWindow();
     }
   }
-  int values[hoverCount];
-  hoverValuesAt(x, y, values);
-  bool changed = false;
-  for (size_t i = 0; i < hoverCount; ++i) changed |= uiState.*hoverFields[i] != values[i];
-  if (changed) {
-    for (size_t i = 0; i < hoverCount; ++i) uiState.*hoverFields[i] = values[i];
-    repaintMainWindow();
-  }
+  if (takeHoverAt(x, y)) repaintMainWindow();
+  trackLeave(window);
+}
+
+void refreshHover(HWND window) {
+  if (uiState.modal || uiState.procDrag.active || uiState.manageDrag.active) return;
+  POINT at;
+  if (!GetCursorPos(&at) || WindowFromPoint(at) != window) return;
+  ScreenToClient(window, &at);
+  if (uiState.page == Settings && uiState.creditsOpen) uiState.hoverCredits = hitCredits(at.x, at.y);
+  takeHoverAt(at.x, at.y);
   trackLeave(window);
 }
 

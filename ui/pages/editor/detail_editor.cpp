@@ -140,10 +140,9 @@ void openDetailEditor(int index, bool fromLaunch) {
   setFieldText(uiState.pathEdit, game.path);
   setFieldText(uiState.argsEdit, game.args);
   placeDetailFields();
+  // From the Launch page the switch to the Manage page has begun the transition already.
+  if (!fromLaunch && !libraryState.quietMode) beginPageTransition();
   showDetailFields(true);
   repaintMainWindow();
-  if (libraryState.quietMode) return;
-  // From the Launch page the switch to the Manage page has played the transition already.
-  if (!fromLaunch) beginPageTransition();
-  if (uiState.nameEdit) SetFocus(uiState.nameEdit);
+  if (!libraryState.quietMode) focusDetailField(uiState.nameEdit);
 }

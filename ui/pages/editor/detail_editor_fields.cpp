@@ -1,3 +1,4 @@
+#include "draw/palette.h"
 #include "ui/pages/editor/detail_editor_fields.h"
 
 #include <vector>
@@ -6,6 +7,7 @@
 #include "draw/scale.h"
 #include "draw/ui_fonts.h"
 #include "resources/resource_ids.h"
+#include "ui/base/edit_placement.h"
 #include "ui/base/frame_layout.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor.h"
@@ -74,15 +76,83 @@ void placeDetailFields() {
   DetailLayout layout = detailLayout(currentFrame());
   for (const Field& f : fields) {
     const Box& frame = layout.elements[f.frame];
-    if (HWND field = uiState.*f.handle)
-      SetWindowPos(field, nullptr, int(frame.x) + 1, int(frame.y) + 1, int(frame.w) - 2, int(frame.h) - 2,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+    placeEditInFrame(uiState.*f.handle, frame, 1);
   }
 }
 
-void showDetailFields(bool visible) {
+namespace {
+
+bool transitionMoving() { return uiState.anim.active || uiState.anim.pending; }
+
+void setFieldsShown(bool shown) {
   for (const Field& f : fields)
-    if (HWND field = uiState.*f.handle) ShowWindow(field, visible ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (HWND field = uiState.*f.handle) ShowWindow(field, shown ? SW_SHOWNOACTIVATE : SW_HIDE);
+}
+
+}  // namespace
+
+void showDetailFields(bool visible) {
+  uiState.fieldsInFrame = visible && transitionMoving();
+  uiState.fieldFocus = nullptr;
+  setFieldsShown(visible && !uiState.fieldsInFrame);
+}
+
+void showTransitionFields() {
+  bool inFrame = uiState.detailOpen && transitionMoving();
+  if (inFrame == uiState.fieldsInFrame) return;
+  if (inFrame) {
+    // Hiding the focused field hands the focus to the main window.
+    HWND focus = nullptr;
+    for (const Field& f : fields)
+      if (GetFocus() == uiState.*f.handle) focus = GetFocus();
+    setFieldsShown(false);
+    uiState.fieldsInFrame = true;
+    uiState.fieldFocus = nullptr;
+    if (focus) focusDetailField(focus);
+    return;
+  }
+  uiState.fieldsInFrame = false;
+  setFieldsShown(true);
+  if (HWND field = uiState.fieldFocus) {
+    SetFocus(field);
+    SendMessageW(field, EM_SETSEL, uiState.fieldSelStart, uiState.fieldSelEnd);
+  }
+  uiState.fieldFocus = nullptr;
+}
+
+void focusDetailField(HWND field) {
+  if (!field) return;
+  if (!uiState.fieldsInFrame) {
+    SetFocus(field);
+    return;
+  }
+  uiState.fieldFocus = field;
+  SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&uiState.fieldSelStart),
+               reinterpret_cast<LPARAM>(&uiState.fieldSelEnd));
+}
+
+std::vector<PaintedField> paintedFieldText() {
+  std::vector<PaintedField> painted;
+  DetailLayout layout = detailLayout(currentFrame());
+  for (const Field& f : fields) {
+    HWND field = uiState.*f.handle;
+    if (!field) continue;
+    RECT rect = editRectInFrame(field, layout.elements[f.frame], 1);
+    DWORD margins = DWORD(SendMessageW(field, EM_GETMARGINS, 0, 0));
+    float left = float(rect.left + LOWORD(margins)), right = float(rect.right - HIWORD(margins));
+    painted.push_back({Box(left, float(rect.top), right - left, float(rect.bottom - rect.top)), fieldText(field)});
+  }
+  return painted;
+}
+
+bool focusDetailFieldAt(int x, int y) {
+  DetailLayout layout = detailLayout(currentFrame());
+  for (const Field& f : fields)
+    if (layout.elements[f.frame].contains(float(x), float(y))) {
+      focusEditFromFrame(uiState.*f.handle);
+      return true;
+    }
+  return false;
 }
 
 void forgetDetailFields() {
@@ -109,7 +179,8 @@ void detailFieldChanged() {
 
 LRESULT detailFieldColours(HDC dc) {
   bool dimmed = uiState.modal;
-  SetTextColor(dc, dimmed ? RGB(0x18, 0x1B, 0x1E) : RGB(0x30, 0x36, 0x3C));
+  SetTextColor(dc, dimmed ? RGB(0x18, 0x1B, 0x1E)
+                          : RGB(fieldTextColor >> 16 & 0xFF, fieldTextColor >> 8 & 0xFF, fieldTextColor & 0xFF));
   SetBkColor(dc, dimmed ? RGB(0x80, 0x80, 0x80) : RGB(0xFF, 0xFF, 0xFF));
   HBRUSH brush = dimmed ? uiState.editBrushDimmed : uiState.editBrushNormal;
   return reinterpret_cast<LRESULT>(brush ? brush : GetStockObject(WHITE_BRUSH));

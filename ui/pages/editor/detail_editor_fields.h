@@ -5,13 +5,30 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
+
+#include "draw/box.h"
 
 // Makes the fields that do not exist yet and gives all of them the current edit font and margins (the
 // interface fonts are remade when the user picks another family).
 void prepareDetailFields();
-// Puts each field on its frame, one pixel inside it, at the current client size.
+// Puts each field in its frame at the current client size: one line high, centred, one pixel in from the sides.
 void placeDetailFields();
+// Shown fields stay hidden while a transition runs: showTransitionFields shows them when it ends.
 void showDetailFields(bool visible);
+// Hides the open editor's fields while a page transition is pending or running (their text is then painted in the
+// frame, see paintedFieldText) and shows them again when it is over, the focus and selection where they were.
+void showTransitionFields();
+// Gives a field the focus, or, while the fields are painted in the frame, the focus they get back when they show.
+void focusDetailField(HWND field);
+// The fields painted in the frame: each field's control rectangle with its left margin taken off, and its text.
+struct PaintedField {
+  Box box;
+  std::wstring text;
+};
+std::vector<PaintedField> paintedFieldText();
+// A press on a field's frame around its control gives that field the focus; false off the frames.
+bool focusDetailFieldAt(int x, int y);
 // The main window is being destroyed, and its child windows with it.
 void forgetDetailFields();
 

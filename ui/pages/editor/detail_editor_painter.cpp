@@ -1,3 +1,5 @@
+#include "draw/ui_fonts.h"
+#include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/pages/editor/detail_editor_painter.h"
 
 #include <windows.h>
@@ -73,6 +75,9 @@ void paintDetailEditor(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
     fill(graphics, e[field], 6, whiteColor);
     outline(graphics, e[field], 6, wrong ? errorColor : fieldBorderColor, 1);
   }
+  if (uiState.fieldsInFrame)
+    for (const PaintedField& field : paintedFieldText())
+      drawText(graphics, field.text.c_str(), editFieldFont(), field.box, fieldTextColor, leftLine | DT_NOPREFIX);
 
   fill(graphics, e[DetailBrowse], 8, stateFill(DetailBrowseButton, plainButtonColors));
   drawText(graphics, L"浏览", drawState.fontButton, e[DetailBrowse], plainLabelColor, centredLine);
