@@ -84,6 +84,7 @@ LaunchResult launchGame(int index) {
   tracked.process = created.hProcess;
   tracked.gameIndex = index;
   tracked.gameName = game.name;
+  tracked.gamePath = game.path;
   processState.trackedProcesses.push_back(std::move(tracked));
   scanProcesses();
   return LaunchResult::Started;

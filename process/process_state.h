@@ -15,6 +15,7 @@ struct TrackedProcess {
   HANDLE process = nullptr;
   int gameIndex = -1;        // position in the library at launch time, not updated later
   std::wstring gameName;     // display name at launch time
+  std::wstring gamePath;     // the executable started, which tells its entry even after the list changed
   bool killedByLauncher = false;  // ended by the stop button: never reported as a crash
 };
 

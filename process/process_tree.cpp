@@ -127,6 +127,14 @@ std::vector<DWORD> endProcessTree(const ProcessQueries& system, DWORD root, uint
   return ended;
 }
 
+std::vector<DWORD> liveProcessTree(DWORD pid) {
+  OpenedProcesses opened;
+  ProcessQueries system = liveQueries(opened);
+  std::vector<DWORD> tree = processTreeOf(pid, system.snapshot(), system.startTime, system.now());
+  for (const auto& entry : opened.handles) CloseHandle(entry.second);
+  return tree;
+}
+
 bool terminateProcessTree(DWORD pid, uint64_t expectedStart) {
   OpenedProcesses opened;
   std::vector<DWORD> ended = endProcessTree(liveQueries(opened), pid, expectedStart);

@@ -49,6 +49,9 @@ constexpr int maxTreeWalks = 4;
 // to maxTreeWalks in all) for children started while it was being ended, until a walk finds no new process.
 std::vector<DWORD> endProcessTree(const ProcessQueries& system, DWORD root, uint64_t expectedStart);
 
+// The running process and every process it started that still runs, root first; just the root when the
+// system's list cannot be read, nothing when the root has ended.
+std::vector<DWORD> liveProcessTree(DWORD pid);
 // endProcessTree on the live system; marks the tracked games among the ended processes as ended by the
 // launcher, then rescans. False when the root was refused. expectedStart comes from the scan's row, or from a
 // tracked game's own handle, which also keeps the game's pid from being reused while it is tracked.

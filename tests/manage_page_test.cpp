@@ -252,15 +252,12 @@ TEST_CASE("the cards as painted") {
   listGame(L"开头甲" + name + L"尾乙", L"C:" + folder + L"\\Omega.exe");
   listGame(L"另一个开头" + name, L"D:\\Other" + folder + L"\\Alpha.exe");
   listGame(L"短", L"C:\\short.exe");
+  // The default game's badge stands after its name: on the short one, out of the way of the lines compared.
+  app.defaultGame = L"C:\\short.exe";
+  app.defaultIsAuto = false;
   ManageLayout list = manageLayout(currentFrame());
-  auto nameLine = [&](int k) {
-    Box card = list.card(k, 0);
-    return Box{card.x + 70, card.y + 10, card.w - 86, 24};
-  };
-  auto pathLine = [&](int k) {
-    Box card = list.card(k, 0);
-    return Box{card.x + 70, card.y + 34, card.w - 86, 20};
-  };
+  auto nameLine = [&](int k) { return cardLayout(list, k).nameLine; };
+  auto pathLine = [&](int k) { return cardLayout(list, k).pathLine; };
 
   SUBCASE("a text too long for its line loses its beginning, never its end") {
     Shot shot;

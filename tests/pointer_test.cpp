@@ -337,6 +337,9 @@ TEST_CASE("the road of one launch: the button starts the game, the panel lists i
   CHECK_FALSE(app.toast.isError);
   CHECK(app.toast.text == L"赞福 启动成功！");
   DWORD pid = app.trackedProcesses[0].pid;
+  // While it runs the button says so, and a press brings it forward instead of starting a second copy.
+  clickAt(window, launch.x, launch.y);
+  CHECK(app.trackedProcesses.size() == 1);
 
   Sleep(300);
   SendMessageW(window, WM_TIMER, processWatchTimer, 0);  // the 800 ms process watch
@@ -383,5 +386,40 @@ TEST_CASE("the road of one launch: the button starts the game, the panel lists i
       CHECK(app.toast.text == L"你还没有添加游戏，请在管理界面设置！");
     }
   }
+  closeMainWindow();
+}
+
+TEST_CASE("a card's play button starts its own game, leaving the default alone; selection mode has none") {
+  resetWindowState();
+  HWND window = openWindow();
+  std::wstring first = placeFakeGame(processScratchFolder() + L"\\cards\\first.exe");
+  std::wstring second = placeFakeGame(processScratchFolder() + L"\\cards\\second.exe");
+  listGame(L"first", first, L"--sleep 30000");
+  listGame(L"second", second, L"--sleep 30000");
+  app.defaultGame = first;
+  app.defaultIsAuto = false;
+  app.page = Manage;
+  Point play = centreOf(cardLayout(manageLayout(currentFrame()), 1).playButton);
+  REQUIRE(hitCardPlay(play.x, play.y) == 1);
+
+  clickAt(window, play.x, play.y);
+  REQUIRE(app.trackedProcesses.size() == 1);
+  CHECK(app.trackedProcesses[0].gamePath == second);
+  CHECK(app.defaultGame == first);
+  CHECK_FALSE(app.detailOpen);  // the card under the button did not open
+  CHECK(app.toast.text == L"second 启动成功！");
+  clickAt(window, play.x, play.y);  // running: brought forward, not started again
+  CHECK(app.trackedProcesses.size() == 1);
+
+  app.selMode = true;
+  app.selFlags.assign(2, 0);
+  CHECK(hitCardPlay(play.x, play.y) == -1);
+  clickAt(window, play.x, play.y);
+  CHECK(app.trackedProcesses.size() == 1);
+  CHECK(app.selFlags[1] == 1);  // the press ticked the card instead
+
+  HANDLE process = app.trackedProcesses[0].process;
+  TerminateProcess(process, 0);
+  WaitForSingleObject(process, 5000);
   closeMainWindow();
 }

@@ -109,9 +109,9 @@ struct UiState {
   int tabDraws = 0;          // paints of the bottom strip
 
   int hoverTitle = -1, hoverTab = -1, hoverLaunch = -1, hoverProcess = -1, hoverHeader = -1, hoverCard = -1,
-      hoverToolbar = -1, hoverDetail = -1, hoverCredits = -1, hoverSettings = -1, hoverFontRow = -1;
-  int pressTitle = -1, pressLaunch = -1, pressProcess = -1, pressHeader = -1, pressToolbar = -1,
-      pressDetail = -1, pressCredits = -1;
+      hoverToolbar = -1, hoverDetail = -1, hoverCredits = -1, hoverSettings = -1, hoverFontRow = -1, hoverPlay = -1;
+  int pressTitle = -1, pressLaunch = -1, pressProcess = -1, pressHeader = -1, pressToolbar = -1, pressDetail = -1,
+      pressCredits = -1, pressPlay = -1;
   // Cards and tab items have no pressed look, but act only on a release over the element the press hit.
   int pressCard = -1, pressTab = -1;
   // The process whose stop button was pressed: the rows are rebuilt every 800 ms, so the release must find

@@ -5,6 +5,7 @@
 #include "ui/base/animation.h"
 #include "ui/base/frame_layout.h"
 #include "ui/base/page_switch.h"
+#include "ui/base/play_game.h"
 #include "ui/base/scroll_bar.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/credits/credits_page.h"
@@ -93,6 +94,7 @@ void pressAt(HWND window, int x, int y) {
     return;
   }
   if (press(uiState.pressHeader, hitManageHeader(x, y))) return;
+  if (press(uiState.pressPlay, uiState.detailOpen ? -1 : hitCardPlay(x, y))) return;
   if (uiState.page == Settings && uiState.creditsOpen) {
     press(uiState.pressCredits, hitCredits(x, y));
     return;
@@ -131,6 +133,11 @@ void releaseAt(int x, int y) {
   if (uiState.pressHeader >= 0) {
     int button = uiState.pressHeader;
     if (release(uiState.pressHeader, hitManageHeader(x, y))) manageHeaderAction(button);
+    return;
+  }
+  if (uiState.pressPlay >= 0) {
+    int card = uiState.pressPlay;
+    if (release(uiState.pressPlay, hitCardPlay(x, y))) playGame(card);
     return;
   }
   if (uiState.pressToolbar >= 0) {

@@ -21,10 +21,10 @@
 namespace {
 
 // The hover fields that a pointer move recomputes, in one order for computing, comparing and storing.
-int UiState::* const hoverFields[] = {&UiState::hoverTitle,  &UiState::hoverTab,     &UiState::hoverLaunch,
-                                      &UiState::hoverHeader, &UiState::hoverDetail,  &UiState::hoverCard,
-                                      &UiState::hoverToolbar, &UiState::hoverProcess, &UiState::hoverSettings,
-                                      &UiState::hoverFontRow};
+int UiState::*const hoverFields[] = {&UiState::hoverTitle,   &UiState::hoverTab,     &UiState::hoverLaunch,
+                                     &UiState::hoverHeader,  &UiState::hoverDetail,  &UiState::hoverCard,
+                                     &UiState::hoverToolbar, &UiState::hoverProcess, &UiState::hoverSettings,
+                                     &UiState::hoverFontRow, &UiState::hoverPlay};
 constexpr size_t hoverCount = std::size(hoverFields);
 
 void hoverValuesAt(int x, int y, int values[hoverCount]) {
@@ -41,6 +41,7 @@ void hoverValuesAt(int x, int y, int values[hoverCount]) {
   values[7] = hitProcessButton(x, y);
   values[8] = -1;
   values[9] = -1;
+  values[10] = uiState.detailOpen ? -1 : hitCardPlay(x, y);
   if (uiState.page == Settings && !uiState.creditsOpen) {
     int code = hitSettings(x, y);
     // With the list open only its rows show hover; the hit test gives no other codes without it.
@@ -51,9 +52,9 @@ void hoverValuesAt(int x, int y, int values[hoverCount]) {
 
 // What leaving the window clears. The Settings page's hover stays as it was, as the page itself keeps no pointer
 // state.
-int UiState::* const clearedOnLeave[] = {&UiState::hoverTitle,   &UiState::hoverTab,     &UiState::hoverLaunch,
-                                         &UiState::hoverHeader,  &UiState::hoverDetail,  &UiState::hoverCard,
-                                         &UiState::hoverToolbar, &UiState::hoverProcess, &UiState::hoverCredits};
+int UiState::*const clearedOnLeave[] = {
+    &UiState::hoverTitle, &UiState::hoverTab,     &UiState::hoverLaunch,  &UiState::hoverHeader,  &UiState::hoverDetail,
+    &UiState::hoverCard,  &UiState::hoverToolbar, &UiState::hoverProcess, &UiState::hoverCredits, &UiState::hoverPlay};
 
 bool anyClearedOnLeave() {
   for (int UiState::*field : clearedOnLeave)
@@ -173,9 +174,10 @@ void onMouseWheel(HWND window, WPARAM wParam, LPARAM lParam) {
 void onCaptureLost(HWND) {
   bool dragging = uiState.procDrag.active || uiState.manageDrag.active;
   uiState.procDrag.active = uiState.manageDrag.active = false;
-  int UiState::* const presses[] = {&UiState::pressTitle,   &UiState::pressLaunch, &UiState::pressProcess,
-                                    &UiState::pressHeader,  &UiState::pressToolbar, &UiState::pressDetail,
-                                    &UiState::pressCredits, &UiState::pressCard,   &UiState::pressTab};
+  int UiState::*const presses[] = {&UiState::pressTitle,   &UiState::pressLaunch,  &UiState::pressProcess,
+                                   &UiState::pressHeader,  &UiState::pressToolbar, &UiState::pressDetail,
+                                   &UiState::pressCredits, &UiState::pressCard,    &UiState::pressTab,
+                                   &UiState::pressPlay};
   bool pressed = false;
   for (int UiState::*field : presses) {
     pressed |= uiState.*field != -1;

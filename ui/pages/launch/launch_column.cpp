@@ -1,3 +1,4 @@
+#include "ui/base/play_game.h"
 #include "ui/pages/launch/launch_column.h"
 
 #include <gdiplus.h>
@@ -94,7 +95,8 @@ void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   }
 
   graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
-  paintButton(graphics, layout.launchButton, LaunchGameButton, L"启动游戏", launchButtonColors, textColor);
+  const wchar_t* launchLabel = gameRunning(index) ? L"运行中" : L"启动游戏";
+  paintButton(graphics, layout.launchButton, LaunchGameButton, launchLabel, launchButtonColors, textColor);
   paintButton(graphics, layout.manageButton, ManageGameButton, L"管理游戏", manageButtonColors, whiteColor);
 }
 
@@ -112,20 +114,5 @@ void launchPageButtonAction(int button) {
     openDetailEditor(index, true);
     return;
   }
-  LaunchResult result = launchGame(index);
-  // What the launch found out about the file shows on the page at once.
-  if (result == LaunchResult::FileMissing || result == LaunchResult::Started)
-    libraryState.games[index].fileMissing = result == LaunchResult::FileMissing;
-  raiseGameToast(libraryState.games[index].name, launchOutcomeSuffix(result), result != LaunchResult::Started);
-}
-
-const wchar_t* launchOutcomeSuffix(LaunchResult result) {
-  switch (result) {
-    case LaunchResult::Started: return L" 启动成功！";
-    case LaunchResult::FileMissing: return L" 启动失败，找不到游戏文件";
-    case LaunchResult::AccessDenied: return L" 启动失败，没有权限打开游戏文件";
-    case LaunchResult::NotAProgram: return L" 启动失败，这不是可以启动的程序";
-    case LaunchResult::Failed: break;
-  }
-  return L" 启动失败，请检查游戏文件是否还在";
+  playGame(index);
 }

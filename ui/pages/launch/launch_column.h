@@ -1,7 +1,6 @@
 #pragma once
 // The Launch page's left column: the default game large, with its name, and the Launch Game and Manage Game
 // buttons under it. The process panel (process_panel.h) fills the rest of the content area.
-#include "process/launch.h"
 #include "ui/base/frame_layout.h"
 
 namespace Gdiplus {
@@ -24,5 +23,3 @@ void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame);
 
 // The release actions of the two buttons; both act on the default game.
 void launchPageButtonAction(int button);
-// The launch toast's text after the game's name (Chinese, looked up when raised): started, or why not.
-const wchar_t* launchOutcomeSuffix(LaunchResult result);

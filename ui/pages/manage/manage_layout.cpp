@@ -16,6 +16,8 @@ constexpr int headerGap = 18;  // between the header buttons and the list
 constexpr int cardGap = 10;
 constexpr int cardPicture = 44;
 constexpr int cardPadding = 12;  // from the card's left edge to its picture
+constexpr int playButtonSize = 34;
+constexpr int playButtonInset = 14;  // from the card's right edge
 
 int labelWidth(HDC dc, const wchar_t* label) { return dc ? measureText(dc, drawState.fontPageButton, label) : 0; }
 
@@ -73,7 +75,13 @@ CardLayout cardLayout(const ManageLayout& list, int k) {
   parts.checkBox = {list.listX - dpiScale(36), top + (height - check) / 2, check, check};
   parts.picture = {list.listX + dpiScale(cardPadding), top + (height - picture) / 2, picture, picture};
   float textX = float(int(list.listX + dpiScale(cardPadding) + dpiScale(cardPicture)) + dpiScale(14));
-  float textWidth = parts.card.right() - dpiScale(16) - textX;
+  float textRight = parts.card.right() - dpiScale(16);
+  if (!uiState.selMode) {
+    float play = float(dpiScale(playButtonSize));
+    parts.playButton = {parts.card.right() - dpiScale(playButtonInset) - play, top + (height - play) / 2, play, play};
+    textRight = parts.playButton.x - dpiScale(12);
+  }
+  float textWidth = textRight - textX;
   parts.nameLine = {textX, top + dpiScale(10), textWidth, float(dpiScale(24))};
   parts.pathLine = {textX, top + dpiScale(34), textWidth, float(dpiScale(20))};
   return parts;
@@ -85,6 +93,15 @@ int hitManageHeader(int x, int y) {
   if (header.addButton.contains(float(x), float(y))) return AddGameButton;
   if (header.selectButton.contains(float(x), float(y))) return SelectGamesButton;
   return -1;
+}
+
+int hitCardPlay(int x, int y) {
+  int k = uiState.selMode ? -1 : hitCard(x, y);
+  if (k < 0) return -1;
+  Box button = cardLayout(manageLayout(currentFrame()), k).playButton;
+  // A round button answers inside its circle only.
+  float dx = x + 0.5f - (button.x + button.w / 2), dy = y + 0.5f - (button.y + button.h / 2);
+  return dx * dx + dy * dy <= button.w * button.w / 4 ? k : -1;
 }
 
 int hitCard(int x, int y) {

@@ -29,6 +29,7 @@ struct ManageLayout {
 // The parts of one card, from its top edge.
 struct CardLayout {
   Box card, checkBox, picture, nameLine, pathLine;
+  Box playButton;  // a circle at the right end; none in selection mode, where the lines take its room
 };
 
 // The header's label widths are measured in the page-button font.
@@ -41,3 +42,5 @@ CardLayout cardLayout(const ManageLayout& list, int k);
 int hitManageHeader(int x, int y);
 // The card under the point; the gaps between cards, the scroll bar and the check boxes hit none.
 int hitCard(int x, int y);
+// The card whose play button is under the point; none in selection mode.
+int hitCardPlay(int x, int y);

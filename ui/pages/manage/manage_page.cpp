@@ -1,3 +1,4 @@
+#include "ui/base/play_game.h"
 #include "ui/pages/manage/manage_page.h"
 
 #include <windows.h>
@@ -61,12 +62,53 @@ void paintCheckBox(Gdiplus::Graphics& graphics, const Box& box, bool ticked) {
   drawPolyline(graphics, tick, 3, whiteColor, float(dpiScale(2)));
 }
 
-// A line of text that loses its beginning when too long, so that a file's name stays readable.
-void paintTailLine(Gdiplus::Graphics& graphics, const Box& line, const std::wstring& text, HFONT font,
-                   int maxWidth, uint32_t colour) {
+// A line of text that loses its beginning when too long, so that a file's name stays readable. The width drawn.
+int paintTailLine(Gdiplus::Graphics& graphics, const Box& line, const std::wstring& text, HFONT font, int maxWidth,
+                  uint32_t colour) {
   ClipScope clip(graphics, line);
   std::wstring shown = ellipsizeFront(graphics, font, text, maxWidth);
   drawText(graphics, shown.c_str(), font, line, colour, leftLine);
+  int width = 0;
+  if (HDC dc = graphics.GetHDC()) {
+    width = measureText(dc, font, shown.c_str());
+    graphics.ReleaseHDC(dc);
+  }
+  return width;
+}
+
+int badgeWidth(Gdiplus::Graphics& graphics) {
+  int width = 0;
+  if (HDC dc = graphics.GetHDC()) {
+    width = measureText(dc, drawState.fontSmall, L"默认") + 2 * dpiScale(7);
+    graphics.ReleaseHDC(dc);
+  }
+  return width;
+}
+
+// The default game's mark after its name: a small pill in a pale tone of the theme.
+void paintDefaultBadge(Gdiplus::Graphics& graphics, float x, const Box& nameLine, int width) {
+  uint32_t theme = libraryState.themeColor;
+  float height = float(dpiScale(18));
+  Box badge(x, nameLine.y + (nameLine.h - height) / 2, float(width), height);
+  fillRoundRect(graphics, badge, height / 2, mixWithWhite(theme, 0.84f));
+  drawText(graphics, L"默认", drawState.fontSmall, badge, shadeColor(theme, -0.30f), centredLine);
+}
+
+// A round button with a triangle, or a square while the game runs; in the theme colour under the pointer.
+void paintPlayButton(Gdiplus::Graphics& graphics, const Box& button, int k, bool running) {
+  uint32_t theme = libraryState.themeColor;
+  bool hovered = uiState.hoverPlay == k, pressed = uiState.pressPlay == k;
+  uint32_t fill = pressed ? shadeColor(theme, -0.14f) : hovered ? theme : mixWithWhite(theme, 0.86f);
+  uint32_t sign = hovered || pressed ? whiteColor : theme;
+  fillRoundRect(graphics, button, button.w / 2, fill);
+  float cx = button.x + button.w / 2, cy = button.y + button.h / 2, r = float(dpiScale(6));
+  if (running) {
+    fillRoundRect(graphics, Box(cx - r, cy - r, 2 * r, 2 * r), float(dpiScale(2)), sign);
+    return;
+  }
+  // The triangle's centre of area sits a little right of the circle's centre, so it looks centred.
+  const float triangle[] = {cx - r * 0.7f, cy - r * 1.1f, cx - r * 0.7f, cy + r * 1.1f, cx + r * 1.2f, cy};
+  fillTriangle(graphics, triangle, sign);
 }
 
 void paintCard(Gdiplus::Graphics& graphics, const CardLayout& parts, const GameEntry& game, int k) {
@@ -85,7 +127,12 @@ void paintCard(Gdiplus::Graphics& graphics, const CardLayout& parts, const GameE
   if (game.fileMissing) fillRoundRect(graphics, parts.picture, 0, withAlpha(face, 0xB4));
 
   int fitted = int(parts.nameLine.w) - dpiScale(14);
-  paintTailLine(graphics, parts.nameLine, game.name, drawState.fontCardName, fitted, textColor);
+  bool isDefault = k == defaultGameIndex();
+  int badge = isDefault ? badgeWidth(graphics) : 0, badgeGap = dpiScale(8);
+  int nameRoom = isDefault ? std::max(dpiScale(24), fitted - badge - badgeGap) : fitted;
+  int nameWidth = paintTailLine(graphics, parts.nameLine, game.name, drawState.fontCardName, nameRoom, textColor);
+  if (isDefault) paintDefaultBadge(graphics, parts.nameLine.x + nameWidth + badgeGap, parts.nameLine, badge);
+  if (!uiState.selMode) paintPlayButton(graphics, parts.playButton, k, gameRunning(k));
   if (game.fileMissing)
     drawText(graphics, L"找不到游戏文件", drawState.fontSmall, parts.pathLine, errorColor, leftLine);
   else
