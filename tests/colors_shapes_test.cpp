@@ -1,6 +1,8 @@
 // Scaling and colour derivations as tables of known values, and the rounded shapes by pixel probes.
 #include <doctest/doctest.h>
 
+#include <string>
+
 #include "draw/colors.h"
 #include "draw/palette.h"
 #include "draw/scale.h"
@@ -73,33 +75,38 @@ TEST_CASE("the contrast ratio of two colours, by WCAG 2") {
 // Labels on the title bar, the tabs and theme-coloured buttons, on each preset and on custom themes at either end.
 TEST_CASE("labels on every theme colour: the better of white and dark, and inactive ones at 3:1 or more") {
   struct Case {
-    uint32_t theme, label;
+    std::string theme;
+    uint32_t colour, label;
     float leastContrast;
   } cases[] = {
-      // The default green gives white 4.25:1 and the dark tone 4.07:1: white, the better, short of 4.5.
-      {themePresets[0], whiteColor, 4.2f},      {themePresets[1], whiteColor, 4.5f},
-      {themePresets[2], whiteColor, 4.5f},      {themePresets[3], whiteColor, 4.5f},
-      {themePresets[4], darkOnFillColor, 4.5f},                                       // orange
-      {themePresets[5], darkOnFillColor, 4.5f},                                       // teal
-      {themePresets[6], darkOnFillColor, 4.5f},                                       // pink
-      {themePresets[7], whiteColor, 4.5f},      {0xFFF8F8F6, darkOnFillColor, 4.5f},  // near-white custom themes
-      {0xFFFFFFFF, darkOnFillColor, 4.5f},      {0xFF0A0A0C, whiteColor, 4.5f},       // near-black ones
-      {0xFF000000, whiteColor, 4.5f},
+      // White gives the default green 4.25:1 and the dark tone 4.07:1: white, the better, short of 4.5.
+      {"green", themePresets[0], whiteColor, 4.2f},
+      {"blue", themePresets[1], whiteColor, 4.5f},
+      {"purple", themePresets[2], whiteColor, 4.5f},
+      {"red", themePresets[3], whiteColor, 4.5f},
+      {"orange", themePresets[4], darkOnFillColor, 4.5f},
+      {"teal", themePresets[5], darkOnFillColor, 4.5f},
+      {"pink", themePresets[6], darkOnFillColor, 4.5f},
+      {"slate", themePresets[7], whiteColor, 4.5f},
+      {"near-white custom", 0xFFF8F8F6, darkOnFillColor, 4.5f},
+      {"white custom", 0xFFFFFFFF, darkOnFillColor, 4.5f},
+      {"near-black custom", 0xFF0A0A0C, whiteColor, 4.5f},
+      {"black custom", 0xFF000000, whiteColor, 4.5f},
   };
   for (const Case& c : cases) {
     CAPTURE(c.theme);
-    uint32_t label = labelColorOn(c.theme), quiet = quietLabelColorOn(c.theme);
+    uint32_t label = labelColorOn(c.colour), quiet = quietLabelColorOn(c.colour);
     CHECK(label == c.label);
-    float ratio = contrastRatio(label, c.theme);
+    float ratio = contrastRatio(label, c.colour);
     CAPTURE(ratio);
     CHECK(ratio >= c.leastContrast);
-    CHECK(ratio >= contrastRatio(label == whiteColor ? darkOnFillColor : whiteColor, c.theme));
-    float quietRatio = contrastRatio(quiet, c.theme);
+    CHECK(ratio >= contrastRatio(label == whiteColor ? darkOnFillColor : whiteColor, c.colour));
+    float quietRatio = contrastRatio(quiet, c.colour);
     CAPTURE(quietRatio);
     CHECK(quietRatio >= 3.0f);
     // Quieter than the label, and of the same tone: on the theme's side of it.
     CHECK(quietRatio < ratio);
-    CHECK(contrastRatio(quiet, label) < contrastRatio(c.theme, label));
+    CHECK(contrastRatio(quiet, label) < contrastRatio(c.colour, label));
   }
 }
 
