@@ -7,6 +7,10 @@ constexpr uint32_t themePresets[8] = {0xFF298C4A, 0xFF2D6EC8, 0xFF7850BE, 0xFFC8
                                       0xFFE68C28, 0xFF1E96A0, 0xFFD25A8C, 0xFF464E58};
 
 constexpr uint32_t whiteColor = 0xFFFFFFFF;
+// Labels on a fill too light for white ones (labelColorOn): dark enough to give the orange, teal and pink presets
+// 4.5:1 or more, yet not so dark that it beats white on the default green, which stays white at 4.25:1, the best
+// either gives it.
+constexpr uint32_t darkOnFillColor = 0xFF181B1F;
 constexpr uint32_t backgroundColor = whiteColor;
 constexpr uint32_t textColor = 0xFF30363C;
 constexpr uint32_t titleColor = 0xFF2B3138;      // popup titles

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "app/app_state.h"
 #include "app/demo_games.h"
+#include "draw/colors.h"
 #include "draw/ui_fonts.h"
 #include "library/file_system.h"
 #include "library/stored_files.h"
@@ -212,6 +214,40 @@ TEST_CASE("the capture's pictures of its presets") {
     CHECK(shot.pixel(10, 590) == 0xFFC83C3C);
     CHECK(shot.pixel(10, 556) == 0xFF9C2E2E);  // the strip's top edge, 22 % darker
     CHECK(readBytes(dataFile(settingsFileName)) == settings);
+    clearDataFolder();
+  }
+  SUBCASE("on the orange theme the title and the tab labels are dark, the inactive ones too") {
+    clearDataFolder();
+    const uint32_t orange = 0xFFE68C28;
+    writeBytes(dataFile(settingsFileName), bom + "theme 230 140 40\nlang en\nfont \n");
+    Capture shot = capture(L"");
+    REQUIRE(shot.picture);
+    float launch[4] = {}, manage[4] = {};
+    for (const std::wstring& line : shot.dump)
+      swscanf(line.c_str(), L"tabRects: %f,%f %fx%f | %f,%f %fx%f", &launch[0], &launch[1], &launch[2], &launch[3],
+              &manage[0], &manage[1], &manage[2], &manage[3]);
+    REQUIRE(launch[2] > 0);
+    struct Band {
+      std::string what;
+      int left, top, right, bottom;
+    } bands[] = {
+        {"title", scaled(10), scaled(2), scaled(400), scaled(44)},
+        {"active tab", int(launch[0]), int(launch[1]) + 2, int(launch[0] + launch[2]), int(launch[1] + launch[3])},
+        {"inactive tab", int(manage[0]), int(manage[1]) + 2, int(manage[0] + manage[2]), int(manage[1] + manage[3])},
+    };
+    for (const Band& band : bands) {
+      CAPTURE(band.what);
+      // White or pale labels would leave pixels lighter than the theme; dark ones leave the theme and darker.
+      float lightest = 0, darkest = 1;
+      for (int y = band.top; y < band.bottom; ++y)
+        for (int x = band.left; x < band.right; ++x) {
+          float luminance = relativeLuminance(shot.pixel(x, y));
+          lightest = std::max(lightest, luminance);
+          darkest = std::min(darkest, luminance);
+        }
+      CHECK(lightest <= relativeLuminance(orange) + 0.01f);
+      CHECK((relativeLuminance(orange) + 0.05f) / (darkest + 0.05f) >= 3.0f);
+    }
     clearDataFolder();
   }
 }

@@ -1,9 +1,11 @@
 // Scaling and colour derivations as tables of known values, and the rounded shapes by pixel probes.
 #include <doctest/doctest.h>
 
+#include <string>
 #include <utility>
 
 #include "draw/colors.h"
+#include "draw/palette.h"
 #include "draw/scale.h"
 #include "draw/shapes.h"
 #include "draw/surface.h"
@@ -36,7 +38,7 @@ TEST_CASE("colours derived from the theme") {
       {"lightening white is clamped", shadeColor(0xFFFFFFFF, 0.10f), 0xFFFFFFFF},
       {"alpha is forced to opaque", shadeColor(0x30FFFFFF, 0), 0xFFFFFFFF},
       {"darkening black stays black", shadeColor(0xFF000000, -0.5f), 0xFF000000},
-      {"unselected tab label", mixWithWhite(0xFF298C4A, 0.72f), 0xFFC3DECC},
+      {"mixing toward another colour", mixColors(0xFF298C4A, 0xFF181B1F, 0.5f), 0xFF205334},
       {"current font row", mixWithWhite(0xFF298C4A, 0.82f), 0xFFD8EADE},
       {"credits button hovered", mixWithWhite(0xFF298C4A, 0.12f), 0xFF42995F},
       {"website button hovered", mixWithWhite(0xFF298C4A, 0.10f), 0xFF3E975C},
@@ -50,6 +52,63 @@ TEST_CASE("colours derived from the theme") {
   for (float t : {0.72f, 0.18f, 0.10f, 0.55f, 0.12f, 0.82f}) {
     CAPTURE(t);
     CHECK(mixWithWhite(0xFFFFFFFF, t) == 0xFFFFFFFF);
+  }
+}
+
+TEST_CASE("the contrast ratio of two colours, by WCAG 2") {
+  struct Case {
+    uint32_t a, b;
+    float ratio;
+  } cases[] = {
+      {0xFFFFFFFF, 0xFF000000, 21},     {0xFF000000, 0xFFFFFFFF, 21},
+      {0xFF777777, 0xFF777777, 1},      {0xFF777777, 0xFFFFFFFF, 4.478f},  // the grey that just misses 4.5:1 on white
+      {0xFF0000FF, 0xFFFFFFFF, 8.592f}, {0xFFFF0000, 0xFF000000, 5.252f},
+      {0x00FFFFFF, 0xFF000000, 21},  // alpha plays no part
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.a);
+    CAPTURE(c.b);
+    CHECK(contrastRatio(c.a, c.b) == doctest::Approx(c.ratio).epsilon(1e-3));
+  }
+  CHECK(relativeLuminance(0xFF000000) == 0);
+  CHECK(relativeLuminance(0xFFFFFFFF) == doctest::Approx(1));
+}
+
+// Labels on the title bar, the tabs and theme-coloured buttons, on each preset and on custom themes at either end.
+TEST_CASE("labels on every theme colour: the better of white and dark, and inactive ones at 3:1 or more") {
+  struct Case {
+    std::string theme;
+    uint32_t colour, label;
+    float leastContrast;
+  } cases[] = {
+      // White gives the default green 4.25:1 and the dark tone 4.07:1: white, the better, short of 4.5.
+      {"green", themePresets[0], whiteColor, 4.2f},
+      {"blue", themePresets[1], whiteColor, 4.5f},
+      {"purple", themePresets[2], whiteColor, 4.5f},
+      {"red", themePresets[3], whiteColor, 4.5f},
+      {"orange", themePresets[4], darkOnFillColor, 4.5f},
+      {"teal", themePresets[5], darkOnFillColor, 4.5f},
+      {"pink", themePresets[6], darkOnFillColor, 4.5f},
+      {"slate", themePresets[7], whiteColor, 4.5f},
+      {"near-white custom", 0xFFF8F8F6, darkOnFillColor, 4.5f},
+      {"white custom", 0xFFFFFFFF, darkOnFillColor, 4.5f},
+      {"near-black custom", 0xFF0A0A0C, whiteColor, 4.5f},
+      {"black custom", 0xFF000000, whiteColor, 4.5f},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.theme);
+    uint32_t label = labelColorOn(c.colour), quiet = quietLabelColorOn(c.colour);
+    CHECK(label == c.label);
+    float ratio = contrastRatio(label, c.colour);
+    CAPTURE(ratio);
+    CHECK(ratio >= c.leastContrast);
+    CHECK(ratio >= contrastRatio(label == whiteColor ? darkOnFillColor : whiteColor, c.colour));
+    float quietRatio = contrastRatio(quiet, c.colour);
+    CAPTURE(quietRatio);
+    CHECK(quietRatio >= 3.0f);
+    // Quieter than the label, and of the same tone: on the theme's side of it.
+    CHECK(quietRatio < ratio);
+    CHECK(contrastRatio(quiet, label) < contrastRatio(c.colour, label));
   }
 }
 

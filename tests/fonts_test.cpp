@@ -9,10 +9,12 @@
 #include "app/app_state.h"
 #include "app/startup.h"
 #include "draw/font_families.h"
+#include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
 #include "library/settings_file.h"
 #include "library/stored_files.h"
 #include "resources/resource_ids.h"
+#include "support/canvas.h"
 #include "support/test_files.h"
 #include "support/test_fonts.h"
 #include "support/wide_strings.h"
@@ -36,6 +38,20 @@ std::wstring installedCjkFamily() {
     return app.font_zh.name;
   }();
   return name;
+}
+
+// The width in pixels of the vertical stem of an "l" drawn in black on white: the ink of a row across it, read as
+// coverage so that antialiased edges count by how much they cover, averaged over the middle third of its height.
+float stemWidth(HFONT font) {
+  Canvas canvas(96, 96, PixelFormat32bppRGB);
+  drawText(canvas.graphics, L"l", font, Box(16, 8, 64, 80), 0xFF000000, DT_LEFT | DT_TOP | DT_SINGLELINE);
+  InkBounds ink = inkBounds(canvas, 0, 0, 96, 96);
+  if (!ink.any()) return 0;
+  int third = (ink.bottom - ink.top) / 3, rows = 0;
+  float covered = 0;
+  for (int y = ink.top + third; y <= ink.bottom - third; ++y, ++rows)
+    for (int x = ink.left; x <= ink.right; ++x) covered += float(255 - (canvas.pixel(x, y) & 0xFF)) / 255.0f;
+  return rows ? covered / float(rows) : 0;
 }
 
 std::wstring lowerCase(std::wstring text) {
@@ -165,6 +181,36 @@ TEST_CASE("every interface font keeps the line height GDI+ gave it, in every fam
   CHECK(compared >= 3 * 2 * int(uiFontSlots.size()));
   app.dpi = 96;
   app.activeFace = app.font_comic;
+}
+
+// Comic Neue's bold stem is half as wide again as its regular one (96 and 63 units of 1000); a bold that came out
+// regular would measure about as wide.
+TEST_CASE("every bold interface font draws wider stems than the regular font of its size") {
+  chooseStartupFonts();
+  // An installed family with a bold face of its own, as Windows and this test setup each have one.
+  const wchar_t* installedWithBold[] = {L"Segoe UI", L"Tahoma", L"Arial", L"DejaVu Sans"};
+  FontFace installed = chooseFontFamily(installedWithBold, int(std::size(installedWithBold)), nullptr);
+  for (const FontFace& face : {app.font_comic, installed}) {
+    CAPTURE(face.name);
+    REQUIRE(face);
+    for (int dpi : {96, 144}) {
+      CAPTURE(dpi);
+      app.dpi = dpi;
+      for (const UiFontSlot& slot : uiFontSlots) {
+        if (!slot.bold) continue;
+        CAPTURE(slot.points);
+        HFONT regular = createUiFont(face, slot.points, false), bold = createUiFont(face, slot.points, true);
+        float regularStem = stemWidth(regular), boldStem = stemWidth(bold);
+        CAPTURE(regularStem);
+        CAPTURE(boldStem);
+        CHECK(regularStem > 0.5f);
+        CHECK(boldStem >= 1.25f * regularStem);
+        DeleteObject(regular);
+        DeleteObject(bold);
+      }
+    }
+  }
+  app.dpi = 96;
 }
 
 TEST_CASE("the font choice") {

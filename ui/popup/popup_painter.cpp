@@ -36,7 +36,8 @@ ButtonLook lookOf(int style, bool hovered, bool pressed, bool fine) {
     case DangerButtonStyle:
       return {byState(shadesOf(dangerColor), hovered, pressed), 0, 0, whiteColor};
     case ThemeButtonStyle:
-      return {byState(shadesOf(libraryState.themeColor), hovered, pressed), 0, 0, whiteColor};
+      return {byState(shadesOf(libraryState.themeColor), hovered, pressed), 0, 0,
+              labelColorOn(libraryState.themeColor)};
     default:
       return {byState(plainButtonColors, hovered, pressed), plainBorderColor, 1, plainLabelColor};
   }

@@ -55,17 +55,19 @@ void paintTitleBar(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   if (uiState.hoverTitle == MinimizeButton) fillRoundRect(graphics, frame.minimizeButton, 0, minimizeHoverColor);
   if (uiState.hoverTitle == CloseButton) fillRoundRect(graphics, frame.closeButton, 0, closeHoverColor);
   const Box& title = frame.titleText;
-  drawText(graphics, L"Zanfu Game Launcher", drawState.fontTitle, title, whiteColor, leftLine | DT_END_ELLIPSIS);
+  uint32_t label = labelColorOn(theme());
+  drawText(graphics, L"Zanfu Game Launcher", drawState.fontTitle, title, label, leftLine | DT_END_ELLIPSIS);
 
-  // The glyphs keep their pixel sizes at every density.
+  // The glyphs keep their pixel sizes at every density; the close glyph is white on its red hover.
   const Box& minimize = frame.minimizeButton;
   float cx = minimize.x + minimize.w / 2, cy = minimize.y + minimize.h / 2;
-  drawLine(graphics, cx - 6, cy + 0.5f, cx + 6, cy + 0.5f, whiteColor, 1.5f);
+  drawLine(graphics, cx - 6, cy + 0.5f, cx + 6, cy + 0.5f, label, 1.5f);
   const Box& close = frame.closeButton;
   cx = close.x + close.w / 2;
   cy = close.y + close.h / 2;
-  drawLine(graphics, cx - 5.5f, cy - 5.5f, cx + 5.5f, cy + 5.5f, whiteColor, 1.6f);
-  drawLine(graphics, cx - 5.5f, cy + 5.5f, cx + 5.5f, cy - 5.5f, whiteColor, 1.6f);
+  uint32_t cross = uiState.hoverTitle == CloseButton ? whiteColor : label;
+  drawLine(graphics, cx - 5.5f, cy - 5.5f, cx + 5.5f, cy + 5.5f, cross, 1.6f);
+  drawLine(graphics, cx - 5.5f, cy + 5.5f, cx + 5.5f, cy - 5.5f, cross, 1.6f);
 }
 
 void paintTabs(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
@@ -78,13 +80,13 @@ void paintTabs(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
                     Box(item.x + dpiScale(2), item.y + dpiScale(7), item.w - dpiScale(4),
                         float(frame.tabStripHeight - dpiScale(14))),
                     float(dpiScale(6)), tabHoverColor);
-    drawText(graphics, tabLabels[i], drawState.fontTab, item, selected ? whiteColor : mixWithWhite(theme(), 0.72f),
-             centredLine);
+    drawText(graphics, tabLabels[i], drawState.fontTab, item,
+             selected ? labelColorOn(theme()) : quietLabelColorOn(theme()), centredLine);
     if (selected) {
       float barWidth = float(std::max(int(item.w) - 2 * dpiScale(24), dpiScale(18)));
       fillRoundRect(graphics,
                     Box(item.x + (item.w - barWidth) / 2, item.bottom() - dpiScale(8), barWidth, float(dpiScale(3))),
-                    float(dpiScale(1)), whiteColor);
+                    float(dpiScale(1)), labelColorOn(theme()));
     }
   }
 }
@@ -147,7 +149,8 @@ void paintToast(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   float y = float(frame.contentTop + frame.contentHeight - dpiScale(16) - dpiScale(38));
   fillRoundRect(graphics, Box(x, y, width, height), float(dpiScale(19)),
                 toast.isError ? 0xD4E0453C : withAlpha(theme(), 0xD4));
-  drawText(graphics, text.c_str(), drawState.fontButton, Box(x, y, width, height), whiteColor, centredLine);
+  drawText(graphics, text.c_str(), drawState.fontButton, Box(x, y, width, height),
+           toast.isError ? whiteColor : labelColorOn(theme()), centredLine);
 }
 
 void paintAnimationFrame(Gdiplus::Graphics& graphics, const FrameLayout& frame) {

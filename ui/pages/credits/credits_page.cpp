@@ -46,7 +46,7 @@ void paintEntry(Gdiplus::Graphics& graphics, const CreditsLayout& layout, int i)
   uint32_t fill = byState(colours, uiState.hoverCredits == CreditsWebsiteButton + i,
                           uiState.pressCredits == CreditsWebsiteButton + i);
   fillRoundRect(graphics, website, float(dpiScale(8)), fill);
-  drawText(graphics, L"官方网站", drawState.fontButton, website, whiteColor, centredLine);
+  drawText(graphics, L"官方网站", drawState.fontButton, website, labelColorOn(theme), centredLine);
 }
 
 }  // namespace

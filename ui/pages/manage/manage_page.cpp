@@ -31,7 +31,7 @@ void paintHeaderButton(Gdiplus::Graphics& graphics, const Box& button, int code,
                        const ButtonColors& colours) {
   uint32_t fill = byState(colours, uiState.hoverHeader == code, uiState.pressHeader == code);
   fillRoundRect(graphics, button, float(dpiScale(8)), fill);
-  drawText(graphics, label, drawState.fontPageButton, button, whiteColor, centredLine);
+  drawText(graphics, label, drawState.fontPageButton, button, labelColorOn(colours.normal), centredLine);
 }
 
 void paintHeader(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
@@ -59,7 +59,7 @@ void paintCheckBox(Gdiplus::Graphics& graphics, const Box& box, bool ticked) {
   fillRoundRect(graphics, box, float(dpiScale(7)), libraryState.themeColor);
   float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
   const float tick[] = {cx - dpiScale(5), cy, cx - dpiScale(1), cy + dpiScale(4), cx + dpiScale(6), cy - dpiScale(4)};
-  drawPolyline(graphics, tick, 3, whiteColor, float(dpiScale(2)));
+  drawPolyline(graphics, tick, 3, labelColorOn(libraryState.themeColor), float(dpiScale(2)));
 }
 
 // A line of text that loses its beginning when too long, so that a file's name stays readable. The width drawn.

@@ -52,7 +52,7 @@ void paintSwatches(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
     float cx = swatch.x + swatch.w / 2, cy = swatch.y + swatch.h / 2;
     const float check[] = {cx - dpiScale(7), cy, cx - dpiScale(2), cy + dpiScale(5),
                            cx + dpiScale(8), cy - dpiScale(5)};
-    drawPolyline(graphics, check, 3, whiteColor, float(dpiScale(2)));
+    drawPolyline(graphics, check, 3, labelColorOn(colour), float(dpiScale(2)));
   }
 }
 
@@ -60,7 +60,7 @@ void paintLanguageButton(Gdiplus::Graphics& graphics, const Box& button, int cod
                          const wchar_t* label) {
   if (libraryState.language == language) {
     fillRoundRect(graphics, button, buttonCorner(), libraryState.themeColor);
-    drawText(graphics, label, drawState.fontButton, button, whiteColor, centredLine);
+    drawText(graphics, label, drawState.fontButton, button, labelColorOn(libraryState.themeColor), centredLine);
     return;
   }
   fillRoundRect(graphics, button, buttonCorner(), uiState.hoverSettings == code ? 0xFFEAEEF4 : 0xFFF4F6F9);
@@ -205,6 +205,6 @@ void paintSettingsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
            layout.description, captionColor, leftLine | DT_END_ELLIPSIS);
   uint32_t creditsFill = uiState.hoverSettings == creditsCode ? mixWithWhite(theme, 0.12f) : theme;
   fillRoundRect(graphics, layout.credits, buttonCorner(), creditsFill);
-  drawText(graphics, L"查看制作名单", drawState.fontButton, layout.credits, whiteColor, centredLine);
+  drawText(graphics, L"查看制作名单", drawState.fontButton, layout.credits, labelColorOn(theme), centredLine);
   if (uiState.fontDrop) paintFontList(graphics, layout);
 }
