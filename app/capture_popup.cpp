@@ -69,7 +69,11 @@ void presetModal(const StartupOptions& options) {
   repaintNow(app.mainWindow);
   switch (options.modal) {
     case 4: openClearDataConfirm(clearDataConfirmed); break;
-    case 5: openDeleteConfirm(deleteTargetGames); break;
+    case 5:
+      // For the games ticked in selection mode, if any.
+      deleteSelected();
+      if (!app.modal) openDeleteConfirm(deleteTargetGames);
+      break;
     default: openWizardPreset(options.modal); break;
   }
   if (app.popup.window) {

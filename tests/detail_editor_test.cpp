@@ -603,7 +603,7 @@ TEST_CASE("the fields follow their frames; the smallest window keeps the bottom 
   MINMAXINFO limits{};
   SendMessageW(window, WM_GETMINMAXINFO, 0, LPARAM(&limits));
   CHECK(limits.ptMinTrackSize.x == 620);
-  CHECK(limits.ptMinTrackSize.y == 458);
+  CHECK(limits.ptMinTrackSize.y == 594);  // the Settings page's open font list and its margin need the most
   closeEditorWindow();
 }
 

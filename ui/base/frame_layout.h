@@ -7,6 +7,8 @@
 // Logical pixels, scaled with dpiScale where they are used.
 constexpr int titleBarHeight = 46;  // also the width of each title-bar button
 constexpr int tabStripHeight = 44;
+// The room the pages' lowest rows leave above the tab strip at the smallest window size.
+constexpr int contentBottomMargin = 16;
 
 struct FrameLayout {
   int width = 0, height = 0;

@@ -36,11 +36,8 @@ void paintCrashNotice(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
            DT_LEFT | DT_TOP | DT_WORDBREAK);
 }
 
-// One game is named; several are counted.
 void paintDeleteSubject(Gdiplus::Graphics& graphics, const Box& line) {
-  DeleteSubject subject = deleteSubject();
-  if (subject.count == 0) return;
-  std::wstring text = subject.count == 1 ? subject.firstName : formatText(uiText(L"共 %d 个游戏"), subject.count);
+  std::wstring text = deleteSubjectLine();
   drawText(graphics, text.c_str(), drawState.fontBody, line, bodyTextColor, centredLine | DT_END_ELLIPSIS);
 }
 
@@ -64,6 +61,12 @@ DeleteSubject deleteSubject() {
     if (subject.count++ == 0) subject.firstName = games[index].name;
   }
   return subject;
+}
+
+std::wstring deleteSubjectLine() {
+  DeleteSubject subject = deleteSubject();
+  if (subject.count == 0) return {};
+  return subject.count == 1 ? subject.firstName : formatText(uiText(L"共 %d 个游戏"), subject.count);
 }
 
 void paintConfirmationContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) {

@@ -20,6 +20,9 @@ struct DeleteSubject {
   std::wstring firstName;
 };
 DeleteSubject deleteSubject();
+// The delete confirmation's line under its question: the game's name for one game, how many for several (in
+// the current language), empty for none.
+std::wstring deleteSubjectLine();
 
 // What a confirmation paints between the popup's frame and its buttons: its title and its message.
 void paintConfirmationContent(Gdiplus::Graphics& graphics, const ModalLayout& layout);
