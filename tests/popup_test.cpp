@@ -72,6 +72,16 @@ void typeIntoWizard(const std::wstring& text) {
   setWizardEditText(text);
 }
 
+// Notepad added through the three steps, under the name typed at the second (none: the name from the path).
+void addThroughWizard(const std::wstring& name) {
+  openAddGameWizard();
+  typeIntoWizard(notepad);
+  clickPopupButton(3);
+  typeIntoWizard(name);
+  clickPopupButton(3);
+  clickPopupButton(3);
+}
+
 void pressKeyInWizard(WPARAM key) {
   SendMessageW(app.popup.edit, WM_KEYDOWN, key, 0);
 }
@@ -317,12 +327,7 @@ TEST_CASE("a finished add says which game was added, in each language") {
     CAPTURE(c.language);
     openWindow();
     app.language = c.language;
-    openAddGameWizard();
-    typeIntoWizard(notepad);
-    clickPopupButton(3);
-    typeIntoWizard(L"记事本");
-    clickPopupButton(3);
-    clickPopupButton(3);
+    addThroughWizard(L"记事本");
     REQUIRE(app.games.size() == 1);
     CHECK(app.toast.visible);
     CHECK_FALSE(app.toast.isError);
@@ -363,11 +368,7 @@ TEST_CASE("an add that cannot be written says why in an error toast") {
     openWindow();
     app.quietMode = false;
     HANDLE held = c.block();
-    openAddGameWizard();
-    typeIntoWizard(notepad);
-    clickPopupButton(3);
-    clickPopupButton(3);
-    clickPopupButton(3);
+    addThroughWizard(L"");
     CHECK(app.games.size() == 1);
     CHECK(app.toast.visible);
     CHECK(app.toast.isError);

@@ -95,6 +95,8 @@ TEST_CASE("the frame at both densities, down to the smallest window") {
 }
 
 TEST_CASE("the tab items and the selection toolbar") {
+  // The last case's first label is too wide for its least width: it gets its padding of 12 on both sides, and
+  // the row stays centred.
   struct Case {
     int dpi, width, height;
     int labels[3];
@@ -112,7 +114,6 @@ TEST_CASE("the tab items and the selection toolbar") {
        {60, 75, 90},
        {{442, 834, 132, 66}, {586, 834, 147, 66}, {745, 834, 162, 66}},
        {{426, 844, 132, 45}, {576, 844, 198, 45}, {792, 844, 132, 45}}},
-      // A label too wide for its least width gets its padding of 12 on both sides, and the row stays centred.
       {96,
        900,
        600,
