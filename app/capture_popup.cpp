@@ -23,11 +23,13 @@ void openWizardPreset(int preset) {
   openAddGameWizard();
   if (!app.modal) return;
   PopupState& popup = app.popup;
-  if (preset == 1) {
+  if (preset == 1 || preset == 6) {
+    // 1 with a name typed in, 6 left blank: the field shows the name it stands for.
     popup.wizardPath = notepad;
+    popup.wizardProposedName = L"notepad";
     popup.wizardName.clear();
     setWizardStep(1);
-    setWizardEditText(L"记事本");
+    if (preset == 1) setWizardEditText(L"记事本");
   } else if (preset == 2) {
     popup.wizardPath = notepad;
     popup.wizardName = L"赞福的冒险";
@@ -67,7 +69,11 @@ void presetModal(const StartupOptions& options) {
   repaintNow(app.mainWindow);
   switch (options.modal) {
     case 4: openClearDataConfirm(clearDataConfirmed); break;
-    case 5: openDeleteConfirm(deleteTargetGames); break;
+    case 5:
+      // For the games ticked in selection mode, if any.
+      deleteSelected();
+      if (!app.modal) openDeleteConfirm(deleteTargetGames);
+      break;
     default: openWizardPreset(options.modal); break;
   }
   if (app.popup.window) {

@@ -1,7 +1,9 @@
 #include "app/flow_self_check.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
+#include <iterator>
 #include <vector>
 
 #include "app/app_state.h"
@@ -17,7 +19,9 @@
 #include "ui/base/frame_layout.h"
 #include "ui/base/toast.h"
 #include "ui/pages/launch/launch_column.h"
+#include "ui/pages/manage/manage_page.h"
 #include "ui/popup/add_game_wizard.h"
+#include "ui/popup/confirmations.h"
 #include "ui/popup/modal_window.h"
 #include "ui/popup/popup_input.h"
 
@@ -57,13 +61,25 @@ FrameLayout currentFrame() {
   return frameLayout(app.clientWidth, app.clientHeight);
 }
 
+// The grey text the empty name field shows.
+std::wstring nameCue() {
+  wchar_t cue[256] = L"";
+  if (app.popup.edit) SendMessageW(app.popup.edit, EM_GETCUEBANNER, WPARAM(cue), LPARAM(std::size(cue)));
+  return cue;
+}
+
 void checkWizard(const ReportFile& report) {
   setWizardEditText(L"Z:\\no\\such\\file.exe");
   pressWizardButton(3);
   report.line(formatText(L"bad_path step=%d err=%d\n", app.popup.wizardStep, int(app.popup.fileProblem != FileProblem::None)));
+  // The name field's cue follows the file: first cmd, then, after going back, notepad.
+  setWizardEditText(cmdPath);
+  pressWizardButton(3);
+  report.line(formatText(L"path_ok step=%d cue=[", app.popup.wizardStep) + nameCue() + L"]\n");
+  pressWizardButton(4);
   setWizardEditText(L"C:\\Windows\\System32\\notepad.exe");
   pressWizardButton(3);
-  report.line(formatText(L"path_ok step=%d\n", app.popup.wizardStep));
+  report.line(formatText(L"other_file step=%d cue=[", app.popup.wizardStep) + nameCue() + L"]\n");
   setWizardEditText(L"  记事本测试  ");
   pressWizardButton(3);
   report.line(formatText(L"name_ok step=%d icon=%d name=[", app.popup.wizardStep, int(bool(app.popup.wizardPicture))) +
@@ -72,7 +88,11 @@ void checkWizard(const ReportFile& report) {
   report.line(formatText(L"back step=%d\n", app.popup.wizardStep));
   pressWizardButton(3);
   pressWizardButton(3);
-  report.line(formatText(L"done games=%d active=%d\n", int(app.games.size()), int(app.modal)));
+  report.line(formatText(L"done games=%d active=%d toast=[", int(app.games.size()), int(app.modal)) + app.toast.text +
+              L"]\n");
+  // The launch check reads only the toasts it raises itself.
+  hideToast();
+  app.toast.text.clear();
   if (!app.games.empty()) {
     const GameEntry& first = app.games[0];
     report.line(L"item name=[" + first.name + L"] path=[" + first.path + L"] icon=" +
@@ -81,6 +101,33 @@ void checkWizard(const ReportFile& report) {
   bool match = !app.games.empty() && app.defaultGame == app.games[0].path;
   report.line(L"default_after_add=[" + app.defaultGame + L"] " +
               formatText(L"auto=%d match=%d\n", int(app.defaultIsAuto), int(match)));
+}
+
+// Each delete through the confirmation, of three fresh games: the line under its question and the toast after.
+void checkDeleteConfirmation(const ReportFile& report) {
+  struct Case {
+    int language;
+    std::vector<int> targets;
+  } cases[] = {{0, {1}}, {0, {0, 1, 2}}, {1, {1}}, {1, {0, 1, 2}}};
+  std::vector<GameEntry> library = std::move(app.games);
+  int language = app.language;
+  for (const Case& c : cases) {
+    app.games.clear();
+    app.selFlags.clear();
+    for (const wchar_t* name : {L"甲", L"乙", L"丙"}) listGame(name, cmdPath);
+    app.language = c.language;
+    hideToast();
+    app.delTargets = c.targets;
+    openDeleteConfirm(deleteTargetGames);
+    std::wstring line = deleteSubjectLine();
+    modalButtonAction(PopupConfirm);
+    report.line(formatText(L"delete lang=%d line=[", c.language) + line + L"] toast=[" + app.toast.text +
+                formatText(L"] left=%d\n", int(app.games.size())));
+  }
+  app.language = language;
+  hideToast();
+  app.games = std::move(library);
+  app.selFlags.assign(app.games.size(), 0);
 }
 
 void checkLaunch(const ReportFile& report) {
@@ -204,6 +251,7 @@ void runFlowSelfCheck(const std::wstring& reportPath) {
       checkEmptyLibraryButtons(report);
       checkLaunchButton(report);
       checkCrashLog(report);
+      checkDeleteConfirmation(report);
     }
   }
   closeModal();

@@ -28,10 +28,10 @@
 #include "ui/base/animation.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor.h"
-#include "ui/pages/editor/detail_layout.h"
 #include "ui/popup/popup_input.h"
 #include "ui/shell/frame_painter.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/minimum_size.h"
 
 namespace {
 
@@ -105,8 +105,8 @@ WindowPlacement mainWindowPlacement(RunMode mode) {
     // Off every screen: a capture never shows.
     return {-4000, -4000, width, height};
   }
-  width = std::max(std::min(width, screenWidth - 40), MulDiv(620, dpi, 96));
-  height = std::max(std::min(height, screenHeight - 80), detailEditorMinimumHeight());
+  width = std::max(std::min(width, screenWidth - 40), minimumClientWidth());
+  height = std::max(std::min(height, screenHeight - 80), minimumClientHeight());
   return {int(work.left + (work.right - work.left - width) / 2), int(work.top + (work.bottom - work.top - height) / 2),
           width, height};
 }

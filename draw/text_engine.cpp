@@ -2,6 +2,7 @@
 
 #include <gdiplus.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -389,6 +390,17 @@ int measureText(HDC dc, HFONT font, const wchar_t* text) {
   if (!font || !text) return 0;
   FontSelection selection(dc, font);
   return measureWith(selection, font, text);
+}
+
+int measureWidest(HFONT font, std::initializer_list<const wchar_t*> texts) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  if (!dc) return 0;
+  int widest = 0;
+  for (const wchar_t* text : texts) widest = std::max(widest, measureText(dc, font, text));
+  DeleteDC(dc);
+  return widest;
 }
 
 std::wstring ellipsizeFront(Gdiplus::Graphics& graphics, HFONT font, const std::wstring& text, int maxWidth) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ constexpr UINT centredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT leftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 // Width in device pixels of the text as one line.
 int measureText(HDC dc, HFONT font, const wchar_t* text);
+// The widest of the texts as one line, measured on a memory device context of the screen's kind, for layouts
+// that size their boxes by their labels; 0 when there is no such context.
+int measureWidest(HFONT font, std::initializer_list<const wchar_t*> texts);
 // The text, or "…" and its longest tail that fits in maxWidth device pixels (just "…" when no tail fits).
 std::wstring ellipsizeFront(Gdiplus::Graphics& graphics, HFONT font, const std::wstring& text, int maxWidth);
 // The CJK fallback of a primary font, made once per height and weight and kept for the run; may be null.

@@ -102,6 +102,12 @@ const UiTextPair uiTextPairs[] = {
     // Toasts after a game's name.
     {L" 已设为默认游戏", L" is now the default game"},
     {L" 修改成功！", L" saved!"},
+    // Toasts with a game's name (%s) inside, and counts of games (%d).
+    {L"已添加《%s》", L"\"%s\" added"},
+    {L"已删除《%s》", L"\"%s\" deleted"},
+    {L"已删除 %d 个游戏", L"%d games deleted"},
+    // The delete confirmation's line for several games.
+    {L"共 %d 个游戏", L"%d games"},
     {L"数据已清除", L"Data cleared"},
     // A Manage card and the Launch page when a game's file is not there.
     {L"找不到游戏文件", L"Game file not found"},

@@ -327,8 +327,8 @@ struct PopupShot {
 
 TEST_CASE("the capture's popups, composited with rounded corners over the dimmed window") {
   const PopupShot shots[] = {
-      {L"--modal 0", 0, 520, 256}, {L"--modal 1", 0, 520, 216},           {L"--modal 2", 0, 520, 292},
-      {L"--modal 3", 0, 520, 256}, {L"--modal 4", 3, 560, 192},           {L"--modal 5", 1, 460, 186},
+      {L"--modal 0", 0, 520, 256}, {L"--modal 1", 0, 520, 256},          {L"--modal 2", 0, 520, 292},
+      {L"--modal 3", 0, 520, 256}, {L"--modal 4", 3, 560, 192},          {L"--modal 5", 1, 460, 212},
       {L"--crash 1", 2, 460, 228}, {L"--crash 2 --lang 1", 2, 460, 228}, {L"--crash 1 --lang 1", 2, 460, 228},
   };
   for (const PopupShot& c : shots) {
@@ -349,8 +349,26 @@ TEST_CASE("what the capture's popups show") {
   int left = (scaled(900) - scaled(520)) / 2;
   SUBCASE("the name step's text field shows the text put into it") {
     Capture shot = capture(L"--modal 1");
-    int top = (scaled(600) - scaled(216)) / 2;
-    CHECK(pixelsNear(shot, left + scaled(44), top + scaled(104), scaled(200), scaled(28), 0xFF2B3138, 60) > 20);
+    int top = (scaled(600) - scaled(256)) / 2;
+    CHECK(pixelsNear(shot, left + scaled(44), top + scaled(108), scaled(200), scaled(28), 0xFF2B3138, 60) > 20);
+  }
+  SUBCASE("the name step's blank field shows, greyed, the name it stands for, in each language") {
+    for (const wchar_t* language : {L" --lang 0", L" --lang 1"}) {
+      CAPTURE(utf8(language));
+      Capture blank = capture(std::wstring(L"--modal 6") + language);
+      int top = (scaled(600) - scaled(256)) / 2;
+      int x = left + scaled(44), y = top + scaled(108), w = scaled(200), h = scaled(28);
+      CHECK(pixelsNear(blank, x, y, w, h, 0xFFA0A0A0, 40) > 20);
+      CHECK(pixelsNear(blank, x, y, w, h, 0xFF2B3138, 60) == 0);  // no typed text
+    }
+  }
+  SUBCASE("the delete confirmation's line: the ticked game's name, under the question") {
+    Capture none = capture(L"--demo 1 --modal 5"), one = capture(L"--demo 1 --sel --selcheck 0 --modal 5");
+    int confirmLeft = (scaled(900) - scaled(460)) / 2, top = (scaled(600) - scaled(212)) / 2;
+    int x = confirmLeft + scaled(32), y = top + scaled(92), w = scaled(396), h = scaled(22);
+    CHECK(one.dumped(L"delTargets") == L"1");
+    CHECK(pixelsNear(one, x, y, w, h, 0xFF5B6572, 60) > 20);
+    CHECK(pixelsNear(none, x, y, w, h, 0xFF5B6572, 60) == 0);
   }
   SUBCASE("the path step's error: the red frame and line, and the grey Fine button") {
     Capture shot = capture(L"--modal 3");

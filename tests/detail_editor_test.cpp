@@ -638,7 +638,7 @@ TEST_CASE("the fields follow their frames, centred in them; the smallest window 
   MINMAXINFO limits{};
   SendMessageW(window, WM_GETMINMAXINFO, 0, LPARAM(&limits));
   CHECK(limits.ptMinTrackSize.x == 620);
-  CHECK(limits.ptMinTrackSize.y == 458);
+  CHECK(limits.ptMinTrackSize.y == 594);  // the Settings page's open font list and its margin need the most
   closeEditorWindow();
 }
 

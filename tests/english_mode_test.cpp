@@ -120,6 +120,27 @@ TEST_CASE("in English mode no toast, dialog or crash report speaks Chinese") {
          detailAction(1);
          detailAction(2);
        }},
+      {"a game added through the wizard",
+       [](HWND) {
+         openAddGameWizard();
+         setWizardEditText(L"C:\\windows\\system32\\notepad.exe");
+         for (int step = 0; step < 3; ++step) modalButtonAction(PopupConfirm);
+       }},
+      {"a game deleted",
+       [&](HWND) {
+         addLatinGame(cmd);
+         app.delTargets = {0};
+         openDeleteConfirm(deleteTargetGames);
+         modalButtonAction(PopupConfirm);
+       }},
+      {"games deleted",
+       [&](HWND) {
+         addLatinGame(cmd);
+         addLatinGame(cmd);
+         app.delTargets = {0, 1};
+         openDeleteConfirm(deleteTargetGames);
+         modalButtonAction(PopupConfirm);
+       }},
       {"the wizard's file and picture dialogs",
        [](HWND) {
          openAddGameWizard();

@@ -72,6 +72,16 @@ void typeIntoWizard(const std::wstring& text) {
   setWizardEditText(text);
 }
 
+// Notepad added through the three steps, under the name typed at the second (none: the name from the path).
+void addThroughWizard(const std::wstring& name) {
+  openAddGameWizard();
+  typeIntoWizard(notepad);
+  clickPopupButton(3);
+  typeIntoWizard(name);
+  clickPopupButton(3);
+  clickPopupButton(3);
+}
+
 void pressKeyInWizard(WPARAM key) {
   SendMessageW(app.popup.edit, WM_KEYDOWN, key, 0);
 }
@@ -166,13 +176,10 @@ TEST_CASE("the popup buttons sit where the layout puts them") {
     int kind, step, width, height, button;
     Box box;
   } cases[] = {
-      {CrashNotice, 0, 460, 228, 0, {174, 162, 112, 36}},
-      {DeleteConfirm, 0, 460, 186, 0, {120, 120, 104, 36}},
-      {DeleteConfirm, 0, 460, 186, 1, {236, 120, 104, 36}},
-      {ClearDataConfirm, 0, 560, 192, 0, {106, 128, 168, 36}},
-      {ClearDataConfirm, 0, 560, 192, 1, {286, 128, 96, 36}},
-      {AddGameWizard, 0, 520, 256, 1, {144, 190, 100, 36}},
-      {AddGameWizard, 0, 520, 256, 2, {388, 190, 100, 36}},
+      {CrashNotice, 0, 460, 228, 0, {174, 162, 112, 36}},     {DeleteConfirm, 0, 460, 212, 0, {120, 146, 104, 36}},
+      {DeleteConfirm, 0, 460, 212, 1, {236, 146, 104, 36}},   {ClearDataConfirm, 0, 560, 192, 0, {106, 128, 168, 36}},
+      {ClearDataConfirm, 0, 560, 192, 1, {286, 128, 96, 36}}, {AddGameWizard, 0, 520, 256, 1, {144, 190, 100, 36}},
+      {AddGameWizard, 0, 520, 256, 2, {388, 190, 100, 36}},   {AddGameWizard, 1, 520, 256, 0, {32, 190, 112, 36}},
       {AddGameWizard, 2, 520, 292, 0, {32, 226, 112, 36}},
   };
   for (const Case& c : cases) {
@@ -188,6 +195,25 @@ TEST_CASE("the popup buttons sit where the layout puts them") {
   ModalLayout picker = modalLayout(AddGameWizard, 2, 520, 292);
   CHECK(picker.picture.x == 212);
   CHECK(picker.picture.y == 72);
+  // The line under the delete question, between it and the buttons.
+  ModalLayout confirm = modalLayout(DeleteConfirm, 0, 460, 212);
+  CHECK(confirm.subject.y >= confirm.message.bottom());
+  CHECK(confirm.buttons[0].box.y - confirm.subject.bottom() == 32);
+}
+
+TEST_CASE("the name step's field stands where the path step's does, as far above the buttons") {
+  for (int dpi : {96, 144}) {
+    CAPTURE(dpi);
+    app.dpi = dpi;
+    int width = MulDiv(520, dpi, 96);
+    ModalLayout path = modalLayout(AddGameWizard, 0, width, MulDiv(wizardStepHeights[0], dpi, 96));
+    ModalLayout name = modalLayout(AddGameWizard, 1, width, MulDiv(wizardStepHeights[1], dpi, 96));
+    CHECK(name.input.y == path.input.y);
+    CHECK(name.input.h == path.input.h);
+    CHECK(name.buttons[0].box.y - name.input.bottom() == path.buttons[0].box.y - path.input.bottom());
+    CHECK(name.buttons[0].box.y - name.input.bottom() == MulDiv(46, dpi, 96));
+  }
+  app.dpi = 96;
 }
 
 TEST_CASE("the add-game wizard through its text box and buttons") {
@@ -292,6 +318,27 @@ TEST_CASE("the wizard's picture step: a chosen picture is added with the game") 
   closeMainWindow();
 }
 
+TEST_CASE("a finished add says which game was added, in each language") {
+  struct Case {
+    int language;
+    const wchar_t* toast;
+  } cases[] = {{0, L"已添加《记事本》"}, {1, L"\"记事本\" added"}};
+  for (const Case& c : cases) {
+    CAPTURE(c.language);
+    openWindow();
+    app.language = c.language;
+    addThroughWizard(L"记事本");
+    REQUIRE(app.games.size() == 1);
+    CHECK(app.toast.visible);
+    CHECK_FALSE(app.toast.isError);
+    CHECK(app.toast.text == c.toast);
+    CHECK(app.toast.nameStart == (c.language == 0 ? 4 : 1));  // the name is what a narrow window shortens
+    CHECK(app.toast.nameLength == 3);
+    app.language = 0;
+    closeMainWindow();
+  }
+}
+
 TEST_CASE("an add that cannot be written says why in an error toast") {
   struct Case {
     const char* what;
@@ -321,11 +368,7 @@ TEST_CASE("an add that cannot be written says why in an error toast") {
     openWindow();
     app.quietMode = false;
     HANDLE held = c.block();
-    openAddGameWizard();
-    typeIntoWizard(notepad);
-    clickPopupButton(3);
-    clickPopupButton(3);
-    clickPopupButton(3);
+    addThroughWizard(L"");
     CHECK(app.games.size() == 1);
     CHECK(app.toast.visible);
     CHECK(app.toast.isError);

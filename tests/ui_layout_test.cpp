@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "app/startup.h"
+#include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
 #include "support/test_files.h"
 #include "support/wide_strings.h"
@@ -16,7 +17,9 @@
 #include "ui/pages/launch/launch_column.h"
 #include "ui/pages/launch/process_panel.h"
 #include "ui/pages/manage/manage_layout.h"
+#include "ui/pages/settings/settings_page.h"
 #include "ui/shell/frame_painter.h"
+#include "ui/shell/minimum_size.h"
 
 namespace {
 
@@ -92,15 +95,31 @@ TEST_CASE("the frame at both densities, down to the smallest window") {
 }
 
 TEST_CASE("the tab items and the selection toolbar") {
+  // The last case's first label is too wide for its least width: it gets its padding of 12 on both sides, and
+  // the row stays centred.
   struct Case {
     int dpi, width, height;
     int labels[3];
     Rect tabs[3], toolbar[3];
   } cases[] = {
-      {96, 900, 600, {40, 50, 60}, {{295, 556, 88, 44}, {391, 556, 98, 44}, {497, 556, 108, 44}},
+      {96,
+       900,
+       600,
+       {40, 50, 60},
+       {{295, 556, 88, 44}, {391, 556, 98, 44}, {497, 556, 108, 44}},
        {{284, 563, 88, 30}, {384, 563, 132, 30}, {528, 563, 88, 30}}},
-      {144, 1350, 900, {60, 75, 90}, {{442, 834, 132, 66}, {586, 834, 147, 66}, {745, 834, 162, 66}},
+      {144,
+       1350,
+       900,
+       {60, 75, 90},
+       {{442, 834, 132, 66}, {586, 834, 147, 66}, {745, 834, 162, 66}},
        {{426, 844, 132, 45}, {576, 844, 198, 45}, {792, 844, 132, 45}}},
+      {96,
+       900,
+       600,
+       {80, 50, 60},
+       {{275, 556, 128, 44}, {411, 556, 98, 44}, {517, 556, 108, 44}},
+       {{276, 563, 104, 30}, {392, 563, 132, 30}, {536, 563, 88, 30}}},
   };
   for (const Case& c : cases) {
     CAPTURE(c.dpi);
@@ -108,7 +127,7 @@ TEST_CASE("the tab items and the selection toolbar") {
     FrameLayout frame = frameLayout(c.width, c.height);
     Box tabs[3], toolbar[3];
     tabItemsLayout(frame, c.labels, tabs);
-    toolbarLayout(frame, toolbar);
+    toolbarItemsLayout(frame, c.labels, toolbar);
     for (int i = 0; i < 3; ++i) {
       CAPTURE(i);
       checkBox("tab", tabs[i], c.tabs[i]);
@@ -361,6 +380,105 @@ TEST_CASE("the smallest window is as tall as the detail editor's bottom row need
     }
   }
   app.dpi = 96;
+}
+
+TEST_CASE("every measured label fits its box with its padding, at both densities in both languages") {
+  chooseStartupFonts();
+  for (int dpi : {96, 144}) {
+    for (int language : {0, 1}) {
+      CAPTURE(dpi);
+      CAPTURE(language);
+      app.dpi = dpi;
+      app.language = language;
+      createUiFonts();
+      FrameLayout frame = frameLayout(MulDiv(620, dpi, 96), MulDiv(600, dpi, 96));
+      Box toolbar[3], tabs[3];
+      toolbarLayout(frame, toolbar);
+      tabItems(frame, tabs);
+      app.selMode = false;
+      ManageHeader header = manageHeader(frame);
+      app.selMode = true;
+      ManageHeader selecting = manageHeader(frame);
+      app.selMode = false;
+      DetailLayout detail = detailLayout(frame);
+      const Box* e = detail.elements;
+      // Buttons keep 12 logical pixels on each side of their label; a field label fills its box at most, and
+      // its field begins 12 beyond it.
+      struct Label {
+        const wchar_t* text;
+        HFONT font;
+        Box box;
+        int padding;
+      } labels[] = {
+          {toolbarLabels[0][0], app.fontTab, toolbar[0], 12},
+          {toolbarLabels[0][1], app.fontTab, toolbar[0], 12},
+          {toolbarLabels[1][0], app.fontTab, toolbar[1], 12},
+          {toolbarLabels[2][0], app.fontTab, toolbar[2], 12},
+          {tabLabels[0], app.fontTab, tabs[0], 12},
+          {tabLabels[1], app.fontTab, tabs[1], 12},
+          {tabLabels[2], app.fontTab, tabs[2], 12},
+          {L"添加游戏", app.fontPageButton, header.addButton, 12},
+          {L"选择游戏", app.fontPageButton, header.selectButton, 12},
+          {L"退出选择", app.fontPageButton, selecting.selectButton, 12},
+          {detailFieldLabels[0], app.fontLabel, e[DetailNameLabel], 0},
+          {detailFieldLabels[1], app.fontLabel, e[DetailFileLabel], 0},
+          {detailFieldLabels[2], app.fontLabel, e[DetailArgsLabel], 0},
+      };
+      HDC dc = CreateCompatibleDC(nullptr);
+      for (const Label& label : labels) {
+        CAPTURE(utf8(label.text));
+        int width = measureText(dc, label.font, label.text);
+        CHECK(width > 0);
+        CHECK(float(width) <= label.box.w - 2 * MulDiv(label.padding, dpi, 96));
+      }
+      DeleteDC(dc);
+      for (DetailElement row : {DetailNameLabel, DetailFileLabel, DetailArgsLabel})
+        CHECK(e[row + 1].x - e[row].right() == MulDiv(12, dpi, 96));
+      deleteUiFonts();
+    }
+  }
+  app.dpi = 96;
+  app.language = 0;
+}
+
+TEST_CASE("at the smallest window every page's lowest row ends above the tab strip") {
+  listGames(6);
+  listRows(6);
+  for (int dpi : {96, 144}) {
+    CAPTURE(dpi);
+    app.dpi = dpi;
+    int width = minimumClientWidth(), height = minimumClientHeight();
+    CHECK(width == MulDiv(620, dpi, 96));
+    CHECK(height == MulDiv(594, dpi, 96));
+    for (int shorter : {0, 1}) {
+      CAPTURE(shorter);
+      useWindow(dpi, width, height - shorter);
+      FrameLayout frame = frameLayout(width, height - shorter);
+      float strip = float(frame.tabStripTop()), margin = float(MulDiv(contentBottomMargin, dpi, 96));
+      SettingsLayout settings = settingsLayout(frame);
+      // The open font list is the Settings page's lowest element, and sets the height.
+      CHECK((settings.fontList.bottom() + margin <= strip) == (shorter == 0));
+      if (shorter) continue;
+      CHECK(settings.credits.bottom() + margin <= strip);
+      CHECK(settings.description.bottom() + margin <= strip);
+      LaunchColumnLayout column = launchColumnLayout(frame);
+      CHECK(column.manageButton.bottom() + margin <= strip);
+      // The empty page's caption keeps the room from the buttons that the Manage page's header keeps from its list.
+      CHECK(column.launchButton.y - column.caption.bottom() >= MulDiv(18, dpi, 96));
+      ProcessPanelLayout panel = processPanelLayout(frame);
+      CHECK(panel.panel.bottom() + margin <= strip);
+      ManageLayout list = manageLayout(frame);
+      CHECK(list.viewport().bottom() + margin <= strip);
+      DetailLayout detail = detailLayout(frame);
+      CHECK(detail.elements[DetailSave].bottom() + margin <= strip);
+      CHECK(detail.elements[DetailDelete].y >= detailHintBox(detail).bottom());
+      CreditsLayout credits = creditsLayout(frame);
+      CHECK(credits.card[1].bottom() + margin <= strip);
+    }
+  }
+  app.dpi = 96;
+  listRows(0);
+  resetState();
 }
 
 TEST_CASE("the credits page's elements answer only while it is shown") {

@@ -38,22 +38,29 @@ void tabItemsLayout(const FrameLayout& frame, const int labelWidths[3], Box item
 }
 
 void tabItems(const FrameLayout& frame, Box items[3]) {
-  int widths[3] = {0, 0, 0};
-  HDC dc = CreateCompatibleDC(nullptr);
-  if (dc) {
-    for (int i = 0; i < 3; ++i) widths[i] = measureText(dc, drawState.fontTab, tabLabels[i]);
-    DeleteDC(dc);
-  }
+  int widths[3];
+  for (int i = 0; i < 3; ++i) widths[i] = measureWidest(drawState.fontTab, {tabLabels[i]});
   tabItemsLayout(frame, widths, items);
 }
 
-void toolbarLayout(const FrameLayout& frame, Box buttons[3]) {
-  int narrow = dpiScale(88), wide = dpiScale(132), gap = dpiScale(12), height = dpiScale(30);
-  int x0 = (frame.width - 2 * gap - narrow - wide - narrow) / 2;
+void toolbarItemsLayout(const FrameLayout& frame, const int labelWidths[3], Box buttons[3]) {
+  const int leastWidths[3] = {88, 132, 88};
+  int gap = dpiScale(12), height = dpiScale(30), padding = dpiScale(toolbarLabelPadding);
+  int widths[3], total = 0;
+  for (int i = 0; i < 3; ++i) total += widths[i] = std::max(dpiScale(leastWidths[i]), labelWidths[i] + 2 * padding);
+  int x = (frame.width - 2 * gap - total) / 2;
   int y = (frame.tabStripHeight - height) / 2 + frame.contentHeight + frame.contentTop;
-  buttons[0] = pixelBox(x0, y, narrow, height);
-  buttons[1] = pixelBox(x0 + narrow + gap, y, wide, height);
-  buttons[2] = pixelBox(x0 + narrow + wide + 2 * gap, y, narrow, height);
+  for (int i = 0; i < 3; ++i) {
+    buttons[i] = pixelBox(x, y, widths[i], height);
+    x += widths[i] + gap;
+  }
+}
+
+void toolbarLayout(const FrameLayout& frame, Box buttons[3]) {
+  // Each button is as wide as the widest label it can show, so it keeps its size when its label changes.
+  int widths[3];
+  for (int i = 0; i < 3; ++i) widths[i] = measureWidest(drawState.fontTab, {toolbarLabels[i][0], toolbarLabels[i][1]});
+  toolbarItemsLayout(frame, widths, buttons);
 }
 
 int hitTitleButtons(int x, int y) {

@@ -7,6 +7,8 @@
 // Logical pixels, scaled with dpiScale where they are used.
 constexpr int titleBarHeight = 46;  // also the width of each title-bar button
 constexpr int tabStripHeight = 44;
+// The room the pages' lowest rows leave above the tab strip at the smallest window size.
+constexpr int contentBottomMargin = 16;
 
 struct FrameLayout {
   int width = 0, height = 0;
@@ -25,12 +27,19 @@ FrameLayout currentFrame();
 
 // The tabs' labels, by Page, in Chinese (looked up when drawn and measured).
 inline constexpr const wchar_t* tabLabels[3] = {L"启动", L"管理", L"设置"};
+// The toolbar's labels, by ToolbarButton: the first reads select all until a game is selected, then deselect all.
+inline constexpr const wchar_t* toolbarLabels[3][2] = {{L"全选", L"全不选"}, {L"设为默认游戏"}, {L"删除"}};
+// Logical pixels: the least room between a measured button label and each side of its button.
+constexpr int toolbarLabelPadding = 12;
 
 // The three tab items for labels of these measured widths, centred in the strip; tab i shows Page i.
 void tabItemsLayout(const FrameLayout& frame, const int labelWidths[3], Box items[3]);
 // The same for tabLabels measured in the tab font.
 void tabItems(const FrameLayout& frame, Box items[3]);
-// The selection toolbar's three buttons, in ToolbarButton order.
+// The selection toolbar's three buttons, in ToolbarButton order, for labels of these measured widths: each is
+// its least width or its widest label with toolbarLabelPadding on both sides, whichever is wider.
+void toolbarItemsLayout(const FrameLayout& frame, const int labelWidths[3], Box buttons[3]);
+// The same for toolbarLabels measured in the tab font.
 void toolbarLayout(const FrameLayout& frame, Box buttons[3]);
 
 enum TitleButton { MinimizeButton = 0, CloseButton = 1 };

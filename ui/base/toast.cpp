@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "draw/ui_text.h"
 #include "library/library_state.h"
 #include "ui/base/stored_file_watch.h"
@@ -19,7 +21,7 @@ constexpr DWORD quietHeadStartMs = 900;
 void raiseToast(const std::wstring& text, bool isError) {
   Toast& toast = uiState.toast;
   toast.text = text;
-  toast.nameLength = 0;
+  toast.nameStart = toast.nameLength = 0;
   toast.isError = isError;
   toast.startTick = GetTickCount() - (libraryState.quietMode ? quietHeadStartMs : 0);
   toast.visible = true;
@@ -31,6 +33,15 @@ void raiseToast(const std::wstring& text, bool isError) {
 
 void raiseGameToast(const std::wstring& name, const wchar_t* suffix, bool isError) {
   raiseToast(name + uiText(suffix), isError);
+  uiState.toast.nameLength = name.size();
+}
+
+void raiseNamedToast(const wchar_t* pattern, const std::wstring& name) {
+  std::wstring message = uiText(pattern);
+  size_t at = message.find(L"%s");
+  if (at == std::wstring::npos) at = message.size();
+  raiseToast(message.substr(0, at) + name + message.substr(std::min(at + 2, message.size())), false);
+  uiState.toast.nameStart = at;
   uiState.toast.nameLength = name.size();
 }
 

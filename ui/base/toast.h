@@ -10,6 +10,9 @@ void raiseToast(const std::wstring& text, bool isError);
 // A toast about a game: its name, then the suffix looked up in the text table. A name too long for the window
 // is shortened, so that the suffix always shows.
 void raiseGameToast(const std::wstring& name, const wchar_t* suffix, bool isError);
+// A toast about a game whose name sits inside the message: pattern is the Chinese text with %s where the name
+// goes, looked up in the text table as it stands. The name is shortened as in raiseGameToast.
+void raiseNamedToast(const wchar_t* pattern, const std::wstring& name);
 void hideToast();
 // The error toast after a change that could not be stored, saying why (lastSaveFailure): the file cannot be
 // written, another program holds it and the change will follow, or it is read-only. Starts the retries of the

@@ -27,7 +27,8 @@ struct Toast {
   bool visible = false;
   bool isError = false;
   std::wstring text;
-  size_t nameLength = 0;  // the text starts with a game's name this long, which is shortened when it must be
+  // A game's name in the text, from nameStart, nameLength long; it is shortened when the text must be.
+  size_t nameStart = 0, nameLength = 0;
   DWORD startTick = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 #include <gdiplus.h>
+#include <commctrl.h>
 
 #include "draw/draw_state.h"
 #include "draw/palette.h"
@@ -92,7 +93,11 @@ void addTheGame() {
                        popup.customPicture ? popup.wizardPicturePath : std::wstring(), popup.wizardArgs);
   popup.wizardPicture.reset();
   closeModal();
-  if (!saved) reportSaveFailure();
+  // The name as the list keeps it: the game is the last one.
+  if (saved)
+    raiseNamedToast(L"已添加《%s》", libraryState.games.back().name);
+  else
+    reportSaveFailure();
 }
 
 void paintTextField(Gdiplus::Graphics& graphics, const Box& box, bool error) {
@@ -132,8 +137,7 @@ void setWizardEditText(const std::wstring& text) {
 
 void setWizardStep(int step) {
   popup.wizardStep = step;
-  const int heights[] = {256, 216, 292};
-  resizePopup(dpiScale(heights[step]));
+  resizePopup(dpiScale(wizardStepHeights[step]));
   if (popup.window) placeWizardEdit(currentModalLayout());
 }
 
@@ -148,7 +152,7 @@ void openAddGameWizard() {
   popup.wizardName.clear();
   popup.wizardPicturePath.clear();
   popup.wizardPicture.reset();
-  if (!openModal(AddGameWizard, dpiScale(520), dpiScale(256))) return;
+  if (!openModal(AddGameWizard, dpiScale(520), dpiScale(wizardStepHeights[0]))) return;
   createWizardEdit();
 }
 
@@ -161,6 +165,9 @@ void placeWizardEdit(const ModalLayout& layout) {
     return;
   }
   setWizardEditText(popup.wizardStep == 0 ? popup.wizardPath : popup.wizardName);
+  // While the name field is empty it shows, greyed, the name a blank field stands for, focused or not.
+  const wchar_t* cue = popup.wizardStep == 1 ? popup.wizardProposedName.c_str() : L"";
+  SendMessageW(popup.edit, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(cue));
   ShowWindow(popup.edit, SW_SHOWNA);
 }
 

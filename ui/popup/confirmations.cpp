@@ -7,7 +7,9 @@
 #include "draw/palette.h"
 #include "draw/scale.h"
 #include "draw/text_engine.h"
+#include "draw/ui_text.h"
 #include "library/library_state.h"
+#include "library/text_format.h"
 #include "process/process_state.h"
 #include "ui/base/toast.h"
 #include "ui/popup/modal_layout.h"
@@ -34,11 +36,14 @@ void paintCrashNotice(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
            DT_LEFT | DT_TOP | DT_WORDBREAK);
 }
 
+void paintDeleteSubject(Gdiplus::Graphics& graphics, const Box& line) {
+  std::wstring text = deleteSubjectLine();
+  drawText(graphics, text.c_str(), drawState.fontBody, line, bodyTextColor, centredLine | DT_END_ELLIPSIS);
+}
+
 }  // namespace
 
-void openDeleteConfirm(void (*deleteConfirmed)()) {
-  openFocused(DeleteConfirm, 460, 186, deleteConfirmed);
-}
+void openDeleteConfirm(void (*deleteConfirmed)()) { openFocused(DeleteConfirm, 460, 212, deleteConfirmed); }
 
 void openClearDataConfirm(void (*clearConfirmed)()) {
   openFocused(ClearDataConfirm, 560, 192, clearConfirmed);
@@ -48,10 +53,27 @@ void openCrashNotice() {
   openFocused(CrashNotice, 460, 228, nullptr);
 }
 
+DeleteSubject deleteSubject() {
+  DeleteSubject subject;
+  const std::vector<GameEntry>& games = libraryState.games;
+  for (int index : libraryState.delTargets) {
+    if (index < 0 || index >= int(games.size())) continue;
+    if (subject.count++ == 0) subject.firstName = games[index].name;
+  }
+  return subject;
+}
+
+std::wstring deleteSubjectLine() {
+  DeleteSubject subject = deleteSubject();
+  if (subject.count == 0) return {};
+  return subject.count == 1 ? subject.firstName : formatText(uiText(L"共 %d 个游戏"), subject.count);
+}
+
 void paintConfirmationContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
   switch (uiState.modalKind) {
     case DeleteConfirm:
       drawText(graphics, L"确定要删除吗？", drawState.fontPopupTitle, layout.message, errorColor, centredLine);
+      paintDeleteSubject(graphics, layout.subject);
       break;
     case ClearDataConfirm:
       drawText(graphics, L"是否清除存档？无法恢复！", drawState.fontPopupTitle, layout.message, errorColor,

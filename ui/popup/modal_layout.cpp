@@ -22,6 +22,7 @@ ModalLayout modalLayout(int kind, int wizardStep, int w, int h) {
       break;
     case DeleteConfirm:
       layout.message = pixelBox(s(32), s(54), w - s(64), s(34));
+      layout.subject = pixelBox(s(32), s(92), w - s(64), s(22));
       addButton(layout, L"不确定", PlainButtonStyle, PopupCancel, w / 2 - s(12) / 2 - s(104), buttonTop, s(104), s(36));
       addButton(layout, L"确定", PrimaryButtonStyle, PopupConfirm, w / 2 + s(12) / 2, buttonTop, s(104), s(36));
       break;
@@ -34,14 +35,13 @@ ModalLayout modalLayout(int kind, int wizardStep, int w, int h) {
       break;
     }
     default:  // the add-game wizard
+      if (wizardStep < 2) layout.input = pixelBox(s(32), s(100), w - s(64), s(44));
       if (wizardStep == 0) {
         layout.message = pixelBox(s(32), s(64), w - s(64), s(26));
-        layout.input = pixelBox(s(32), s(100), w - s(64), s(44));
         layout.errorLine = pixelBox(s(32), s(150), w - s(64), s(22));
         addButton(layout, L"取消", PlainButtonStyle, PopupCancel, s(32), buttonTop, s(100), s(36));
         addButton(layout, L"浏览", PlainButtonStyle, PopupBrowse, s(100) + s(12) + s(32), buttonTop, s(100), s(36));
       } else {
-        if (wizardStep == 1) layout.input = pixelBox(s(32), s(96), w - s(64), s(44));
         if (wizardStep == 2) {
           layout.picture = pixelBox((w - s(96)) / 2, s(72), s(96), s(96));
           layout.caption = pixelBox(s(32), s(178), w - s(64), s(22));

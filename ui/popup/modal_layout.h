@@ -14,9 +14,14 @@ struct PopupButton {
   int code = -1;  // a PopupButtonCode
 };
 
-// Fields a kind does not use are empty boxes. Lengths are device pixels.
+// Logical heights of the wizard's popup by step. The file and name steps share one, so the text field stays
+// where it is and keeps the same room above the buttons.
+inline constexpr int wizardStepHeights[3] = {256, 256, 292};
+
+// Fields a kind does not use are empty boxes. Lengths are device pixels. subject is the delete confirmation's
+// line under its question, naming what goes.
 struct ModalLayout {
-  Box title, message, input, errorLine, picture, caption;
+  Box title, message, subject, input, errorLine, picture, caption;
   PopupButton buttons[3];
   int buttonCount = 0;
 };

@@ -95,7 +95,7 @@ void paintToolbar(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   toolbarLayout(frame, uiState.tabRects);
   int selected = selCount();
   bool hasGames = !libraryState.games.empty();
-  const wchar_t* labels[3] = {selected < 1 ? L"全选" : L"全不选", L"设为默认游戏", L"删除"};
+  const wchar_t* labels[3] = {toolbarLabels[0][selected < 1 ? 0 : 1], toolbarLabels[1][0], toolbarLabels[2][0]};
   bool enabled[3] = {hasGames, selected == 1, selected > 0};
   for (int i = 0; i < 3; ++i) {
     uint32_t fill =
@@ -134,10 +134,12 @@ void paintToast(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
     textWidth = measureText(dc, drawState.fontButton, text.c_str());
     if (textWidth > room && room > 0) {
       HFONT font = drawState.fontButton;
-      std::wstring suffix = text.substr(std::min(toast.nameLength, text.size()));
-      int nameRoom = room - measureText(dc, font, suffix.c_str());
+      size_t nameStart = std::min(toast.nameStart, text.size());
+      size_t nameEnd = std::min(nameStart + toast.nameLength, text.size());
+      std::wstring prefix = text.substr(0, nameStart), suffix = text.substr(nameEnd);
+      int nameRoom = room - measureText(dc, font, (prefix + suffix).c_str());
       text = toast.nameLength > 0 && nameRoom > 0
-                 ? headWithEllipsis(dc, font, text.substr(0, toast.nameLength), nameRoom) + suffix
+                 ? prefix + headWithEllipsis(dc, font, text.substr(nameStart, nameEnd - nameStart), nameRoom) + suffix
                  : headWithEllipsis(dc, font, text, room);
       textWidth = measureText(dc, font, text.c_str());
     }

@@ -19,13 +19,13 @@
 #include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/editor/detail_editor_fields.h"
-#include "ui/pages/editor/detail_layout.h"
 #include "ui/pages/launch/launch_column.h"
 #include "ui/pages/launch/process_panel.h"
 #include "ui/pages/settings/settings_actions.h"
 #include "ui/popup/confirmations.h"
 #include "ui/shell/click_dispatch.h"
 #include "ui/shell/frame_painter.h"
+#include "ui/shell/minimum_size.h"
 #include "ui/shell/pointer_input.h"
 
 namespace {
@@ -115,8 +115,8 @@ void onPaint(HWND window) {
 
 void onGetMinMaxInfo(LPARAM lParam) {
   auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-  limits->ptMinTrackSize.x = dpiScale(620);
-  limits->ptMinTrackSize.y = detailEditorMinimumHeight();
+  limits->ptMinTrackSize.x = minimumClientWidth();
+  limits->ptMinTrackSize.y = minimumClientHeight();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/base/toast.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor_fields.h"
+#include "ui/pages/manage/manage_page.h"
 #include "ui/popup/choose_file.h"
 #include "ui/popup/confirmations.h"
 #include "ui/popup/game_file.h"
@@ -88,10 +89,9 @@ void deleteDetailGame() {
   if (uiState.modal || !editingValidGame()) return;
   libraryState.delTargets = {uiState.detailIndex};
   openDeleteConfirm([] {
-    bool deleted = deleteGames();
+    deleteTargetGames();
     // Its game is gone.
     closeDetailEditor();
-    if (!deleted) reportSaveFailure();
   });
 }
 

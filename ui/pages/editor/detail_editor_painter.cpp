@@ -18,10 +18,6 @@
 
 namespace {
 
-// The English field labels are a few pixels wider than their 76-pixel boxes: they may run into the gap before
-// the field rather than lose their last letters.
-constexpr UINT fieldLabelLine = leftLine | DT_NOCLIP;
-
 uint32_t stateFill(int code, const ButtonColors& colours) {
   return byState(colours, uiState.hoverDetail == code, uiState.pressDetail == code);
 }
@@ -67,9 +63,9 @@ void paintDetailEditor(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
                   uiState.pressDetail == DetailBackButton);
   paintPictureBox(graphics, e[DetailPicture], index);
 
-  drawText(graphics, L"游戏名字", drawState.fontLabel, e[DetailNameLabel], quietTextColor, fieldLabelLine);
-  drawText(graphics, L"游戏文件", drawState.fontLabel, e[DetailFileLabel], quietTextColor, fieldLabelLine);
-  drawText(graphics, L"启动参数", drawState.fontLabel, e[DetailArgsLabel], quietTextColor, fieldLabelLine);
+  const DetailElement labels[3] = {DetailNameLabel, DetailFileLabel, DetailArgsLabel};
+  for (int i = 0; i < 3; ++i)
+    drawText(graphics, detailFieldLabels[i], drawState.fontLabel, e[labels[i]], quietTextColor, leftLine);
   for (DetailElement field : {DetailNameField, DetailFileField, DetailArgsField}) {
     bool wrong = field == DetailFileField && uiState.fileProblem != FileProblem::None;
     fill(graphics, e[field], 6, whiteColor);

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/draw_state.h"
 #include "draw/scale.h"
+#include "draw/text_engine.h"
 
 DetailLayout detailLayout(const FrameLayout& frame) {
   int right = frame.width - dpiScale(24);
   int top = frame.contentTop, height = frame.contentHeight;
-  int row = dpiScale(64), left = dpiScale(24), label = dpiScale(76), field = dpiScale(40);
+  int row = dpiScale(64), left = dpiScale(24), field = dpiScale(40), browse = dpiScale(76);
+  const wchar_t* const* labels = detailFieldLabels;
+  int label = std::max(dpiScale(76), measureWidest(drawState.fontLabel, {labels[0], labels[1], labels[2]}));
   int firstRow = std::max(top + dpiScale(118), top + (height - 2 * row - dpiScale(58) - field) / 2);
   int fieldX = left + label + dpiScale(12);
   int fieldWidth = right - label - dpiScale(12) - left;
@@ -23,8 +27,8 @@ DetailLayout detailLayout(const FrameLayout& frame) {
   e[DetailFileLabel] = pixelBox(left, firstRow + row + dpiScale(12), label, dpiScale(16));
   e[DetailArgsLabel] = pixelBox(left, firstRow + 2 * row + dpiScale(12), label, dpiScale(16));
   e[DetailNameField] = pixelBox(fieldX, firstRow, fieldWidth, field);
-  e[DetailFileField] = pixelBox(fieldX, firstRow + row, fieldWidth - label - dpiScale(10), field);
-  e[DetailBrowse] = pixelBox(right - label, firstRow + row, label, field);
+  e[DetailFileField] = pixelBox(fieldX, firstRow + row, fieldWidth - browse - dpiScale(10), field);
+  e[DetailBrowse] = pixelBox(right - browse, firstRow + row, browse, field);
   e[DetailArgsField] = pixelBox(fieldX, firstRow + 2 * row, fieldWidth, field);
   e[DetailDelete] = pixelBox(left, bottomRow, dpiScale(128), dpiScale(38));
   e[DetailSave] = pixelBox(right - dpiScale(104), bottomRow, dpiScale(104), dpiScale(38));

@@ -32,6 +32,11 @@ struct DetailLayout {
   Box elements[DetailElementCount];
 };
 
+// The field labels, in the order of their rows (Chinese, looked up when drawn and measured).
+inline constexpr const wchar_t* detailFieldLabels[3] = {L"游戏名字", L"游戏文件", L"启动参数"};
+
+// The labels' column is as wide as the widest label in the current language, and never narrower than 76
+// logical pixels; the fields start 12 beyond it.
 DetailLayout detailLayout(const FrameLayout& frame);
 // The line under the arguments field that says how they are used.
 Box detailHintBox(const DetailLayout& layout);

@@ -42,6 +42,7 @@ LaunchColumnLayout launchColumnLayout(const FrameLayout& frame) {
   layout.picture = pixelBox((column - pictureSize) / 2, pictureTop, pictureSize, pictureSize);
   int lineWidth = std::max(column - 2 * dpiScale(18), dpiScale(40));
   layout.nameLine = pixelBox(dpiScale(18), pictureTop + pictureSize + dpiScale(14), lineWidth, dpiScale(30));
+  layout.caption = pixelBox(dpiScale(18), pictureTop + pictureSize + dpiScale(14), lineWidth, dpiScale(60));
 
   // The two buttons sit in the lower half of the content area, centred in what is left below its middle.
   int buttonWidth = std::min(lineWidth, dpiScale(260));
@@ -78,8 +79,8 @@ void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
                 Box(picture.x - grow, picture.y - grow, picture.w + 2 * grow, picture.h + 2 * grow));
     if (storedFileUnread(gamesFileName))
       // A games.txt another program held at start-up: the list is not empty, only not read yet.
-      drawText(graphics, L"游戏列表暂时读不到，稍后自动重试", drawState.fontBody,
-               Box(name.x, name.y, name.w, float(dpiScale(60))), textColor, DT_CENTER | DT_WORDBREAK);
+      drawText(graphics, L"游戏列表暂时读不到，稍后自动重试", drawState.fontBody, layout.caption, textColor,
+               DT_CENTER | DT_WORDBREAK);
     else
       drawText(graphics, L"暂无游戏", drawState.fontGameTitle, name, textColor, centredLine);
   } else {

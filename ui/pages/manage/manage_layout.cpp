@@ -19,17 +19,11 @@ constexpr int cardPadding = 12;  // from the card's left edge to its picture
 constexpr int playButtonSize = 34;
 constexpr int playButtonInset = 14;  // from the card's right edge
 
-int labelWidth(HDC dc, const wchar_t* label) { return dc ? measureText(dc, drawState.fontPageButton, label) : 0; }
-
 }  // namespace
 
 ManageHeader manageHeader(const FrameLayout& frame) {
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  ReleaseDC(nullptr, screen);
-  int selectLabel = labelWidth(dc, uiState.selMode ? L"退出选择" : L"选择游戏");
-  int addLabel = labelWidth(dc, L"添加游戏");
-  if (dc) DeleteDC(dc);
+  int selectLabel = measureWidest(drawState.fontPageButton, {uiState.selMode ? L"退出选择" : L"选择游戏"});
+  int addLabel = measureWidest(drawState.fontPageButton, {L"添加游戏"});
 
   int select = std::max(selectLabel + dpiScale(28), dpiScale(104));
   int add = std::max(addLabel + dpiScale(28), dpiScale(104));

@@ -15,10 +15,12 @@
 #include "draw/shapes.h"
 #include "draw/surface.h"
 #include "draw/text_engine.h"
+#include "draw/ui_text.h"
 #include "library/default_game.h"
 #include "library/game_library.h"
 #include "library/library_state.h"
 #include "library/stored_files.h"
+#include "library/text_format.h"
 #include "ui/base/selection.h"
 #include "ui/base/toast.h"
 #include "ui/base/window_requests.h"
@@ -231,7 +233,13 @@ void deleteSelected() {
 }
 
 void deleteTargetGames() {
+  // Named before they go.
+  DeleteSubject subject = deleteSubject();
   if (!deleteGames()) reportSaveFailure();
+  else if (subject.count == 1)
+    raiseNamedToast(L"已删除《%s》", subject.firstName);
+  else if (subject.count > 1)
+    raiseToast(formatText(uiText(L"已删除 %d 个游戏"), subject.count), false);
   repaintMainWindow();
 }
 

@@ -19,7 +19,8 @@ void selectAllOrNone();
 void setSelectedAsDefault();
 // Lists the selected games in delTargets and asks for confirmation; nothing while a popup is open.
 void deleteSelected();
-// What the delete confirmation does: deletes the games of delTargets, saying so when it could not be stored.
+// What the delete confirmation does: deletes the games of delTargets and says which went, or why the change
+// could not be stored.
 void deleteTargetGames();
 // In selection mode: ticks or unticks the card's game.
 void toggleSelected(int index);

@@ -4,6 +4,7 @@
 #include <gdiplus.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "draw/colors.h"
@@ -159,6 +160,12 @@ SettingsLayout settingsLayout(const FrameLayout& frame) {
                                 clearHeight + dpiScale(12));
   layout.credits = pixelBox(left, top + dpiScale(440), dpiScale(168), dpiScale(36));
   return layout;
+}
+
+int settingsPageMinimumHeight() {
+  SettingsLayout layout = settingsLayout(frameLayout(0, 0));
+  float lowest = std::max({layout.fontList.bottom(), layout.credits.bottom(), layout.description.bottom()});
+  return int(std::ceil(lowest)) + dpiScale(contentBottomMargin) + dpiScale(tabStripHeight);
 }
 
 int hitSettings(int x, int y) {

@@ -31,6 +31,9 @@ struct SettingsLayout {
 };
 
 SettingsLayout settingsLayout(const FrameLayout& frame);
+// The smallest client height, in device pixels, at which the page's lowest element (the open font list) ends
+// contentBottomMargin above the tab strip. The page keeps its rows where they are at every height.
+int settingsPageMinimumHeight();
 
 // The code of the element under the point (SettingsCode), or -1. It answers only inside the content area:
 // the lowest elements and the open list reach under the tab strip on short windows, and a press there belongs
