@@ -1,38 +1,19 @@
 #include "bench/bench_process.h"
 
 #include <psapi.h>
-#include <winternl.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "bench/bench_timing.h"
+#include "bench/process_walk.h"
 
-std::wstring benchFolder() {
-  wchar_t path[MAX_PATH];
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path);
-  return folder.substr(0, folder.find_last_of(L'\\'));
-}
+namespace {
 
-PROCESS_INFORMATION startProgram(const std::wstring& exe, const std::wstring& arguments) {
-  std::wstring commandLine = L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION started{};
-  CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started);
-  return started;
-}
+const COLORREF titleGreen = RGB(0x29, 0x8C, 0x4A);
 
-void closeProgram(PROCESS_INFORMATION& program, const wchar_t* windowClass) {
-  if (!program.hProcess) return;
-  if (HWND window = FindWindowW(windowClass, nullptr)) PostMessageW(window, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(program.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(program.hProcess, 1);
-  WaitForSingleObject(program.hProcess, 5000);
-  CloseHandle(program.hThread);
-  CloseHandle(program.hProcess);
-  program = {};
-}
-
+// Milliseconds from startedAtUs (nowMicroseconds) until the window of that class shows the colour 10 pixels
+// into its client area on the screen; -1 after 20 s.
 double msUntilPainted(const wchar_t* windowClass, COLORREF colour, double startedAtUs) {
   HDC screen = GetDC(nullptr);
   double result = -1;
@@ -49,6 +30,45 @@ double msUntilPainted(const wchar_t* windowClass, COLORREF colour, double starte
   return result;
 }
 
+}  // namespace
+
+std::wstring benchFolder() {
+  wchar_t path[MAX_PATH];
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring folder(path);
+  return folder.substr(0, folder.find_last_of(L'\\'));
+}
+
+Program launcherProgram() { return {benchFolder() + L"\\ZanfuGameLauncher.exe", L"", L"ZanfuGameLauncherW"}; }
+
+Program minimalWindowProgram(const wchar_t* arguments) {
+  return {benchFolder() + L"\\zgl_minimal_window.exe", arguments, L"ZglMinimalWindow"};
+}
+
+PROCESS_INFORMATION startProgram(const std::wstring& exe, const std::wstring& arguments) {
+  std::wstring commandLine = L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started);
+  return started;
+}
+
+double startPainted(const Program& program, PROCESS_INFORMATION& started) {
+  double start = nowMicroseconds();
+  started = startProgram(program.exe, program.arguments);
+  return msUntilPainted(program.windowClass, titleGreen, start);
+}
+
+void endProgram(PROCESS_INFORMATION& program) {
+  if (!program.hProcess) return;
+  TerminateProcess(program.hProcess, 0);
+  WaitForSingleObject(program.hProcess, 10000);
+  CloseHandle(program.hThread);
+  CloseHandle(program.hProcess);
+  program = {};
+}
+
 size_t peakWorkingSetKiB(HANDLE process) {
   PROCESS_MEMORY_COUNTERS counters{};
   counters.cb = sizeof counters;
@@ -56,20 +76,50 @@ size_t peakWorkingSetKiB(HANDLE process) {
 }
 
 double processorTimeUs(DWORD pid) {
-  using Query = NTSTATUS(WINAPI*)(SYSTEM_INFORMATION_CLASS, PVOID, ULONG, PULONG);
-  static const auto query =
-      reinterpret_cast<Query>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
-  std::vector<uint8_t> buffer(1 << 20);
-  ULONG needed = 0;
-  while (query(SystemProcessInformation, buffer.data(), ULONG(buffer.size()), &needed) != 0) {
-    if (buffer.size() > (64u << 20)) return 0;
-    buffer.resize(buffer.size() * 2);
+  for (auto* record = querySystemList(); record; record = nextRecord(record))
+    if (DWORD(reinterpret_cast<ULONG_PTR>(record->UniqueProcessId)) == pid)
+      return double(record->UserTime.QuadPart + record->KernelTime.QuadPart) / 10;
+  return 0;
+}
+
+void waitUntilSettled(DWORD pid) {
+  constexpr DWORD leastMs = 3000, windowMs = 2000, mostMs = 90000, stepMs = 250;
+  constexpr double quietUs = 20000;
+  // Processor time at each step of the last window, oldest first.
+  std::vector<double> window;
+  DWORD started = GetTickCount();
+  for (;;) {
+    window.push_back(processorTimeUs(pid));
+    if (window.size() > windowMs / stepMs + 1) window.erase(window.begin());
+    DWORD waited = GetTickCount() - started;
+    bool full = window.size() == windowMs / stepMs + 1;
+    if (waited >= leastMs && full && window.back() - window.front() < quietUs) return;
+    if (waited >= mostMs) {
+      std::printf("note: process %lu was still busy after %lu s\n", pid, mostMs / 1000);
+      return;
+    }
+    Sleep(stepMs);
   }
-  for (size_t offset = 0;;) {
-    auto* entry = reinterpret_cast<SYSTEM_PROCESS_INFORMATION*>(buffer.data() + offset);
-    if (DWORD(reinterpret_cast<ULONG_PTR>(entry->UniqueProcessId)) == pid)
-      return double(entry->UserTime.QuadPart + entry->KernelTime.QuadPart) / 10;
-    if (!entry->NextEntryOffset) return 0;
-    offset += entry->NextEntryOffset;
+}
+
+void clickAt(const Program& program, const std::vector<POINT>& clicks) {
+  HWND window = FindWindowW(program.windowClass, nullptr);
+  if (!window) return;
+  for (const POINT& click : clicks) {
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(click.x, click.y));
+    PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(click.x, click.y));
+    Sleep(300);
   }
+}
+
+void warmPictureCache(const std::vector<POINT>& clicks) {
+  Program launcher = launcherProgram();
+  PROCESS_INFORMATION started;
+  if (startPainted(launcher, started) < 0) std::printf("note: the warming start of the launcher never painted\n");
+  clickAt(launcher, clicks);
+  waitUntilSettled(started.dwProcessId);
+  if (HWND window = FindWindowW(launcher.windowClass, nullptr)) PostMessageW(window, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(started.hProcess, 20000) != WAIT_OBJECT_0)
+    std::printf("note: the warming start of the launcher did not close\n");
+  endProgram(started);
 }

@@ -9,6 +9,7 @@
 #include "app/demo_games.h"
 #include "bench/bench_session.h"
 #include "bench/bench_timing.h"
+#include "bench/paint_target.h"
 #include "process/process_scan.h"
 #include "support/launcher_window.h"
 #include "ui/base/animation.h"
@@ -17,19 +18,6 @@
 #include "ui/shell/main_window.h"
 
 namespace {
-
-struct Target {
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 900, 600);
-  HGDIOBJ previous = SelectObject(dc, bitmap);
-  ~Target() {
-    SelectObject(dc, previous);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-  }
-};
 
 // The floor: the back buffer filled with GDI and copied to the target, as every frame must at least do.
 void fillAndCopy(HDC target) {
@@ -52,7 +40,7 @@ int main() {
   app.processRows.clear();
   scanProcesses();
   {
-    Target target;
+    PaintTarget target(900, 600);
     paintWindowInto(target.dc);  // makes the back buffer
     benchAgainstFloor("frame-launch", 41, [&] { paintWindowInto(target.dc); }, [&] { fillAndCopy(target.dc); });
     beginPageTransition();

@@ -1,21 +1,21 @@
 // The floor for the launcher's start-up, memory and idle benchmarks: a minimal Win32 program with a window of
 // the launcher's size and place that fills itself with the launcher's title-bar green. With "--poll" it also
-// walks a process snapshot every 800 ms, as the launcher watches its games.
+// walks the running processes every 800 ms, as the launcher watches its games, with the system call the launcher
+// uses on this system.
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <cwchar>
 
+#include "bench/process_walk.h"
+
 namespace {
 
+volatile size_t sink;
+
 void walkProcesses() {
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return;
-  PROCESSENTRY32W entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
-  }
-  CloseHandle(snapshot);
+  size_t characters = 0;
+  walkProcessNames(runsUnderWine(), [&](std::wstring_view name) { characters += name.size(); });
+  sink = characters;
 }
 
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

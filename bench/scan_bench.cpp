@@ -1,12 +1,17 @@
-// The process scan over the machine's real snapshot: libraries of 1, 100 and 1,000 games with none of them
-// running, and one game with 20 running processes, each beside a bare snapshot walk that only reads every entry.
+// The process scan over the machine's real processes: libraries of 1, 100 and 1,000 games with none of them
+// running, and one game with 20 running processes, each beside the floor of reading the same process list with
+// the same system call as the scan (the system's list under Wine, a Toolhelp snapshot on Windows) and matching
+// each process's name against the games' file names.
 #include <windows.h>
-#include <tlhelp32.h>
 
+#include <cwctype>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "bench/bench_process.h"
 #include "bench/bench_timing.h"
+#include "bench/process_walk.h"
 #include "library/library_state.h"
 #include "process/process_scan.h"
 #include "process/process_state.h"
@@ -15,16 +20,28 @@ namespace {
 
 volatile size_t sink;
 
-// The floor: a snapshot walk that only reads each entry's name.
-void bareSnapshotWalk() {
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  PROCESSENTRY32W entry{};
-  entry.dwSize = sizeof entry;
-  size_t characters = 0;
-  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
-    characters += wcslen(entry.szExeFile);
-  CloseHandle(snapshot);
-  sink = characters;
+std::wstring lowerCase(std::wstring_view text) {
+  std::wstring lower(text);
+  for (wchar_t& c : lower) c = towlower(c);
+  return lower;
+}
+
+// The games' file names in lower case, made once as the scan makes its index once.
+std::unordered_set<std::wstring> gameFileNames() {
+  std::unordered_set<std::wstring> names;
+  for (const GameEntry& game : libraryState.games)
+    names.insert(lowerCase(game.path.substr(game.path.rfind(L'\\') + 1)));
+  return names;
+}
+
+// The floor: the processes named like a game, counted the plainest way.
+auto namedProcessWalk(const std::unordered_set<std::wstring>& names) {
+  return [&names] {
+    bool systemList = processState.processSource == ProcessSource::SystemList;
+    size_t matched = 0;
+    walkProcessNames(systemList, [&](std::wstring_view name) { matched += names.count(lowerCase(name)); });
+    sink = matched;
+  };
 }
 
 void fillLibrary(int count) {
@@ -35,13 +52,6 @@ void fillLibrary(int count) {
     game.path = L"C:\\Games\\Title " + std::to_wstring(i) + L"\\title_" + std::to_wstring(i) + L".exe";
     libraryState.games.push_back(std::move(game));
   }
-}
-
-std::wstring folderOfThisProgram() {
-  wchar_t path[MAX_PATH];
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path);
-  return folder.substr(0, folder.find_last_of(L'\\'));
 }
 
 std::vector<PROCESS_INFORMATION> startFakeGames(const std::wstring& exe, int count) {
@@ -63,10 +73,11 @@ int main() {
   for (int games : {1, 100, 1000}) {
     fillLibrary(games);
     std::string name = "scan-nomatch-" + std::to_string(games);
-    benchAgainstFloor(name.c_str(), 101, scanProcesses, bareSnapshotWalk);
+    std::unordered_set<std::wstring> names = gameFileNames();
+    benchAgainstFloor(name.c_str(), 101, scanProcesses, namedProcessWalk(names));
   }
 
-  std::wstring fakeGame = folderOfThisProgram() + L"\\zgl_fake_game.exe";
+  std::wstring fakeGame = benchFolder() + L"\\zgl_fake_game.exe";
   std::vector<PROCESS_INFORMATION> running = startFakeGames(fakeGame, 20);
   Sleep(500);
   fillLibrary(0);
@@ -77,7 +88,8 @@ int main() {
   scanProcesses();
   if (processState.processRows.size() != running.size())
     std::printf("note: %zu of %zu fake games matched\n", processState.processRows.size(), running.size());
-  benchAgainstFloor("scan-match-20", 51, scanProcesses, bareSnapshotWalk);
+  std::unordered_set<std::wstring> names = gameFileNames();
+  benchAgainstFloor("scan-match-20", 51, scanProcesses, namedProcessWalk(names));
   for (PROCESS_INFORMATION& info : running) {
     TerminateProcess(info.hProcess, 0);
     CloseHandle(info.hProcess);

@@ -1,6 +1,6 @@
 // The text engine on a real bitmap with the interface fonts: drawing an all-covered label, a mixed Chinese and
-// Latin label, measuring, and shortening a 200-character path from the front, each beside a bare DrawTextW of
-// the same text on the same device context.
+// Latin label, measuring, and shortening a 200-character path from the front, each beside bare GDI on the same
+// text and device context: DrawTextW for the drawing and the shortening, GetTextExtentPoint32W for the measuring.
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -22,14 +22,25 @@ struct Surface {
   Gdiplus::Graphics graphics{&bitmap};
 };
 
-// The floor: DrawTextW alone, on the device context the engine borrows from the same graphics.
+void drawTextFloor(HDC dc, const std::wstring& label) {
+  RECT box{0, 0, 800, 40};
+  DrawTextW(dc, label.c_str(), -1, &box, 0x25 | DT_NOPREFIX);
+}
+
+void measureTextFloor(HDC dc, const std::wstring& label) {
+  SIZE size{};
+  GetTextExtentPoint32W(dc, label.c_str(), int(label.size()), &size);
+  sink = size.cx;
+}
+
+// The floor works with the font selected into the device context the engine borrows from the same graphics.
 void benchText(const char* name, Surface& surface, HFONT font, const std::wstring& label,
-               void (*work)(Surface&, HFONT, const std::wstring&)) {
+               void (*work)(Surface&, HFONT, const std::wstring&),
+               void (*floorOnDc)(HDC, const std::wstring&) = drawTextFloor) {
   auto floor = [&] {
     HDC dc = surface.graphics.GetHDC();
     HGDIOBJ previous = SelectObject(dc, font);
-    RECT box{0, 0, 800, 40};
-    DrawTextW(dc, label.c_str(), -1, &box, 0x25 | DT_NOPREFIX);
+    floorOnDc(dc, label);
     SelectObject(dc, previous);
     surface.graphics.ReleaseHDC(dc);
   };
@@ -50,12 +61,14 @@ int main() {
     };
     benchText("text-draw-covered", surface, app.fontPageButton, L"Launch Game", draw);
     benchText("text-draw-mixed", surface, app.fontPageButton, L"启动游戏 Launch Game", draw);
-    benchText("text-measure", surface, app.fontPageButton, L"Launch Game",
-              [](Surface& s, HFONT font, const std::wstring& label) {
-                HDC dc = s.graphics.GetHDC();
-                sink = measureText(dc, font, label.c_str());
-                s.graphics.ReleaseHDC(dc);
-              });
+    benchText(
+        "text-measure", surface, app.fontPageButton, L"Launch Game",
+        [](Surface& s, HFONT font, const std::wstring& label) {
+          HDC dc = s.graphics.GetHDC();
+          sink = measureText(dc, font, label.c_str());
+          s.graphics.ReleaseHDC(dc);
+        },
+        measureTextFloor);
     std::wstring path = L"C:\\Users\\Public\\Documents\\Games";
     while (path.size() < 190) path += L"\\Folder" + std::to_wstring(path.size());
     path += L"\\Game.exe";
