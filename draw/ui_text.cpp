@@ -106,6 +106,10 @@ const UiTextPair uiTextPairs[] = {
     {L"已添加《%s》", L"\"%s\" added"},
     {L"已删除《%s》", L"\"%s\" deleted"},
     {L"已删除 %d 个游戏", L"%d games deleted"},
+    // After files dropped on the window: how many were added, and how many were not programs.
+    {L"已添加 %d 个游戏", L"%d games added"},
+    {L"已添加 %d 个游戏，%d 个文件不是程序", L"%d added, %d files are not programs"},
+    {L"拖入的文件都不是程序", L"None of the dropped files is a program"},
     // The delete confirmation's line for several games.
     {L"共 %d 个游戏", L"%d games"},
     {L"数据已清除", L"Data cleared"},

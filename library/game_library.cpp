@@ -29,6 +29,7 @@ bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, c
                              withoutLineBreaks(args));
   game.iconPath = withoutLineBreaks(iconPath);
   game.icon = std::move(icon);
+  game.iconPending = !game.icon;
 
   // games.txt first: killed between the two writes, the next start still finds the game, and the default rules
   // repair default.txt.

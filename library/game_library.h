@@ -12,7 +12,8 @@ struct GameEntry;
 // Appends a game as given, with its selection flag, and saves nothing: for callers that stage a list (the
 // self-checks and tests) and for addGame.
 GameEntry& listGame(const std::wstring& name, const std::wstring& path, const std::wstring& args = L"");
-// Appends a game; in automatic mode it becomes the default. An empty name is made from the path.
+// Appends a game; in automatic mode it becomes the default. An empty name is made from the path; without an icon
+// the game's picture is made when first shown.
 bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, const std::wstring& iconPath,
              const std::wstring& args);
 // Replaces a game's name, path, arguments and picture path (TAB, CR and LF become spaces; an empty name is made

@@ -5,6 +5,7 @@
 #include <gdiplus.h>
 #include <shlobj.h>
 #include <shobjidl.h>
+#include <shellapi.h>
 
 #include <cstdlib>
 #include <memory>
@@ -449,7 +450,69 @@ std::wstring makeShortcut(const std::wstring& name, const std::wstring& target, 
   return path;
 }
 
+// A drop of these files as the shell hands it to a window: a DROPFILES block of wide, NUL-separated paths.
+HDROP makeDrop(const std::vector<std::wstring>& paths) {
+  size_t chars = 1;
+  for (const std::wstring& path : paths) chars += path.size() + 1;
+  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(wchar_t));
+  auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  auto* at = reinterpret_cast<wchar_t*>(header + 1);
+  for (const std::wstring& path : paths) {
+    wcscpy(at, path.c_str());
+    at += path.size() + 1;
+  }
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
 }  // namespace
+
+TEST_CASE("files dropped on the window: one opens the wizard at its name, several are added, none into a popup") {
+  HWND window = openEditorWindow();  // two games listed
+  std::wstring notes = scratchFile(L"dropped notes.txt");
+  std::wstring shortcut = makeShortcut(L"拖入的链接.lnk", cmd, L"/k echo");
+  auto drop = [&](const std::vector<std::wstring>& paths) {
+    SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(makeDrop(paths)), 0);
+  };
+  struct Case {
+    const char* what;
+    std::wstring file, path, args, name;
+  } singles[] = {
+      {"a program", notepad, notepad, L"", L"notepad"},
+      {"a shortcut, resolved as the path step resolves it", shortcut, cmd, L"/k echo", L"拖入的链接"},
+  };
+  for (const Case& c : singles) {
+    CAPTURE(c.what);
+    drop({c.file});
+    REQUIRE(app.modal);
+    CHECK(app.modalKind == AddGameWizard);
+    CHECK(app.popup.wizardStep == 1);
+    CHECK(_wcsicmp(app.popup.wizardPath.c_str(), c.path.c_str()) == 0);
+    CHECK(app.popup.wizardArgs == c.args);
+    CHECK(app.popup.wizardProposedName == c.name);
+    CHECK(app.games.size() == 2);
+    closeModal();
+  }
+
+  drop({notepad, cmd, notes});
+  CHECK_FALSE(app.modal);
+  REQUIRE(app.games.size() == 4);
+  CHECK(app.games[2].name == L"notepad");
+  CHECK(app.games[3].path == cmd);
+  CHECK(app.toast.text == L"已添加 2 个游戏，1 个文件不是程序");
+  drop({notes, notes});
+  CHECK(app.games.size() == 4);
+  CHECK(app.toast.isError);
+
+  openAddGameWizard();
+  drop({notepad, cmd});
+  CHECK(app.games.size() == 4);
+  CHECK(app.popup.wizardStep == 0);
+  closeModal();
+  closeEditorWindow();
+}
 
 TEST_CASE("a typed game file is stored as the system names it, in the wizard and in the editor") {
   std::wstring shortcut = makeShortcut(L"链接游戏.lnk", cmd, L"/c exit 3");

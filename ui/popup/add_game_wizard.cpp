@@ -156,6 +156,13 @@ void openAddGameWizard() {
   createWizardEdit();
 }
 
+void openAddGameWizardWith(const std::wstring& path) {
+  openAddGameWizard();
+  if (!uiState.modal || uiState.modalKind != AddGameWizard || popup.wizardStep != 0) return;
+  setWizardEditText(path);
+  confirmPath();
+}
+
 void placeWizardEdit(const ModalLayout& layout) {
   if (!popup.edit) return;
   const Box& box = layout.input;

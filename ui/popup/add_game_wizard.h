@@ -10,6 +10,9 @@ class Graphics;
 
 // Nothing while a popup is open or before the main window exists.
 void openAddGameWizard();
+// The wizard with this path typed in and confirmed: at the name step for a program (a shortcut resolved), at the
+// path step with the reason shown for anything else.
+void openAddGameWizardWith(const std::wstring& path);
 
 // Moves the wizard to a step (0 the file, 1 the name, 2 the picture), resizing and re-centring the popup.
 void setWizardStep(int step);

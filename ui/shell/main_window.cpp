@@ -1,3 +1,4 @@
+#include "ui/popup/dropped_files.h"
 #include "ui/shell/main_window.h"
 
 #include <windowsx.h>
@@ -53,6 +54,7 @@ LRESULT onCreate(HWND window) {
   if (!uiState.editBrushDimmed) uiState.editBrushDimmed = CreateSolidBrush(RGB(0x80, 0x80, 0x80));
   resumeProcessWatch();
   watchStoredFiles();
+  DragAcceptFiles(window, TRUE);
   return 0;
 }
 
@@ -177,6 +179,9 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_LBUTTONUP: onButtonUp(x, y); return 0;
     case WM_MOUSEWHEEL: onMouseWheel(window, wParam, lParam); return 0;
     case WM_CAPTURECHANGED: onCaptureLost(window); return 0;
+    case WM_DROPFILES:
+      addDroppedFiles(droppedPaths(reinterpret_cast<HDROP>(wParam)));
+      return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
