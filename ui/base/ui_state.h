@@ -8,6 +8,7 @@
 
 #include "draw/box.h"
 #include "library/picture.h"
+#include "ui/base/framed_fields.h"
 
 enum Page { Launch = 0, Manage = 1, Settings = 2 };
 
@@ -95,11 +96,7 @@ struct UiState {
   // The editor's text fields: system EDIT controls, children of the main window, made on the first opening.
   HWND nameEdit = nullptr, pathEdit = nullptr, argsEdit = nullptr;
   WNDPROC editBaseProc = nullptr;  // the system EDIT procedure they were subclassed from
-  // While a transition moves the page the fields are hidden and their text is painted in the frame, so it fades
-  // and slides with the page; the field that had the focus gets it back, with its selection, when they show.
-  bool fieldsInFrame = false;
-  HWND fieldFocus = nullptr;
-  DWORD fieldSelStart = 0, fieldSelEnd = 0;
+  FramedFields detailFields;       // hidden and painted in the frame while a transition moves the page
   bool creditsOpen = false;  // the credits replace the Settings page
   bool fontDrop = false;     // the Settings page's font list is open
   int fontScroll = 0;        // its first visible row

@@ -1,4 +1,5 @@
 #include "draw/palette.h"
+#include "ui/base/framed_fields.h"
 #include "ui/pages/editor/detail_editor_fields.h"
 
 #include <vector>
@@ -82,54 +83,17 @@ void placeDetailFields() {
 
 namespace {
 
-bool transitionMoving() { return uiState.anim.active || uiState.anim.pending; }
-
-void setFieldsShown(bool shown) {
-  for (const Field& f : fields)
-    if (HWND field = uiState.*f.handle) ShowWindow(field, shown ? SW_SHOWNOACTIVATE : SW_HIDE);
-}
+HWND detailField(int i) { return uiState.*fields[i].handle; }
 
 }  // namespace
 
 void showDetailFields(bool visible) {
-  uiState.fieldsInFrame = visible && transitionMoving();
-  uiState.fieldFocus = nullptr;
-  setFieldsShown(visible && !uiState.fieldsInFrame);
+  showFramedFields(uiState.detailFields, {detailField(0), detailField(1), detailField(2)}, visible);
 }
 
-void showTransitionFields() {
-  bool inFrame = uiState.detailOpen && transitionMoving();
-  if (inFrame == uiState.fieldsInFrame) return;
-  if (inFrame) {
-    // Hiding the focused field hands the focus to the main window.
-    HWND focus = nullptr;
-    for (const Field& f : fields)
-      if (GetFocus() == uiState.*f.handle) focus = GetFocus();
-    setFieldsShown(false);
-    uiState.fieldsInFrame = true;
-    uiState.fieldFocus = nullptr;
-    if (focus) focusDetailField(focus);
-    return;
-  }
-  uiState.fieldsInFrame = false;
-  setFieldsShown(true);
-  if (HWND field = uiState.fieldFocus) {
-    SetFocus(field);
-    SendMessageW(field, EM_SETSEL, uiState.fieldSelStart, uiState.fieldSelEnd);
-  }
-  uiState.fieldFocus = nullptr;
-}
+void showTransitionFields() { showDetailFields(uiState.detailOpen); }
 
-void focusDetailField(HWND field) {
-  if (!field) return;
-  if (!uiState.fieldsInFrame) {
-    SetFocus(field);
-    return;
-  }
-  uiState.fieldFocus = field;
-  SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&uiState.fieldSelStart),
-               reinterpret_cast<LPARAM>(&uiState.fieldSelEnd));
-}
+void focusDetailField(HWND field) { focusFramedField(uiState.detailFields, field); }
 
 std::vector<PaintedField> paintedFieldText() {
   std::vector<PaintedField> painted;

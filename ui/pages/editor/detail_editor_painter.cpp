@@ -71,7 +71,7 @@ void paintDetailEditor(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
     fill(graphics, e[field], 6, whiteColor);
     outline(graphics, e[field], 6, wrong ? errorColor : fieldBorderColor, 1);
   }
-  if (uiState.fieldsInFrame)
+  if (uiState.detailFields.inFrame)
     for (const PaintedField& field : paintedFieldText())
       drawText(graphics, field.text.c_str(), editFieldFont(), field.box, fieldTextColor, leftLine | DT_NOPREFIX);
 
