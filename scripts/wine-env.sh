@@ -31,6 +31,13 @@ zgl_private_session() {
 # the program at once instead of waiting in winedbg), and a pinned locale, since the stored language follows
 # the user's locale when settings.txt has none.
 zgl_test_session() {
+  # The tests share this prefix and its data folder, and clear each other's files: a second run in the same
+  # checkout waits for the first to end instead of running beside it.
+  exec {zgl_session_lock}>"$zgl_build_dir/test-session.lock"
+  if ! flock -n "$zgl_session_lock"; then
+    echo "waiting for the other test run in $zgl_build_dir" >&2
+    flock "$zgl_session_lock"
+  fi
   export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d"
   export LC_ALL=C.UTF-8
   zgl_private_session "$zgl_build_dir/wineprefix"

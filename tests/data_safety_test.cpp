@@ -524,6 +524,7 @@ TEST_CASE("the self-check with a games.txt held by another program changes nothi
   writeFiles(files);
   {
     HeldFile held(dataFile(gamesFileName));
+    REQUIRE(held.held());
     std::vector<std::wstring> lines = runIoCheck();
     REQUIRE(lines.size() >= 2);
     CHECK(lines[1] == L"stored_files_unreadable=1");

@@ -52,6 +52,18 @@ const ProcessRow* rowOf(DWORD pid) {
 }  // namespace
 
 TEST_CASE("launching builds the command line and working folder from the stored game") {
+  // A bare "C:" would be the current folder on drive C, which only happens to be its root in a fresh process.
+  struct FolderCase {
+    const wchar_t *path, *folder;
+  } folders[] = {
+      {L"C:\\x.exe", L"C:\\"}, {L"C:/x.exe", L"C:\\"}, {L"C:\\g\\x.exe", L"C:\\g"},
+      {L"C:\\g\\", L"C:\\g"},  {L"C:\\", L"C:\\"},     {L"\\\\server\\share\\x.exe", L"\\\\server\\share"},
+      {L"x.exe", L""},
+  };
+  for (const FolderCase& c : folders) {
+    CAPTURE(c.path);
+    CHECK(gameWorkingFolder(c.path) == c.folder);
+  }
   resetProcesses();
   std::wstring folder = processScratchFolder();
   std::wstring record = folder + L"\\record.txt";

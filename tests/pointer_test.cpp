@@ -3,6 +3,9 @@
 // and the road of one launch from the Launch Game button to the stop button.
 #include <doctest/doctest.h>
 
+#include <utility>
+#include <vector>
+
 #include "app/app_state.h"
 #include "library/game_library.h"
 #include "process/exit_watch.h"
@@ -90,6 +93,34 @@ TEST_CASE("a press and a release on different elements do nothing") {
     CHECK(app.pressLaunch == -1);
     CHECK(app.pressTitle == -1);
   }
+  // A card opens its editor, or in selection mode is ticked, only when the press went down on that card.
+  listGame(L"游戏二", scratchFile(L"pointer_game2.exe"));
+  app.page = Manage;
+  struct CardCase {
+    const char* what;
+    bool selecting;
+    int pressedCard;  // -1: the empty list space below the cards
+  } cardCases[] = {
+      {"card 0, released on card 1", false, 0},
+      {"the empty list space, released on card 1", false, -1},
+      {"in selection mode, card 0, released on card 1", true, 0},
+      {"in selection mode, the empty list space, released on card 1", true, -1},
+  };
+  for (const CardCase& c : cardCases) {
+    CAPTURE(c.what);
+    app.selMode = c.selecting;
+    app.selFlags.assign(2, 0);
+    app.detailOpen = false;  // a case that failed leaves its editor open
+    ManageLayout list = manageLayout(currentFrame());
+    Point pressed = centreOf(list.card(c.pressedCard < 0 ? 2 : c.pressedCard, 0)), target = centreOf(list.card(1, 0));
+    REQUIRE(hitCard(pressed.x, pressed.y) == c.pressedCard);
+    pressAt(window, pressed.x, pressed.y);
+    releaseAt(window, target.x, target.y);
+    CHECK_FALSE(app.detailOpen);
+    CHECK(app.selFlags == std::vector<uint8_t>(2, 0));
+  }
+  app.selMode = false;
+  app.page = Launch;
   // The same tab pressed and released does act.
   clickAt(window, settingsTab.x, settingsTab.y);
   CHECK(app.page == Settings);
@@ -281,7 +312,13 @@ TEST_CASE("the wheel scrolls by whole notches, from screen coordinates that may 
       {"a turn the other way starts afresh", {-60, 60}, 100, 200, 0},
       {"outside the list nothing scrolls", {-120}, 100, 80, 0},
       {"the list stops at its end", {-1200, -1200, -1200}, 100, 200, list.maxScroll},
+      // What is left after a step is less than a notch, so that each notch scrolls as far as the first.
+      {"two notches scroll 96", {-120, -120}, 100, 200, 96},
+      {"three notches scroll 144", {-120, -120, -120}, 100, 200, 144},
+      {"a notch and a half notch scroll 48", {-120, -60}, 100, 200, 48},
+      {"a notch then a notch back come back to the top", {-120, 120}, 100, 200, 0},
   };
+  REQUIRE(list.maxScroll > 144);  // the rows above stop before the end
   for (const Case& c : cases) {
     CAPTURE(c.what);
     app.manageScroll = 0;
@@ -336,6 +373,12 @@ TEST_CASE("the road of one launch: the button starts the game, the panel lists i
   CHECK(app.toast.visible);
   CHECK_FALSE(app.toast.isError);
   CHECK(app.toast.text == L"赞福 启动成功！");
+  // It lives 2440 ms: a tick a little before that keeps it, one a little after hides it.
+  for (auto [age, visible] : {std::pair{2340u, true}, std::pair{2540u, false}}) {
+    app.toast.startTick = GetTickCount() - age;
+    SendMessageW(window, WM_TIMER, toastTimer, 0);
+    CHECK(app.toast.visible == visible);
+  }
   DWORD pid = app.trackedProcesses[0].pid;
   // While it runs the button says so, and a press brings it forward instead of starting a second copy.
   clickAt(window, launch.x, launch.y);

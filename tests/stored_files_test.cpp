@@ -302,6 +302,41 @@ TEST_CASE("a failed write leaves the previous file as it was") {
     CHECK(readBytes(dataFile(settingsFileName)) == previous);
     CHECK(dataFolderListing() == std::vector<std::wstring>{L"settings.txt"});
   }
+  SUBCASE("a disk that takes part of each write: the whole content, or nothing replaced") {
+    // More than one of the writer's chunks, and an odd length, so that halves round.
+    std::string content(2'500'001, 'g');
+    for (size_t i = 0; i < content.size(); i += 4099) content[i] = char('a' + i % 26);
+    writeBytes(dataFile(gamesFileName), previous);
+    struct Case {
+      const char* what;
+      FileChunkWriter writer;
+      ReplaceOutcome outcome;
+    } cases[] = {
+        {"half of each write, rounded up",
+         [](HANDLE file, const void* data, DWORD size, DWORD* written) {
+           return WriteFile(file, data, (size + 1) / 2, written, nullptr);
+         },
+         ReplaceOutcome::Replaced},
+        // A full disk under Wine: TRUE with nothing written.
+        {"nothing written, reported as success",
+         [](HANDLE, const void*, DWORD, DWORD* written) -> BOOL {
+           *written = 0;
+           return TRUE;
+         },
+         ReplaceOutcome::Refused},
+    };
+    const FileChunkWriter systemWriter = writeFileChunk;
+    for (const Case& c : cases) {
+      CAPTURE(c.what);
+      writeFileChunk = c.writer;
+      ReplaceOutcome outcome = replaceFileContents(dataFile(gamesFileName), content);
+      writeFileChunk = systemWriter;
+      CHECK(outcome == c.outcome);
+      CHECK(readBytes(dataFile(gamesFileName)) == (outcome == ReplaceOutcome::Replaced ? content : previous));
+      CHECK(dataFolderListing() == std::vector<std::wstring>{L"games.txt"});
+      writeBytes(dataFile(gamesFileName), previous);
+    }
+  }
   SUBCASE("a folder stands where the file should be") {
     CreateDirectoryW(dataFile(gamesFileName).c_str(), nullptr);
     libraryState.games.push_back(GameEntry{L"n", L"p", L"", L"", nullptr});

@@ -1,12 +1,34 @@
 // The bilingual text table: its pairs, lookups in both languages, and that it is built once, when first needed.
 #include <doctest/doctest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "draw/ui_text.h"
 #include "library/library_state.h"
 #include "support/wide_strings.h"
+
+namespace {
+
+struct SourceText {
+  const wchar_t* text;
+  const char* file;
+};
+// The wide literals of ui/, app/ and process/ that hold a character outside ASCII, gathered from the sources by
+// the build (cmake/interface_literals.cmake), so that a text added anywhere there is checked too.
+const std::vector<SourceText> sourceTexts = {
+#include "interface_literals.inc"
+};
+
+bool holdsHan(const std::wstring& text) {
+  for (wchar_t c : text)
+    if (c >= 0x4E00 && c <= 0x9FFF) return true;
+  return false;
+}
+
+}  // namespace
 
 TEST_CASE("the table is built on the first English lookup and kept") {
   libraryState.language = 0;
@@ -56,4 +78,27 @@ TEST_CASE("lookups in English mode match whole texts exactly") {
   }
   CHECK(uiText(nullptr) == nullptr);
   libraryState.language = 0;
+}
+
+TEST_CASE("every Chinese text in the sources of the interface is a key of the table") {
+  // Texts that stay Chinese in English mode, and why.
+  const std::set<std::wstring> chineseOnPurpose = {
+      L"中文",                                  // the language button names that language in its own words
+      L"赞福的冒险", L"改过的名字", L"记事本",  // game names of the captures' libraries and invented rows
+  };
+  const char* const chineseFiles[] = {
+      "app/demo_games.cpp",                                // the demo library's game names
+      "app/io_self_check.cpp", "app/flow_self_check.cpp",  // names of the games the self-checks add
+      "process/crash_log.cpp",                             // the crash log has an English text of its own for each line
+  };
+  std::set<std::wstring> keys;
+  for (size_t i = 0; i < uiTextPairCount; ++i) keys.insert(uiTextPairs[i].chinese);
+  // Nothing gathered would pass without checking anything.
+  REQUIRE_FALSE(sourceTexts.empty());
+  for (const SourceText& source : sourceTexts) {
+    bool fileOnPurpose = false;
+    for (const char* file : chineseFiles) fileOnPurpose |= std::strcmp(source.file, file) == 0;
+    if (fileOnPurpose || !holdsHan(source.text) || chineseOnPurpose.count(source.text)) continue;
+    CHECK_MESSAGE(keys.count(source.text) == 1, (std::string(source.file) + ": " + wideToUtf8(source.text)));
+  }
 }
