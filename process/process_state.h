@@ -15,6 +15,8 @@ struct TrackedProcess {
   HANDLE process = nullptr;
   int gameIndex = -1;        // position in the library at launch time, not updated later
   std::wstring gameName;     // display name at launch time
+  std::wstring gamePath;     // the path its play time is counted under (it follows an edit of the path)
+  uint64_t launchedAt = 0;   // system time at launch, FILETIME units
   bool killedByLauncher = false;  // ended by the stop button: never reported as a crash
 };
 

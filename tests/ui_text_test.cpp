@@ -23,8 +23,9 @@ TEST_CASE("the table is built on the first English lookup and kept") {
 
 TEST_CASE("the table's pairs") {
   // The interface's 78 texts, the crash notice's text for a log not written, the save-failed toast, the reasons a
-  // file or a launch is refused, the toasts after a game's name, the missing-file mark and the dialogs' filters.
-  CHECK(uiTextPairCount == 94);
+  // file or a launch is refused, the toasts after a game's name, the missing-file mark, the dialogs' filters and
+  // the words of the play time.
+  CHECK(uiTextPairCount == 102);
   std::set<std::wstring> keys;
   for (size_t i = 0; i < uiTextPairCount; ++i) keys.insert(uiTextPairs[i].chinese);
   CHECK(keys.size() == uiTextPairCount);
