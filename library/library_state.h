@@ -46,6 +46,8 @@ struct PlayTime {
   int64_t lastEnded = 0;  // local time, in minutes since 1601; 0 before the first play
 };
 
+using PlayTimes = std::map<std::wstring, PlayTime, PathOrder>;
+
 struct GameLibrary {
   std::vector<GameEntry> games;
   std::wstring defaultGame;
@@ -54,7 +56,7 @@ struct GameLibrary {
   // not shown, but every save writes them back as they were read, after the games, so none is lost.
   std::vector<std::wstring> unreadableGameLines;
   // Play time by game path (playtime.txt), and that file's lines that could not be read, written back as they were.
-  std::map<std::wstring, PlayTime, PathOrder> playTimes;
+  PlayTimes playTimes;
   std::vector<std::wstring> unreadablePlayTimeLines;
 };
 

@@ -1,12 +1,9 @@
 #pragma once
 // playtime.txt: one line per game path, path TAB total seconds TAB last-ended local time "YYYY-MM-DD HH:MM".
-#include <map>
 #include <string>
 #include <vector>
 
 #include "library/library_state.h"
-
-using PlayTimes = std::map<std::wstring, PlayTime, PathOrder>;
 
 struct PlayTimesFileContent {
   PlayTimes playTimes;  // lines of one path (letter case aside) are added together
