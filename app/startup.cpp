@@ -23,6 +23,7 @@
 #include "library/game_library.h"
 #include "library/games_file.h"
 #include "library/library_state.h"
+#include "library/playtime_file.h"
 #include "library/stored_files.h"
 #include "resources/resource_ids.h"
 #include "ui/base/animation.h"
@@ -85,6 +86,7 @@ void loadStoredLibrary() {
   loadGameList(FileCheck::Later);
   loadDefaultGame();
   ensureDefaultGame();
+  loadPlayTimes();
   checkGameFile(defaultGameIndex());
 }
 

@@ -123,6 +123,15 @@ const UiTextPair uiTextPairs[] = {
     {L"程序和快捷方式", L"Programs and shortcuts"},
     {L"图片文件", L"Picture files"},
     {L"所有文件", L"All files"},
+    // A game's play time, put together with its numbers: "已玩 12 小时 · 上次 3 天前".
+    {L"从未玩过", L"Never played"},
+    {L"已玩", L"Played"},
+    {L"小时", L"h"},
+    {L"分钟", L"min"},
+    {L"上次", L"last"},
+    {L"今天", L"today"},
+    {L"昨天", L"yesterday"},
+    {L"天前", L"days ago"},
 };
 const size_t uiTextPairCount = std::size(uiTextPairs);
 

@@ -29,7 +29,7 @@ bool clearAllData() {
     libraryState.lastSaveFailure = readOnly ? SaveFailure::ReadOnly : SaveFailure::Refused;
     cleared = false;
   };
-  for (const wchar_t* name : {gamesFileName, defaultFileName, settingsFileName}) deleteStored(name);
+  for (const wchar_t* name : {gamesFileName, defaultFileName, settingsFileName, playtimeFileName}) deleteStored(name);
   // The pictures kept of the games go with them; a cache that cannot be removed is only a cache.
   if (!libraryState.quietMode) {
     std::wstring cache = pictureCachePath();
@@ -39,6 +39,8 @@ bool clearAllData() {
 
   libraryState.games.clear();
   libraryState.unreadableGameLines.clear();
+  libraryState.playTimes.clear();
+  libraryState.unreadablePlayTimeLines.clear();
   libraryState.selFlags.clear();
   libraryState.defaultGame.clear();
   libraryState.defaultIsAuto = true;
@@ -47,5 +49,6 @@ bool clearAllData() {
   libraryState.themeColor = defaultThemeColor;
   libraryState.fontName.clear();
   libraryState.fontIsAuto = true;
+  libraryState.gameOrder = GameOrder::Added;
   return cleared;
 }

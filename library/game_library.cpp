@@ -10,6 +10,7 @@
 #include "library/game_names.h"
 #include "library/games_file.h"
 #include "library/library_state.h"
+#include "library/play_time.h"
 #include "library/stored_files.h"
 
 GameEntry& listGame(const std::wstring& name, const std::wstring& path, const std::wstring& args) {
@@ -47,6 +48,7 @@ bool updateGame(int index, const std::wstring& name, const std::wstring& path, c
   // The entry shown as the default, not any entry on the same file: a game may be listed twice.
   bool wasDefault = index == defaultGameIndex();
   GameEntry& game = libraryState.games[index];
+  std::wstring oldPath = game.path;
   game.path = withoutLineBreaks(path);
   game.name = name.empty() ? gameNameFromPath(game.path) : withoutLineBreaks(name);
   game.args = withoutLineBreaks(args);
@@ -58,7 +60,8 @@ bool updateGame(int index, const std::wstring& name, const std::wstring& path, c
     libraryState.defaultGame = game.path;
     saved = saveDefaultGame() && saved;
   }
-  return saved;
+  // playtime.txt last: a kill before its write loses only the move (the time stays under the old path).
+  return followEditedPath(oldPath, game.path) && saved;
 }
 
 bool deleteGames() {
@@ -79,6 +82,7 @@ bool deleteGames() {
   bool defaultMoved = fixDefaultGame();
   bool saved = saveGameList();
   if (defaultMoved) saved = saveDefaultGame() && saved;
+  saved = dropUnlistedPlayTimes() && saved;
   std::fill(flags.begin(), flags.end(), 0);
   return saved;
 }

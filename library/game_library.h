@@ -17,10 +17,11 @@ GameEntry& listGame(const std::wstring& name, const std::wstring& path, const st
 bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, const std::wstring& iconPath,
              const std::wstring& args);
 // Replaces a game's name, path, arguments and picture path (TAB, CR and LF become spaces; an empty name is made
-// from the path). When the game is the default one, the default follows its path. Its picture is the caller's.
+// from the path). When the game is the default one, the default follows its path, and so does its play time
+// while no other game has the old path. Its picture is the caller's.
 bool updateGame(int index, const std::wstring& name, const std::wstring& path, const std::wstring& args,
                 const std::wstring& iconPath);
-// Removes the games listed in delTargets.
+// Removes the games listed in delTargets, and the play time of the paths no game has any more.
 bool deleteGames();
 // Checks every game's file again and marks the games whose file is not there (fileMissing); removes none.
 // True when some mark changed.

@@ -88,13 +88,10 @@ namespace {
 // The read of retryGameList, without its save; the number of games put in front.
 size_t joinStoredGames(bool& addedMeanwhile) {
   addedMeanwhile = false;
-  if (!storedFileUnread(gamesFileName)) return 0;
-  FileRead read = readFilePatiently(storedFilePath(gamesFileName), 1, 0);
-  if (read.outcome == ReadOutcome::Unreadable) return 0;
-  std::vector<std::wstring>& unreadable = libraryState.unreadableFiles;
-  unreadable.erase(std::find(unreadable.begin(), unreadable.end(), gamesFileName));
+  std::string bytes;
+  if (!storedFileUnread(gamesFileName) || rereadStoredFile(gamesFileName, bytes) == ReadOutcome::Unreadable) return 0;
   // The stored games first, in their order; the games added meanwhile after them, as if added now.
-  GamesFileContent content = parseGamesFile(read.bytes);
+  GamesFileContent content = parseGamesFile(bytes);
   std::vector<GameEntry> stored = checkedGames(content);
   std::vector<GameEntry>& games = libraryState.games;
   addedMeanwhile = !games.empty();

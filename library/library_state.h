@@ -1,11 +1,20 @@
 #pragma once
 // The game library and the settings record: the part of the launcher's one state record that this layer owns.
 #include <cstdint>
+#include <cwchar>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "library/picture.h"
+
+// A game's name and path folded for finding (lower case, half width) and its name's sort key in the user's
+// locale, with the texts they were made from.
+struct GameSearchKeys {
+  std::wstring madeFromName, madeFromPath;
+  std::wstring foldedName, foldedPath;
+  std::string nameSortKey;
+};
 
 struct GameEntry {
   std::wstring name;
@@ -20,7 +29,24 @@ struct GameEntry {
   // The last file check found no file at path (checked when the list is loaded and the Manage page is entered).
   // Such a game stays in the list, shown as missing, until the user deletes or mends it.
   bool fileMissing = false;
+  // What finding and sorting need of name and path, made again whenever they no longer match (searchKeysOf).
+  mutable GameSearchKeys searchKeys{};
 };
+
+// Paths are one game's identity as findGameByPath compares them: ignoring letter case.
+inline bool samePath(const std::wstring& a, const std::wstring& b) { return _wcsicmp(a.c_str(), b.c_str()) == 0; }
+struct PathOrder {
+  bool operator()(const std::wstring& a, const std::wstring& b) const { return _wcsicmp(a.c_str(), b.c_str()) < 0; }
+};
+
+// How long a game's process ran in all, and when it last ended. Kept per path: two entries on one executable
+// share it.
+struct PlayTime {
+  uint64_t seconds = 0;
+  int64_t lastEnded = 0;  // local time, in minutes since 1601; 0 before the first play
+};
+
+using PlayTimes = std::map<std::wstring, PlayTime, PathOrder>;
 
 struct GameLibrary {
   std::vector<GameEntry> games;
@@ -29,15 +55,22 @@ struct GameLibrary {
   // Lines of games.txt that name a game whose path could not be read (it holds a NUL after decoding). They are
   // not shown, but every save writes them back as they were read, after the games, so none is lost.
   std::vector<std::wstring> unreadableGameLines;
+  // Play time by game path (playtime.txt), and that file's lines that could not be read, written back as they were.
+  PlayTimes playTimes;
+  std::vector<std::wstring> unreadablePlayTimeLines;
 };
 
 constexpr uint32_t defaultThemeColor = 0xFF298C4A;
+
+// The order of the shown games: as added (the list's order), by name, or the last played first.
+enum class GameOrder { Added, Name, Played };
 
 struct AppSettings {
   uint32_t themeColor = defaultThemeColor;
   int language = 0;  // 0 Chinese, anything else English
   std::wstring fontName;
   bool fontIsAuto = true;
+  GameOrder gameOrder = GameOrder::Added;
 };
 
 enum class SaveFailure {

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "library/decimal_text.h"
-#include "library/library_state.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 
@@ -19,6 +18,29 @@ static std::optional<uint32_t> readThemeLine(const std::wstring& line) {
     if (!readDecimal(cursor, channel) || channel < 0 || channel > 255) return std::nullopt;
   return 0xFF000000u | (uint32_t(channels[0]) << 16) | (uint32_t(channels[1]) << 8) | uint32_t(channels[2]);
 }
+
+namespace {
+
+struct OrderWord {
+  GameOrder order;
+  const wchar_t* line;
+};
+constexpr OrderWord orderWords[] = {
+    {GameOrder::Added, L"sort added"}, {GameOrder::Name, L"sort name"}, {GameOrder::Played, L"sort played"}};
+
+std::optional<GameOrder> readSortLine(const std::wstring& line) {
+  for (const OrderWord& word : orderWords)
+    if (line == word.line) return word.order;
+  return std::nullopt;
+}
+
+const wchar_t* sortLine(GameOrder order) {
+  for (const OrderWord& word : orderWords)
+    if (word.order == order) return word.line;
+  return orderWords[0].line;
+}
+
+}  // namespace
 
 SettingsFileContent parseSettingsFile(const std::string& bytes) {
   SettingsFileContent content;
@@ -36,17 +58,21 @@ SettingsFileContent parseSettingsFile(const std::string& bytes) {
     } else if (startsWith(line, L"font ") && line.size() > 5) {
       content.fontName = line.substr(5);
       used = true;
+    } else if (std::optional<GameOrder> order = readSortLine(line)) {
+      content.gameOrder = order;
+      used = true;
     }
     if (used) content.settingLines.push_back(std::move(line));
   }
   return content;
 }
 
-std::string settingsFileBytes(uint32_t colour, int language, const std::wstring& fontName) {
+std::string settingsFileBytes(uint32_t colour, int language, const std::wstring& fontName, GameOrder order) {
   std::wstring text = L"theme " + std::to_wstring((colour >> 16) & 0xFF) + L' ' +
                       std::to_wstring((colour >> 8) & 0xFF) + L' ' + std::to_wstring(colour & 0xFF) + L'\n';
   text += language != 0 ? L"lang en\n" : L"lang zh\n";
   text += L"font " + fontName + L'\n';
+  text += sortLine(order) + std::wstring(L"\n");
   return utf8ByteOrderMark + wideToUtf8(text);
 }
 
@@ -63,10 +89,12 @@ void loadSettings() {
   else libraryState.language = firstStartLanguage();
   libraryState.fontName = content.fontName;
   libraryState.fontIsAuto = content.fontName.empty();
+  libraryState.gameOrder = content.gameOrder.value_or(GameOrder::Added);
 }
 
 bool saveSettings() {
-  return writeStoredFile(settingsFileName,
-                         settingsFileBytes(libraryState.themeColor, libraryState.language,
-                                           libraryState.fontIsAuto ? std::wstring() : libraryState.fontName));
+  return writeStoredFile(
+      settingsFileName,
+      settingsFileBytes(libraryState.themeColor, libraryState.language,
+                        libraryState.fontIsAuto ? std::wstring() : libraryState.fontName, libraryState.gameOrder));
 }

@@ -140,6 +140,15 @@ bool storedFileUnread(const wchar_t* fileName) {
   return std::find(unreadable.begin(), unreadable.end(), fileName) != unreadable.end();
 }
 
+ReadOutcome rereadStoredFile(const wchar_t* fileName, std::string& bytes) {
+  FileRead read = readFilePatiently(storedFilePath(fileName), 1, 0);
+  bytes = std::move(read.bytes);
+  if (read.outcome == ReadOutcome::Unreadable) return read.outcome;
+  std::vector<std::wstring>& unreadable = libraryState.unreadableFiles;
+  unreadable.erase(std::remove(unreadable.begin(), unreadable.end(), fileName), unreadable.end());
+  return read.outcome;
+}
+
 namespace {
 
 bool failWith(SaveFailure failure) {
@@ -218,7 +227,7 @@ void repairStoredFiles() {
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
       temporary = temporary || sameName(name, temporaryFileFor(backup));
     }
-    for (const wchar_t* stored : {gamesFileName, defaultFileName, settingsFileName})
+    for (const wchar_t* stored : {gamesFileName, defaultFileName, settingsFileName, playtimeFileName})
       temporary = temporary || sameName(name, temporaryFileFor(stored));
     // Earlier versions named their temporary files with GetTempFileName: "zgl", hex digits and ".tmp".
     temporary = temporary || (name.size() > 7 && _wcsnicmp(name.c_str(), L"zgl", 3) == 0 &&

@@ -1,5 +1,5 @@
 #pragma once
-// The data folder in the roaming application-data directory and the three files kept there: how their bytes
+// The data folder in the roaming application-data directory and the four files kept there: how their bytes
 // decode, how they are read and written, and the repair start-up makes before anything is loaded.
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 constexpr const wchar_t* gamesFileName = L"games.txt";
 constexpr const wchar_t* defaultFileName = L"default.txt";
 constexpr const wchar_t* settingsFileName = L"settings.txt";
+constexpr const wchar_t* playtimeFileName = L"playtime.txt";
 constexpr const char* utf8ByteOrderMark = "\xEF\xBB\xBF";
 // The copy the I/O self-check keeps of a stored file while it runs: the file's name plus this.
 constexpr const wchar_t* backupSuffix = L".bak";
@@ -36,6 +37,9 @@ ReadOutcome readStoredFile(const wchar_t* fileName, std::string& bytes);
 
 // True while the stored file could not be read: its writer refuses (games.txt is read again, retryGameList).
 bool storedFileUnread(const wchar_t* fileName);
+// One more try at a stored file that could not be read: Unreadable while it still cannot be; otherwise it counts
+// as read from now on, and bytes holds it (none for a file that has gone).
+ReadOutcome rereadStoredFile(const wchar_t* fileName, std::string& bytes);
 
 // Replaces the stored file with these bytes. Quiet mode writes nothing and counts as done. False means the file
 // was not written and still holds its previous content; lastSaveFailure says why. A file another program holds

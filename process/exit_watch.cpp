@@ -1,8 +1,10 @@
 #include "process/exit_watch.h"
 
 #include "library/library_state.h"
+#include "library/playtime_file.h"
 #include "process/crash_log.h"
 #include "process/crash_reasons.h"
+#include "process/play_tracking.h"
 #include "process/process_scan.h"
 #include "process/process_state.h"
 
@@ -22,6 +24,7 @@ void recordAbnormalEnd(const TrackedProcess& ended, DWORD exitCode) {
 
 ExitWatch watchExits() {
   ExitWatch watch;
+  bool counted = false;
   std::vector<TrackedProcess>& tracked = processState.trackedProcesses;
   for (size_t i = 0; i < tracked.size();) {
     // The handle itself says whether the process has ended: a game may end with the code 259 (STILL_ACTIVE),
@@ -35,6 +38,7 @@ ExitWatch watchExits() {
     DWORD exitCode = 0;
     bool codeRead = waited == WAIT_OBJECT_0 && GetExitCodeProcess(tracked[i].process, &exitCode);
     TrackedProcess game = std::move(tracked[i]);
+    counted = countTrackedPlay(game) || counted;
     CloseHandle(game.process);
     tracked.erase(tracked.begin() + i);
     watch.ended = true;
@@ -43,6 +47,7 @@ ExitWatch watchExits() {
       watch.crashed = true;
     }
   }
+  if (counted) savePlayTimes();
   if (watch.ended) scanProcesses();
   return watch;
 }

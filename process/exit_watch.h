@@ -7,6 +7,7 @@ struct ExitWatch {
 };
 
 // One pass over trackedProcesses. A game has ended when its process handle is signalled (a wait that does not
-// block), whatever its exit code, even 259 (STILL_ACTIVE). The message loop runs it as soon as a tracked game's
-// handle is signalled, on every page; while a popup is open nobody runs it, and ended games wait.
+// block), whatever its exit code, even 259 (STILL_ACTIVE); its stretch of play is counted and saved. The message loop
+// runs it as soon as a tracked game's handle is signalled, on every page; while a popup is open nobody runs it, and
+// ended games wait.
 ExitWatch watchExits();

@@ -4,6 +4,7 @@
 
 #include "library/game_library.h"
 #include "library/library_state.h"
+#include "library/play_time.h"
 #include "process/process_scan.h"
 #include "process/process_state.h"
 
@@ -85,6 +86,7 @@ LaunchResult launchGame(int index) {
   tracked.gameIndex = index;
   tracked.gameName = game.name;
   tracked.gamePath = game.path;
+  tracked.launchedAt = systemTimeNow();
   processState.trackedProcesses.push_back(std::move(tracked));
   scanProcesses();
   return LaunchResult::Started;

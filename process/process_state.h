@@ -15,7 +15,9 @@ struct TrackedProcess {
   HANDLE process = nullptr;
   int gameIndex = -1;        // position in the library at launch time, not updated later
   std::wstring gameName;     // display name at launch time
-  std::wstring gamePath;     // the executable started, which tells its entry even after the list changed
+  std::wstring gamePath;     // its game's executable: what it runs as and its play time is counted under (it
+                             // follows an edit of the path)
+  uint64_t launchedAt = 0;   // system time at launch, FILETIME units
   bool killedByLauncher = false;  // ended by the stop button: never reported as a crash
 };
 

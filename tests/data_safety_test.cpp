@@ -24,6 +24,7 @@
 #include "library/game_library.h"
 #include "library/game_names.h"
 #include "library/games_file.h"
+#include "library/playtime_file.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 #include "support/box_points.h"
@@ -318,7 +319,7 @@ TEST_CASE("a stored file held by another program for a moment costs nothing the 
   std::wstring userGames = L"我的游戏\t" + exe + L"\t-x\t\nSecond\t" + exe + L"\t\tC:\\p.png\n";
   std::wstring added = L"zgl_game2\t" + exe2 + L"\t\t\n";
   std::string manualDefault = utf8File(L"manual\n" + exe + L"\n");
-  std::string redSettings = utf8File(L"theme 200 60 60\nlang zh\nfont \n");
+  std::string redSettings = utf8File(L"theme 200 60 60\nlang zh\nfont \nsort added\n");
   struct Case {
     const char* what;
     bool heldAtStart;  // else held around the add
@@ -534,43 +535,61 @@ TEST_CASE("the self-check with a games.txt held by another program changes nothi
 
 TEST_CASE("a writer killed at random moments leaves the old or the new file whole") {
   std::wstring exe = scratchFile(L"zgl_game.exe");
-  std::string lists[2] = {gamesFileBytes(writerList(0, exe), {}), gamesFileBytes(writerList(1, exe), {})};
+  struct Case {
+    const wchar_t* file;
+    std::wstring writerArgument;
+    std::string versions[2];
+  } cases[] = {
+      {gamesFileName,
+       L"\"" + exe + L"\"",
+       {gamesFileBytes(writerList(0, exe), {}), gamesFileBytes(writerList(1, exe), {})}},
+      {playtimeFileName,
+       L"playtime",
+       {playTimesFileBytes(writerPlayTimes(0), {}), playTimesFileBytes(writerPlayTimes(1), {})}},
+  };
   uint64_t seed = killSeed();
   Random random{seed};
   MESSAGE("kill seed " << seed);
   std::wstring writer = programFolder() + L"\\zgl_stored_writer.exe";
   HANDLE firstSave = CreateEventW(nullptr, TRUE, FALSE, L"ZglStoredWriterFirstSave");
   REQUIRE(firstSave);
-  clearDataFolder();
-  writeBytes(dataFile(gamesFileName), lists[1]);
-  int leftTemporary = 0;
-  const int kills = 24;
-  for (int kill = 0; kill < kills; ++kill) {
-    CAPTURE(kill);
-    ResetEvent(firstSave);
-    ChildProcess child = startProgram(writer, L"\"" + exe + L"\" ZglStoredWriterFirstSave");
-    REQUIRE(child.process);
-    REQUIRE(WaitForSingleObject(firstSave, 10000) == WAIT_OBJECT_0);
-    Sleep(DWORD(random.below(40)));
-    TerminateProcess(child.process, 9);
-    waitForExit(child, 5000);
+  for (const Case& c : cases) {
+    CAPTURE(c.file);
+    const std::wstring file = c.file, temporary = temporaryFileFor(file);
+    clearDataFolder();
+    writeBytes(dataFile(c.file), c.versions[1]);
+    int leftTemporary = 0;
+    const int kills = 24;
+    for (int kill = 0; kill < kills; ++kill) {
+      CAPTURE(kill);
+      ResetEvent(firstSave);
+      ChildProcess child = startProgram(writer, c.writerArgument + L" ZglStoredWriterFirstSave");
+      REQUIRE(child.process);
+      REQUIRE(WaitForSingleObject(firstSave, 10000) == WAIT_OBJECT_0);
+      Sleep(DWORD(random.below(40)));
+      TerminateProcess(child.process, 9);
+      waitForExit(child, 5000);
 
-    std::string bytes = readBytes(dataFile(gamesFileName));
-    CHECK((bytes == lists[0] || bytes == lists[1]));
-    std::vector<std::wstring> listing = dataFolderListing();
-    if (listing == std::vector<std::wstring>{L"games.txt", L"games.txt.tmp"}) ++leftTemporary;
-    else CHECK(listing == std::vector<std::wstring>{L"games.txt"});
+      std::string bytes = readBytes(dataFile(c.file));
+      CHECK((bytes == c.versions[0] || bytes == c.versions[1]));
+      std::vector<std::wstring> listing = dataFolderListing();
+      if (listing == std::vector<std::wstring>{file, temporary})
+        ++leftTemporary;
+      else
+        CHECK(listing == std::vector<std::wstring>{file});
 
-    // The next start (a self-check's, which repairs first as every start does) removes the temporary file and
-    // leaves the list as it is.
-    std::vector<std::wstring> check = runIoCheck();
-    CHECK(contains(check, L"old_data_restored=1"));
-    CHECK(readBytes(dataFile(gamesFileName)) == bytes);
-    CHECK(dataFolderListing() == std::vector<std::wstring>{L"default.txt", L"games.txt"});
-    DeleteFileW(dataFile(defaultFileName).c_str());
+      // The next start (a self-check's, which repairs first as every start does) removes the temporary file and
+      // leaves the file as it is.
+      std::vector<std::wstring> check = runIoCheck();
+      CHECK(contains(check, file == gamesFileName ? L"old_data_restored=1" : L"test_data_removed=1"));
+      CHECK(readBytes(dataFile(c.file)) == bytes);
+      CHECK_FALSE(fileExists(dataFile(temporary.c_str())));
+      DeleteFileW(dataFile(defaultFileName).c_str());
+      if (c.file != gamesFileName) DeleteFileW(dataFile(gamesFileName).c_str());
+    }
+    MESSAGE(kills << " kills, " << leftTemporary << " left the writer's temporary file");
   }
   CloseHandle(firstSave);
-  MESSAGE(kills << " kills, " << leftTemporary << " left the writer's temporary file");
   clearDataFolder();
 }
 

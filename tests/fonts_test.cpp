@@ -252,7 +252,7 @@ TEST_CASE("the font choice") {
     CHECK(app.fontName == installedCjkFamily());
     CHECK(faceOf(app.fontBody) == installedCjkFamily());
     CHECK(readBytes(dataFile(settingsFileName)) ==
-          "\xEF\xBB\xBFtheme 41 140 74\nlang en\nfont " + utf8(installedCjkFamily()) + "\n");
+          "\xEF\xBB\xBFtheme 41 140 74\nlang en\nfont " + utf8(installedCjkFamily()) + "\nsort added\n");
     switchFontFamily(true, L"");
   }
   deleteUiFonts();

@@ -1,4 +1,4 @@
-// The three readers on generated inputs: mutations of valid fixtures (truncations, flipped bytes, inserted CR,
+// The four readers on generated inputs: mutations of valid fixtures (truncations, flipped bytes, inserted CR,
 // LF, TAB and NUL, byte order marks of UTF-8 and UTF-16, overlong lines), in UTF-8 and UTF-16. For each input
 // every reader must return, save-then-load must be a fixed point, and every valid line of the fixture that lies
 // outside the mutated spans must still be read as it was.
@@ -13,10 +13,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
+#include <tuple>
 
 #include "library/default_file.h"
 #include "library/games_file.h"
 #include "library/library_state.h"
+#include "library/playtime_file.h"
 #include "library/settings_file.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-enum class Reader { Games, Default, Settings };
+enum class Reader { Games, Default, Settings, PlayTimes };
 enum class Encoding { Utf8, Utf16Le, Utf16Be };
 
 std::string encode(const std::wstring& text, Encoding encoding) {
@@ -69,6 +71,8 @@ bool validAlone(Reader reader, const std::wstring& line) {
   switch (reader) {
     case Reader::Games: return parseGamesFile(bytes).games.size() == 1;
     case Reader::Settings: return parseSettingsFile(bytes).settingLines.size() == 1;
+    case Reader::PlayTimes:
+      return parsePlayTimesFile(bytes).playTimes.size() == 1;
     case Reader::Default: return true;
   }
   return false;
@@ -117,7 +121,17 @@ std::vector<Fixture> makeFixtures() {
   const std::vector<std::wstring> oldDefault = {L"C:\\Games\\old\\old.exe"};
   const std::vector<std::wstring> settings = {L"theme 45 110 200", L"lang en", L"font Comic Neue",
                                               L"unknown line", L"theme 300 0 0", L"font "};
-  const std::vector<std::wstring> settingsZh = {L"lang zh", L"theme   7\t8  9", L"font 微软雅黑"};
+  const std::vector<std::wstring> settingsZh = {L"lang zh", L"theme   7\t8  9", L"font 微软雅黑", L"sort played"};
+  const std::vector<std::wstring> playTimes = {
+      L"C:\\Games\\Alpha\\alpha.exe\t43200\t2024-03-01 21:15",
+      L"D:\\游戏\\贝塔\\beta.exe\t59\t2023-12-31 23:59",
+      L"c:\\games\\alpha\\ALPHA.exe\t60\t2024-02-29 08:00",
+      L"C:\\Games\\Bad\\bad.exe\t12x\t2024-01-01 00:00",
+      L"C:\\Games\\Date\\date.exe\t5\t2023-02-30 10:00",
+      L"",
+      L"only a path",
+      L"\\\\server\\share\\delta.exe\t999999999999999999\t9999-12-31 23:59",
+  };
 
   using R = Reader;
   using E = Encoding;
@@ -137,6 +151,8 @@ std::vector<Fixture> makeFixtures() {
       makeFixture("settings, UTF-8", R::Settings, settings, L"\n", E::Utf8, true),
       makeFixture("settings, CR LF", R::Settings, settingsZh, L"\r\n", E::Utf8, false),
       makeFixture("settings, UTF-16 BE, lone CR", R::Settings, settings, L"\r", E::Utf16Be, true),
+      makeFixture("play times, UTF-8", R::PlayTimes, playTimes, L"\n", E::Utf8, true),
+      makeFixture("play times, UTF-16 LE, CR LF", R::PlayTimes, playTimes, L"\r\n", E::Utf16Le, true),
   };
 }
 
@@ -281,8 +297,9 @@ struct SettingsState {
   uint32_t theme = defaultThemeColor;
   int language = 0;
   std::wstring font;
+  GameOrder order = GameOrder::Added;
   bool operator==(const SettingsState& other) const {
-    return theme == other.theme && language == other.language && font == other.font;
+    return theme == other.theme && language == other.language && font == other.font && order == other.order;
   }
 };
 
@@ -291,7 +308,15 @@ SettingsState settingsOf(const SettingsFileContent& content) {
   if (content.themeColor) state.theme = *content.themeColor;
   if (content.language) state.language = *content.language;
   state.font = content.fontName;
+  state.order = content.gameOrder.value_or(GameOrder::Added);
   return state;
+}
+
+// The entries as path, seconds and last end, in order.
+std::vector<std::tuple<std::wstring, uint64_t, int64_t>> playTimeFieldsOf(const PlayTimes& playTimes) {
+  std::vector<std::tuple<std::wstring, uint64_t, int64_t>> fields;
+  for (const auto& [path, played] : playTimes) fields.emplace_back(path, played.seconds, played.lastEnded);
+  return fields;
 }
 
 // Every reader on the bytes, each saved and read again; the empty string, or what went wrong.
@@ -313,11 +338,21 @@ std::string checkFixedPoints(const std::string& bytes) {
     return "default.txt: the second save differs from the first";
 
   SettingsState settings = settingsOf(parseSettingsFile(bytes));
-  std::string settingsSaved = settingsFileBytes(settings.theme, settings.language, settings.font);
+  std::string settingsSaved = settingsFileBytes(settings.theme, settings.language, settings.font, settings.order);
   SettingsState settingsAgain = settingsOf(parseSettingsFile(settingsSaved));
   if (!(settingsAgain == settings)) return "settings.txt: saving and loading again changed the settings";
-  if (settingsFileBytes(settingsAgain.theme, settingsAgain.language, settingsAgain.font) != settingsSaved)
+  if (settingsFileBytes(settingsAgain.theme, settingsAgain.language, settingsAgain.font, settingsAgain.order) !=
+      settingsSaved)
     return "settings.txt: the second save differs from the first";
+
+  PlayTimesFileContent played = parsePlayTimesFile(bytes);
+  std::string playedSaved = playTimesFileBytes(played.playTimes, played.unreadableLines);
+  PlayTimesFileContent playedAgain = parsePlayTimesFile(playedSaved);
+  if (playTimeFieldsOf(playedAgain.playTimes) != playTimeFieldsOf(played.playTimes) ||
+      playedAgain.unreadableLines != played.unreadableLines)
+    return "playtime.txt: saving and loading again changed the play times";
+  if (playTimesFileBytes(playedAgain.playTimes, playedAgain.unreadableLines) != playedSaved)
+    return "playtime.txt: the second save differs from the first";
   return {};
 }
 
@@ -352,6 +387,29 @@ std::string checkSurvivors(const Fixture& fixture, const Input& input) {
         if (fixture.lines[i].valid && untouched(fixture.lines[i], input)) wanted.push_back(fixture.lineTexts[i]);
       if (!isSubsequence(wanted, parseSettingsFile(input.bytes).settingLines))
         return "settings.txt: a setting outside the mutated spans was lost or changed";
+      return {};
+    }
+    case Reader::PlayTimes: {
+      // A line outside the mutated spans is still there: a valid one counted in its path's entry (other lines
+      // of that path may add to it), a damaged one kept as it was.
+      PlayTimesFileContent read = parsePlayTimesFile(input.bytes);
+      std::vector<std::wstring> damaged;
+      for (size_t i = 0; i < fixture.lines.size(); ++i) {
+        const std::wstring& text = fixture.lineTexts[i];
+        if (!untouched(fixture.lines[i], input) || text.empty()) continue;
+        if (!fixture.lines[i].valid) {
+          damaged.push_back(text);
+          continue;
+        }
+        PlayTimesFileContent line = parsePlayTimesFile(utf8ByteOrderMark + wideToUtf8(text));
+        const auto& [path, alone] = *line.playTimes.begin();
+        auto found = read.playTimes.find(path);
+        if (found == read.playTimes.end() || found->second.seconds < alone.seconds ||
+            found->second.lastEnded < alone.lastEnded)
+          return "playtime.txt: a play time outside the mutated spans was lost or changed";
+      }
+      if (!isSubsequence(damaged, read.unreadableLines))
+        return "playtime.txt: a damaged line outside the mutated spans was not kept as it was";
       return {};
     }
   }

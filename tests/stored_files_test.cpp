@@ -13,6 +13,7 @@
 #include "library/default_game.h"
 #include "library/file_system.h"
 #include "library/game_library.h"
+#include "library/game_order.h"
 #include "library/games_file.h"
 #include "library/library_state.h"
 #include "library/settings_file.h"
@@ -222,6 +223,7 @@ TEST_CASE("settings.txt lines") {
     uint32_t theme;
     int language;
     std::wstring font;
+    GameOrder order = GameOrder::Added;
   } cases[] = {
       {"all three lines", bom + "theme 0 128 255\nlang en\nfont Some Face\n", 0xFF0080FF, 1, L"Some Face"},
       {"out of range theme is ignored", "theme 300 0 0\nlang zh\n", 0xFF010203, 0, L""},
@@ -233,6 +235,16 @@ TEST_CASE("settings.txt lines") {
       {"a byte order mark on any line", bom + "lang en\n" + bom + "theme 9 9 9\n", 0xFF090909, 1, L""},
       {"an empty font line applies nothing", "lang en\nfont \n", 0xFF010203, 1, L""},
       {"the font name is taken untrimmed", "lang zh\nfont  Spaced \n", 0xFF010203, 0, L" Spaced "},
+      // The sort line comes after the three older lines; an older file has none, and older versions ignore it as
+      // any line they do not know (the other settings read the same with it as without it).
+      {"the file of an older version, without a sort line", bom + "theme 0 128 255\nlang en\nfont Some Face\n",
+       0xFF0080FF, 1, L"Some Face", GameOrder::Added},
+      {"with a sort line", bom + "theme 0 128 255\nlang en\nfont Some Face\nsort name\n", 0xFF0080FF, 1, L"Some Face",
+       GameOrder::Name},
+      {"sort played", "lang zh\nsort played\n", 0xFF010203, 0, L"", GameOrder::Played},
+      {"sort added after another", "lang zh\nsort name\nsort added\n", 0xFF010203, 0, L"", GameOrder::Added},
+      {"an unknown order is the list's", "lang zh\nsort name\nsort random\n", 0xFF010203, 0, L"", GameOrder::Name},
+      {"the words are case-sensitive", "lang zh\nsort Name\n", 0xFF010203, 0, L"", GameOrder::Added},
   };
   for (const Case& c : cases) {
     CAPTURE(c.what);
@@ -244,6 +256,7 @@ TEST_CASE("settings.txt lines") {
     // The font is recorded; the interface applies it.
     CHECK(libraryState.fontName == c.font);
     CHECK(libraryState.fontIsAuto == c.font.empty());
+    CHECK(libraryState.gameOrder == c.order);
     CHECK(readBytes(dataFile(settingsFileName)) == c.file);
   }
 
@@ -254,11 +267,13 @@ TEST_CASE("settings.txt lines") {
     libraryState.fontName = L"Segoe UI";
     libraryState.fontIsAuto = false;
     REQUIRE(saveSettings());
-    CHECK(readBytes(dataFile(settingsFileName)) == bom + "theme 45 110 200\nlang en\nfont Segoe UI\n");
+    CHECK(readBytes(dataFile(settingsFileName)) == bom + "theme 45 110 200\nlang en\nfont Segoe UI\nsort added\n");
     libraryState.fontIsAuto = true;
     libraryState.language = 0;
-    REQUIRE(saveSettings());
-    CHECK(readBytes(dataFile(settingsFileName)) == bom + "theme 45 110 200\nlang zh\nfont \n");
+    REQUIRE(setGameOrder(GameOrder::Played));
+    CHECK(readBytes(dataFile(settingsFileName)) == bom + "theme 45 110 200\nlang zh\nfont \nsort played\n");
+    REQUIRE(setGameOrder(GameOrder::Name));
+    CHECK(readBytes(dataFile(settingsFileName)) == bom + "theme 45 110 200\nlang zh\nfont \nsort name\n");
   }
 }
 

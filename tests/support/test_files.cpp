@@ -76,6 +76,8 @@ void resetState() {
   static_cast<AppSettings&>(libraryState) = AppSettings();
   libraryState.quietMode = false;
   libraryState.unreadableGameLines.clear();
+  libraryState.playTimes.clear();
+  libraryState.unreadablePlayTimeLines.clear();
   libraryState.unreadableFiles.clear();
   libraryState.owedWrites.clear();
   libraryState.lastSaveFailure = SaveFailure::None;

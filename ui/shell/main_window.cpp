@@ -11,6 +11,7 @@
 #include "draw/ui_fonts.h"
 #include "library/settings_file.h"
 #include "process/exit_watch.h"
+#include "process/play_tracking.h"
 #include "process/process_scan.h"
 #include "process/process_state.h"
 #include "ui/base/animation.h"
@@ -64,14 +65,20 @@ void onClose(HWND window) {
   DestroyWindow(window);
 }
 
+// The session ends, and this process may end with it before any WM_DESTROY.
+void onEndSession() {
+  stopTrackingGames();
+  settleStoredFiles(closingRetryMs);
+}
+
 void onDestroy(HWND window) {
   KillTimer(window, processWatchTimer);
   KillTimer(window, toastTimer);
   KillTimer(window, storedFileTimer);
   KillTimer(window, pictureCacheTimer);
   savePictureCache();
-  for (TrackedProcess& tracked : processState.trackedProcesses) CloseHandle(tracked.process);
-  processState.trackedProcesses.clear();
+  // Games still running count as played until now: the launcher will not see them end.
+  stopTrackingGames();
   stopAnimation();
   deleteUiFonts();
   forgetDetailFields();
@@ -154,7 +161,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CREATE: return onCreate(window);
     case WM_CLOSE: onClose(window); return 0;
     case WM_ENDSESSION:
-      if (wParam) settleStoredFiles(closingRetryMs);
+      if (wParam) onEndSession();
       return 0;
     case WM_DESTROY: onDestroy(window); return 0;
     case WM_SIZE: onSize(window, lParam); return 0;

@@ -12,6 +12,7 @@
 #include "library/game_library.h"
 #include "library/game_names.h"
 #include "library/library_state.h"
+#include "process/play_tracking.h"
 #include "process/process_scan.h"
 #include "ui/base/animation.h"
 #include "ui/base/toast.h"
@@ -112,7 +113,9 @@ void saveDetailEdit() {
   std::wstring name = fieldText(uiState.nameEdit);
   // A shortcut's own arguments replace what the field held.
   std::wstring args = choice.shortcut && !choice.args.empty() ? choice.args : fieldText(uiState.argsEdit);
+  std::wstring oldPath = game.path;
   bool saved = updateGame(index, name.empty() ? choice.name : name, choice.path, args, picture);
+  followEditedGame(oldPath, game.path);
   // The card shows the new picture at once.
   if (!samePicture) {
     game.icon.reset();
