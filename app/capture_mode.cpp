@@ -10,11 +10,13 @@
 #include "app/demo_games.h"
 #include "app/report_file.h"
 #include "draw/pictures.h"
+#include "library/play_time.h"
 #include "library/text_format.h"
 #include "process/process_scan.h"
 #include "ui/base/animation.h"
 #include "ui/base/frame_layout.h"
 #include "ui/base/selection.h"
+#include "ui/base/shown_games.h"
 #include "ui/base/toast.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/editor/detail_editor_fields.h"
@@ -90,6 +92,7 @@ void writeDump(const std::wstring& path, const StartupOptions& options, bool sav
   int missing = 0;
   for (const GameEntry& game : app.games) missing += game.fileMissing;
   dump.line(formatText(L"missingGames=%d\n", missing));
+  dump.line(formatText(L"shownGames=%d order=%d firstShown=%d\n", shownGameCount(), int(app.gameOrder), shownGame(0)));
 }
 
 void writeMetadata(const std::wstring& path, const RegionProbe& probe, bool saved) {
@@ -110,6 +113,10 @@ void applyPresets(const StartupOptions& options) {
     addDemoGames();
     app.manageScroll = options.scroll;
   }
+  if (options.played)
+    for (int i = 0; i < int(app.games.size()); ++i)
+      countPlayStretch(app.games[i].path, uint64_t(i + 1) * 2700, localMinuteNow() - int64_t(i) * 24 * 60);
+  if (options.sort >= 0 && options.sort <= 2) app.gameOrder = GameOrder(options.sort);
   if (validGameIndex(options.defaultIndex)) {
     app.defaultGame = app.games[options.defaultIndex].path;
     app.defaultIsAuto = false;
@@ -171,6 +178,10 @@ void runCapture(const StartupOptions& options) {
   UpdateWindow(window);
   scanProcesses();
   repaintNow(window);
+  if (!options.search.empty() && app.searchEdit) {
+    SetWindowTextW(app.searchEdit, options.search.c_str());
+    repaintNow(window);
+  }
   editorPresets(window, options);
 
   if (options.toast) {

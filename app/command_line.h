@@ -20,6 +20,9 @@ struct StartupOptions {
   int selCheck = -1;            // --selcheck
   bool toast = false;           // --toast
   bool egSave = false;          // --egsave
+  std::wstring search;          // --search: the Manage page's search text
+  int sort = -1;                // --sort: 0 as added, 1 by name, 2 by last played
+  bool played = false;          // --played: the demo games have play time, the first most recently
   bool fakeProcessGiven = false;  // --fakeproc was given (its count is fakeProcessCount)
   int fakeProcessCount = 0;
   int crash = 0;                // --crash

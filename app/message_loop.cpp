@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "process/exit_watch.h"
+#include "ui/base/shown_games.h"
 #include "ui/base/window_requests.h"
 #include "ui/popup/confirmations.h"
 
@@ -40,7 +41,10 @@ bool handleNextEvents(DWORD timeoutMs) {
   if (woke < WAIT_OBJECT_0 + count || (overflow && woke == WAIT_TIMEOUT)) {
     ExitWatch watch = watchExits();
     if (watch.crashed) openCrashNotice();
-    if (watch.ended) repaintMainWindow();
+    if (watch.ended) {
+      forgetShownGames();  // by last played, the game that ended goes first
+      repaintMainWindow();
+    }
   }
   return true;
 }

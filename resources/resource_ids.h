@@ -16,5 +16,6 @@
 #define IDC_DETAIL_NAME 201
 #define IDC_DETAIL_FILE 202
 #define IDC_DETAIL_ARGS 203
+#define IDC_MANAGE_SEARCH 301
 
 #endif

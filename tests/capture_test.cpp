@@ -19,6 +19,7 @@
 #include "support/child_process.h"
 #include "support/test_files.h"
 #include "support/test_fonts.h"
+#include "ui/base/selection.h"
 #include "support/wide_strings.h"
 
 namespace {
@@ -645,5 +646,40 @@ TEST_CASE("Manage Game goes from the Launch page straight to the editor, never b
     REQUIRE(frame.picture);
     CHECK(frame.dumped(L"page") == L"1");
     CHECK(pixelsNear(frame, buttonX, buttonY, buttonW, buttonH, 0xFF298C4A, 120) == 0);
+  }
+}
+
+TEST_CASE(
+    "the library's search, order, play buttons and badge, and the Launch page's play time, at the screen's density") {
+  clearDataFolder();
+  uint32_t theme = 0xFF298C4A, quiet = 0xFF8A94A0;
+  for (int language : {0, 1}) {
+    CAPTURE(language);
+    std::wstring lang = L" --lang " + std::to_wstring(language);
+    Capture found = capture(L"--page 1 --demo 1 --search 命令" + lang);
+    REQUIRE(found.picture);
+    CHECK(found.dumped(L"shownGames") == L"1");
+    CHECK(found.dumped(L"firstShown") == L"2");
+    // The typed text in the field at the header's left.
+    CHECK(pixelsNear(found, scaled(50), scaled(70), scaled(200), scaled(26), 0xFF30363C, 60) > scaled(20));
+
+    Capture played = capture(L"--page 1 --demo 1 --played --sort 2 --defidx 2" + lang);
+    REQUIRE(played.picture);
+    CHECK(played.dumped(L"order") == L"2");
+    CHECK(played.dumped(L"firstShown") == L"0");  // played last of all
+    int cardTop = scaled(118), nameY = cardTop + scaled(10);
+    // The first card's play button, a pale disc of the theme left of its triangle; the play time before it.
+    CHECK(pixelsNear(played, scaled(816), cardTop + scaled(28), scaled(6), scaled(8), mixWithWhite(theme, 0.86f), 12) >
+          0);
+    CHECK(pixelsNear(played, scaled(560), nameY, scaled(240), scaled(24), quiet, 60) > scaled(10));
+    // The default game's badge after its name: the third demo game, fourth by last played (the two entries on
+    // notepad share its time).
+    int badge =
+        pixelsNear(played, scaled(80), nameY + scaled(3 * 74), scaled(700), scaled(24), mixWithWhite(theme, 0.84f), 6);
+    CHECK(badge > scaled(100));
+
+    Capture launch = capture(L"--demo 1 --played --defidx 0" + lang);
+    REQUIRE(launch.picture);
+    CHECK(pixelsNear(launch, scaled(18), scaled(250), scaled(300), scaled(20), quiet, 60) > scaled(10));
   }
 }

@@ -12,6 +12,7 @@
 #include "library/library_state.h"
 #include "library/playtime_file.h"
 #include "support/test_files.h"
+#include "ui/base/shown_games.h"
 #include "support/wide_strings.h"
 
 namespace doctest {

@@ -17,9 +17,12 @@
 #include "support/wide_strings.h"
 #include "ui/base/frame_layout.h"
 #include "ui/base/selection.h"
+#include "ui/base/shown_games.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/manage/manage_layout.h"
+#include "ui/pages/manage/search_field.h"
 #include "ui/popup/modal_layout.h"
+#include "ui/popup/modal_window.h"
 #include "ui/popup/popup_input.h"
 #include "ui/shell/frame_painter.h"
 #include "ui/shell/page_actions.h"
@@ -371,5 +374,56 @@ TEST_CASE("the hover follows the content under a resting pointer, and the dead t
   CHECK(app.hoverTab == -1);
   closeDetailEditor();
   SetWindowPos(window, HWND_NOTOPMOST, -4000, -4000, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+  closeMainWindow();
+}
+
+TEST_CASE("the search field finds cards by name or path, the selection acts on the cards shown, the sort turns") {
+  HWND window = openManagePage(0);
+  listGame(L"Beta", L"C:\\games\\beta.exe");
+  listGame(L"alpha", L"C:\\games\\first.exe");
+  listGame(L"Gamma", L"C:\\ALPHA\\gamma.exe");
+  app.gameOrder = GameOrder::Added;
+  showSearchField();
+  REQUIRE(app.searchEdit);
+  auto type = [](const wchar_t* text) { SetWindowTextW(app.searchEdit, text); };
+  struct Case {
+    const wchar_t* typed;
+    std::vector<int> shown;
+  } cases[] = {
+      {L"alpha", {1, 2}},       // a name, and a path, in any case
+      {L"ＡＬＰＨＡ", {1, 2}},  // full-width letters
+      {L"zzz", {}},
+      {L"", {0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(std::string(utf8(c.typed)));
+    type(c.typed);
+    CHECK(app.searchText == c.typed);
+    CHECK(shownGames() == c.shown);
+  }
+  type(L"alpha");
+  SendMessageW(app.searchEdit, WM_KEYDOWN, VK_ESCAPE, 0);  // Escape empties the field
+  CHECK(app.searchText.empty());
+  CHECK(shownGameCount() == 3);
+
+  clickSelectButton(window);
+  clickCard(window, 0);  // Beta, ticked before the search hides it
+  type(L"alpha");
+  CHECK(selCount() == 0);
+  clickToolbar(window, SelectAllButton);
+  CHECK(app.selFlags == flags({0, 1, 1}));
+  clickToolbar(window, DeleteSelectedButton);
+  CHECK(app.delTargets == std::vector<int>{1, 2});
+  closeModal();
+  clickSelectButton(window);
+  type(L"");
+
+  Point sort = centreOf(manageHeader(currentFrame()).sortButton);
+  std::vector<std::vector<int>> orders = {{1, 0, 2}, {0, 1, 2}, {0, 1, 2}};  // by name, by last played, as added
+  for (const std::vector<int>& order : orders) {
+    clickAt(window, sort.x, sort.y);
+    CHECK(shownGames() == order);
+  }
+  CHECK(app.gameOrder == GameOrder::Added);
   closeMainWindow();
 }

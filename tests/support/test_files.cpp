@@ -7,6 +7,7 @@
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 #include "support/test_files.h"
+#include "support/wide_strings.h"
 
 std::string utf8(const std::wstring& text) {
   return wideToUtf8(text);

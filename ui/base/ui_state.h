@@ -97,6 +97,12 @@ struct UiState {
   HWND nameEdit = nullptr, pathEdit = nullptr, argsEdit = nullptr;
   WNDPROC editBaseProc = nullptr;  // the system EDIT procedure they were subclassed from
   FramedFields detailFields;       // hidden and painted in the frame while a transition moves the page
+  // The Manage page's search field and the text it finds cards by (never stored).
+  HWND searchEdit = nullptr;
+  WNDPROC searchBaseProc = nullptr;
+  FramedFields searchFields;
+  int searchCueLanguage = -1;  // the language its grey cue was last set in
+  std::wstring searchText;
   bool creditsOpen = false;  // the credits replace the Settings page
   bool fontDrop = false;     // the Settings page's font list is open
   int fontScroll = 0;        // its first visible row

@@ -7,6 +7,7 @@
 #include "ui/base/page_switch.h"
 #include "ui/base/play_game.h"
 #include "ui/base/scroll_bar.h"
+#include "ui/base/shown_games.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/credits/credits_page.h"
 #include "ui/pages/editor/detail_editor_fields.h"
@@ -137,7 +138,7 @@ void releaseAt(int x, int y) {
   }
   if (uiState.pressPlay >= 0) {
     int card = uiState.pressPlay;
-    if (release(uiState.pressPlay, hitCardPlay(x, y))) playGame(card);
+    if (release(uiState.pressPlay, hitCardPlay(x, y))) playGame(shownGame(card));
     return;
   }
   if (uiState.pressToolbar >= 0) {

@@ -1,3 +1,6 @@
+#include "resources/resource_ids.h"
+#include "ui/base/shown_games.h"
+#include "ui/pages/manage/search_field.h"
 #include "ui/popup/dropped_files.h"
 #include "ui/shell/main_window.h"
 
@@ -82,6 +85,7 @@ void onDestroy(HWND window) {
   stopAnimation();
   deleteUiFonts();
   forgetDetailFields();
+  forgetSearchField();
   uiState.mainWindow = nullptr;
   PostQuitMessage(0);
 }
@@ -107,14 +111,20 @@ void onSize(HWND window, LPARAM lParam) {
 
 // Only the detail editor's fields send commands: a change of their text.
 bool onCommand(WPARAM wParam) {
-  if (HIWORD(wParam) != EN_CHANGE || !uiState.detailOpen) return false;
-  detailFieldChanged();
+  if (HIWORD(wParam) != EN_CHANGE) return false;
+  if (LOWORD(wParam) == IDC_MANAGE_SEARCH)
+    searchFieldChanged();
+  else if (uiState.detailOpen)
+    detailFieldChanged();
+  else
+    return false;
   return true;
 }
 
 void onPaint(HWND window) {
   // Before the paint starts: a field hidden inside it would leave its place to the next paint.
   showTransitionFields();
+  showSearchField();
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
   if (dc) paintWindowInto(dc);
@@ -135,6 +145,7 @@ void paintWindowInto(HDC target) {
   int width = uiState.clientWidth, height = uiState.clientHeight;
   refreshHover(uiState.mainWindow);
   showTransitionFields();
+  showSearchField();
   startPendingTransition(width, height);
   paintBuffered(uiState.backBuffer, width, height, target,
                 [&](Gdiplus::Graphics& surface) { paintFrame(surface, width, height); });
@@ -149,7 +160,9 @@ void processWatchTick() {
   }
   std::vector<ProcessRow> shown = processState.processRows;
   // While a popup is open ended games wait: the notice of a crash would have no place to open.
-  if (!uiState.modal && watchExits().crashed) openCrashNotice();
+  ExitWatch watch = uiState.modal ? ExitWatch() : watchExits();
+  if (watch.ended) forgetShownGames();
+  if (watch.crashed) openCrashNotice();
   scanProcesses();
   // Most ticks change nothing on screen; painting the whole window for them would be most of the idle cost.
   if (!panelLooksTheSame(shown, processState.processRows)) repaintMainWindow();

@@ -1,3 +1,4 @@
+#include "ui/base/shown_games.h"
 #include "ui/shell/page_actions.h"
 
 #include "ui/base/animation.h"
@@ -13,6 +14,8 @@
 void manageHeaderAction(int button) {
   if (button == AddGameButton)
     openAddGameWizard();
+  else if (button == SortButton)
+    turnGameOrder();
   else if (uiState.selMode) leaveSelectionMode();
   else enterSelectionMode();
 }
@@ -27,8 +30,11 @@ void toolbarAction(int button) {
 }
 
 void cardAction(int card) {
-  if (uiState.selMode) toggleSelected(card);
-  else openDetailEditor(card, false);
+  int index = shownGame(card);
+  if (uiState.selMode)
+    toggleSelected(index);
+  else
+    openDetailEditor(index, false);
 }
 
 void detailAction(int element) {

@@ -1,3 +1,4 @@
+#include "ui/base/shown_games.h"
 #include "ui/pages/editor/detail_editor.h"
 
 #include <windows.h>
@@ -116,6 +117,7 @@ void saveDetailEdit() {
   std::wstring oldPath = game.path;
   bool saved = updateGame(index, name.empty() ? choice.name : name, choice.path, args, picture);
   followEditedGame(oldPath, game.path);
+  forgetShownGames();  // a new name may move it in the order, a new path in what the search finds
   // The card shows the new picture at once.
   if (!samePicture) {
     game.icon.reset();

@@ -1,4 +1,5 @@
 #include "ui/base/play_game.h"
+#include "ui/base/play_time_text.h"
 #include "ui/pages/launch/launch_column.h"
 
 #include <gdiplus.h>
@@ -42,7 +43,9 @@ LaunchColumnLayout launchColumnLayout(const FrameLayout& frame) {
   layout.picture = pixelBox((column - pictureSize) / 2, pictureTop, pictureSize, pictureSize);
   int lineWidth = std::max(column - 2 * dpiScale(18), dpiScale(40));
   layout.nameLine = pixelBox(dpiScale(18), pictureTop + pictureSize + dpiScale(14), lineWidth, dpiScale(30));
-  layout.caption = pixelBox(dpiScale(18), pictureTop + pictureSize + dpiScale(14), lineWidth, dpiScale(60));
+  layout.playTimeLine = pixelBox(dpiScale(18), int(layout.nameLine.bottom()), lineWidth, dpiScale(20));
+  layout.missingLine = pixelBox(dpiScale(18), int(layout.playTimeLine.bottom()), lineWidth, dpiScale(20));
+  layout.caption = pixelBox(dpiScale(18), pictureTop + pictureSize + dpiScale(14), lineWidth, dpiScale(70));
 
   // The two buttons sit in the lower half of the content area, centred in what is left below its middle.
   int buttonWidth = std::min(lineWidth, dpiScale(260));
@@ -87,11 +90,12 @@ void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
     const GameEntry& game = libraryState.games[index];
     drawPicture(graphics, gamePicture(index), picture);
     drawText(graphics, game.name.c_str(), drawState.fontGameTitle, name, textColor, centredLine | DT_END_ELLIPSIS);
+    drawText(graphics, gamePlayTimeText(game).c_str(), drawState.fontSmall, layout.playTimeLine, quietTextColor,
+             centredLine | DT_END_ELLIPSIS);
     if (game.fileMissing) {
       // Faded, with the reason under its name, as on its card.
       fillRoundRect(graphics, picture, 0, withAlpha(launchPanelColor, 0xB4));
-      drawText(graphics, L"找不到游戏文件", drawState.fontError,
-               Box(name.x, name.bottom(), name.w, float(dpiScale(20))), errorColor, centredLine);
+      drawText(graphics, L"找不到游戏文件", drawState.fontError, layout.missingLine, errorColor, centredLine);
     }
   }
 

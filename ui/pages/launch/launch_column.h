@@ -10,8 +10,9 @@ class Graphics;
 struct LaunchColumnLayout {
   int width = 0;  // the column's; the process panel starts beyond it
   Box picture, nameLine, launchButton, manageButton;
-  // From the name line down: what may stand under the picture, the name with the line under it that says its
-  // file is missing, or in their place the note of a game list not read yet.
+  Box playTimeLine, missingLine;  // under the name: its play time, then the line that says its file is missing
+  // From the name line down: what may stand under the picture, the name with its two lines, or in their place the
+  // note of a game list not read yet.
   Box caption;
 };
 

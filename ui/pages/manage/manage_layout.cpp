@@ -1,3 +1,4 @@
+#include "ui/base/shown_games.h"
 #include "ui/pages/manage/manage_layout.h"
 
 #include <algorithm>
@@ -31,7 +32,27 @@ ManageHeader manageHeader(const FrameLayout& frame) {
   ManageHeader header;
   header.selectButton = pixelBox(frame.width - dpiScale(pageMargin) - select, y, select, height);
   header.addButton = pixelBox(frame.width - dpiScale(pageMargin) - add - select - dpiScale(10), y, add, height);
+  int sortLabel = measureWidest(
+      drawState.fontButton, {orderLabel(GameOrder::Added), orderLabel(GameOrder::Name), orderLabel(GameOrder::Played)});
+  int sort = sortLabel + dpiScale(sortSignRoom) + 2 * dpiScale(12);
+  int sortX = int(header.addButton.x) - dpiScale(10) - sort;
+  header.sortButton = pixelBox(sortX, y, sort, height);
+  int searchX = dpiScale(pageMargin);
+  int search = std::min(sortX - dpiScale(10) - searchX, dpiScale(320));
+  header.searchBox = pixelBox(searchX, y, std::max(search, dpiScale(60)), height);
   return header;
+}
+
+const wchar_t* orderLabel(GameOrder order) {
+  switch (order) {
+    case GameOrder::Name:
+      return L"按名称";
+    case GameOrder::Played:
+      return L"最近玩过";
+    case GameOrder::Added:
+      break;
+  }
+  return L"添加顺序";
 }
 
 ManageLayout manageLayout(const FrameLayout& frame) {
@@ -43,7 +64,7 @@ ManageLayout manageLayout(const FrameLayout& frame) {
   list.viewportHeight = std::max(1, frame.contentTop + frame.contentHeight - dpiScale(16) - int(list.listY));
   list.cardHeight = dpiScale(64);
   list.cardPitch = list.cardHeight + dpiScale(cardGap);
-  int n = int(libraryState.games.size());
+  int n = shownGameCount();
   list.contentHeight = n > 0 ? n * list.cardHeight + (n - 1) * dpiScale(cardGap) : 0;
   list.maxScroll = std::max(0, list.contentHeight - list.viewportHeight);
   uiState.manageScroll = std::clamp(uiState.manageScroll, 0, list.maxScroll);
@@ -86,6 +107,7 @@ int hitManageHeader(int x, int y) {
   ManageHeader header = manageHeader(currentFrame());
   if (header.addButton.contains(float(x), float(y))) return AddGameButton;
   if (header.selectButton.contains(float(x), float(y))) return SelectGamesButton;
+  if (header.sortButton.contains(float(x), float(y))) return SortButton;
   return -1;
 }
 
@@ -99,7 +121,7 @@ int hitCardPlay(int x, int y) {
 }
 
 int hitCard(int x, int y) {
-  int n = int(libraryState.games.size());
+  int n = shownGameCount();
   if (uiState.page != Manage || uiState.detailOpen || n == 0) return -1;
   ManageLayout list = manageLayout(currentFrame());
   Box cards{list.listX, list.listY, list.cardWidth, float(list.viewportHeight)};

@@ -1,6 +1,7 @@
 #pragma once
 // The geometry of the Manage page: the two header buttons, the list of cards, each card's parts, and the hit
 // tests that answer from them. Computed afresh at every paint and pointer message.
+#include "library/library_state.h"
 #include "ui/base/frame_layout.h"
 
 // Logical pixels: the room the check boxes of selection mode take at the left of the list.
@@ -8,9 +9,16 @@ constexpr int checkBoxRoom = 46;
 
 struct ManageHeader {
   Box addButton, selectButton;
+  Box searchBox;   // the frame of the search field, which fills the room left of the sort button
+  Box sortButton;  // as wide as its widest label, so that it keeps its place as the order turns
 };
 
-enum ManageHeaderButton { AddGameButton = 0, SelectGamesButton = 1 };
+enum ManageHeaderButton { AddGameButton = 0, SelectGamesButton = 1, SortButton = 2 };
+
+// The sort button's label for each order (Chinese, looked up when drawn).
+const wchar_t* orderLabel(GameOrder order);
+// The room before the sort button's label, for its sign.
+constexpr int sortSignRoom = 16;
 
 struct ManageLayout {
   float listX = 0, listY = 0, listWidth = 0;

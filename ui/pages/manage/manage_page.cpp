@@ -1,4 +1,8 @@
+#include "draw/ui_fonts.h"
+#include "library/game_order.h"
 #include "ui/base/play_game.h"
+#include "ui/base/play_time_text.h"
+#include "ui/base/shown_games.h"
 #include "ui/pages/manage/manage_page.h"
 
 #include <windows.h>
@@ -25,6 +29,7 @@
 #include "ui/base/toast.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/manage/manage_layout.h"
+#include "ui/pages/manage/search_field.h"
 #include "ui/popup/confirmations.h"
 
 namespace {
@@ -36,6 +41,41 @@ void paintHeaderButton(Gdiplus::Graphics& graphics, const Box& button, int code,
   drawText(graphics, label, drawState.fontPageButton, button, labelColorOn(colours.normal), centredLine);
 }
 
+// A plain button: the order's name after a sign of two small triangles, one up and one down.
+void paintSortButton(Gdiplus::Graphics& graphics, const Box& button) {
+  uint32_t fill = byState(plainButtonColors, uiState.hoverHeader == SortButton, uiState.pressHeader == SortButton);
+  float radius = float(dpiScale(8));
+  fillRoundRect(graphics, button, radius, fill);
+  strokeRoundRect(graphics, button, radius, plainBorderColor, float(dpiScale(1)));
+  float signX = button.x + dpiScale(12), cy = button.y + button.h / 2, w = float(dpiScale(8)), h = float(dpiScale(5));
+  const float up[] = {signX, cy - 1.5f, signX + w, cy - 1.5f, signX + w / 2, cy - 1.5f - h};
+  const float down[] = {signX, cy + 1.5f, signX + w, cy + 1.5f, signX + w / 2, cy + 1.5f + h};
+  fillTriangle(graphics, up, plainLabelColor);
+  fillTriangle(graphics, down, plainLabelColor);
+  Box label(signX + dpiScale(sortSignRoom), button.y, button.right() - dpiScale(12) - signX - dpiScale(sortSignRoom),
+            button.h);
+  drawText(graphics, orderLabel(libraryState.gameOrder), drawState.fontButton, label, plainLabelColor, centredLine);
+}
+
+// The search field's frame and magnifier; the field itself is a child window over it, whose text is painted here
+// while a transition has it hidden.
+void paintSearchBox(Gdiplus::Graphics& graphics, const Box& box) {
+  float radius = float(dpiScale(8));
+  fillRoundRect(graphics, box, radius, whiteColor);
+  bool focused = uiState.searchEdit && GetFocus() == uiState.searchEdit;
+  strokeRoundRect(graphics, box, radius, focused ? libraryState.themeColor : fieldBorderColor,
+                  float(dpiScale(focused ? 2 : 1)));
+  float r = float(dpiScale(5)), cx = box.x + dpiScale(15), cy = box.y + box.h / 2 - dpiScale(1);
+  drawArc(graphics, Box(cx - r, cy - r, 2 * r, 2 * r), 0, 360, quietTextColor, float(dpiScale(2)));
+  drawLine(graphics, cx + r * 0.7f, cy + r * 0.7f, cx + r * 1.6f, cy + r * 1.6f, quietTextColor, float(dpiScale(2)));
+  if (!uiState.searchFields.inFrame) return;
+  Box text = searchTextBox(box);
+  if (uiState.searchText.empty())
+    drawText(graphics, L"搜索游戏", editFieldFont(), text, quietTextColor, leftLine);
+  else
+    drawText(graphics, uiState.searchText.c_str(), editFieldFont(), text, fieldTextColor, leftLine | DT_NOPREFIX);
+}
+
 void paintHeader(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   ManageHeader header = manageHeader(frame);
   uint32_t theme = libraryState.themeColor;
@@ -43,6 +83,8 @@ void paintHeader(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   ButtonColors select = {dangerColor, 0xFFDC5459, 0xFFB22E33};
   paintHeaderButton(graphics, header.addButton, 0, L"添加游戏", add);
   paintHeaderButton(graphics, header.selectButton, 1, uiState.selMode ? L"退出选择" : L"选择游戏", select);
+  paintSortButton(graphics, header.sortButton);
+  paintSearchBox(graphics, header.searchBox);
 }
 
 bool selected(int k) {
@@ -64,27 +106,26 @@ void paintCheckBox(Gdiplus::Graphics& graphics, const Box& box, bool ticked) {
   drawPolyline(graphics, tick, 3, labelColorOn(libraryState.themeColor), float(dpiScale(2)));
 }
 
+int textWidth(Gdiplus::Graphics& graphics, HFONT font, const wchar_t* text) {
+  int width = 0;
+  if (HDC dc = graphics.GetHDC()) {
+    width = measureText(dc, font, text);
+    graphics.ReleaseHDC(dc);
+  }
+  return width;
+}
+
 // A line of text that loses its beginning when too long, so that a file's name stays readable. The width drawn.
 int paintTailLine(Gdiplus::Graphics& graphics, const Box& line, const std::wstring& text, HFONT font, int maxWidth,
                   uint32_t colour) {
   ClipScope clip(graphics, line);
   std::wstring shown = ellipsizeFront(graphics, font, text, maxWidth);
   drawText(graphics, shown.c_str(), font, line, colour, leftLine);
-  int width = 0;
-  if (HDC dc = graphics.GetHDC()) {
-    width = measureText(dc, font, shown.c_str());
-    graphics.ReleaseHDC(dc);
-  }
-  return width;
+  return textWidth(graphics, font, shown.c_str());
 }
 
 int badgeWidth(Gdiplus::Graphics& graphics) {
-  int width = 0;
-  if (HDC dc = graphics.GetHDC()) {
-    width = measureText(dc, drawState.fontSmall, L"默认") + 2 * dpiScale(7);
-    graphics.ReleaseHDC(dc);
-  }
-  return width;
+  return textWidth(graphics, drawState.fontSmall, L"默认") + 2 * dpiScale(7);
 }
 
 // The default game's mark after its name: a small pill in a pale tone of the theme.
@@ -113,7 +154,9 @@ void paintPlayButton(Gdiplus::Graphics& graphics, const Box& button, int k, bool
   fillTriangle(graphics, triangle, sign);
 }
 
-void paintCard(Gdiplus::Graphics& graphics, const CardLayout& parts, const GameEntry& game, int k) {
+// Card position k shows the game at index.
+void paintCard(Gdiplus::Graphics& graphics, const CardLayout& parts, int k, int index) {
+  const GameEntry& game = libraryState.games[index];
   bool hovered = k == uiState.hoverCard;
   const Box& card = parts.card;
   float radius = float(dpiScale(10));
@@ -121,20 +164,26 @@ void paintCard(Gdiplus::Graphics& graphics, const CardLayout& parts, const GameE
   fillRoundRect(graphics, card, radius, face);
   // The outline is one device pixel at every density.
   strokeRoundRect(graphics, card, radius, hovered ? 0xFFCEDEEC : cardBorderColor, 1);
-  if (uiState.selMode) paintCheckBox(graphics, parts.checkBox, selected(k));
+  if (uiState.selMode) paintCheckBox(graphics, parts.checkBox, selected(index));
 
-  Gdiplus::Bitmap* picture = gamePicture(k);
+  Gdiplus::Bitmap* picture = gamePicture(index);
   drawPicture(graphics, picture, parts.picture);
   // A game whose file is gone stays listed, its picture faded and a red line in place of its path.
   if (game.fileMissing) fillRoundRect(graphics, parts.picture, 0, withAlpha(face, 0xB4));
 
   int fitted = int(parts.nameLine.w) - dpiScale(14);
-  bool isDefault = k == defaultGameIndex();
+  // The play time at the right end of the name line; the name makes room for it and for the badge.
+  std::wstring played = gamePlayTimeText(game);
+  int playedWidth = textWidth(graphics, drawState.fontSmall, played.c_str());
+  drawText(graphics, played.c_str(), drawState.fontSmall, parts.nameLine, quietTextColor,
+           DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+  int lineRoom = std::max(dpiScale(24), fitted - playedWidth - dpiScale(12));
+  bool isDefault = index == defaultGameIndex();
   int badge = isDefault ? badgeWidth(graphics) : 0, badgeGap = dpiScale(8);
-  int nameRoom = isDefault ? std::max(dpiScale(24), fitted - badge - badgeGap) : fitted;
+  int nameRoom = isDefault ? std::max(dpiScale(24), lineRoom - badge - badgeGap) : lineRoom;
   int nameWidth = paintTailLine(graphics, parts.nameLine, game.name, drawState.fontCardName, nameRoom, textColor);
   if (isDefault) paintDefaultBadge(graphics, parts.nameLine.x + nameWidth + badgeGap, parts.nameLine, badge);
-  if (!uiState.selMode) paintPlayButton(graphics, parts.playButton, k, gameRunning(k));
+  if (!uiState.selMode) paintPlayButton(graphics, parts.playButton, k, gameRunning(index));
   if (game.fileMissing)
     drawText(graphics, L"找不到游戏文件", drawState.fontSmall, parts.pathLine, errorColor, leftLine);
   else
@@ -147,11 +196,12 @@ void paintCards(Gdiplus::Graphics& graphics, const ManageLayout& list) {
   ClipScope clip(graphics,
                  Box(list.listX - checkRoom, list.listY, list.cardWidth + checkRoom, float(list.viewportHeight)));
   float viewportBottom = list.listY + list.viewportHeight;
-  for (int k = 0; k < int(libraryState.games.size()); ++k) {
+  const std::vector<int>& shown = shownGames();
+  for (int k = 0; k < int(shown.size()); ++k) {
     CardLayout parts = cardLayout(list, k);
     if (parts.card.bottom() < list.listY) continue;
     if (parts.card.y > viewportBottom) break;
-    paintCard(graphics, parts, libraryState.games[k], k);
+    paintCard(graphics, parts, k, shown[k]);
   }
 }
 
@@ -175,14 +225,25 @@ void clearSelectionFlags() {
 void paintManagePage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   paintHeader(graphics, frame);
   ManageLayout list = manageLayout(frame);
-  if (libraryState.games.empty()) {
-    const wchar_t* empty = storedFileUnread(gamesFileName) ? L"游戏列表暂时读不到，稍后自动重试" : L"【滚木】";
+  if (shownGames().empty()) {
+    const wchar_t* empty = storedFileUnread(gamesFileName) ? L"游戏列表暂时读不到，稍后自动重试"
+                           : libraryState.games.empty()    ? L"【滚木】"
+                                                           : L"没有匹配的游戏";
     drawText(graphics, empty, drawState.fontEmpty,
              Box(list.listX, list.listY, list.listWidth, float(list.viewportHeight)), 0xFFB2BAC4, centredLine);
     return;
   }
   paintCards(graphics, list);
   if (list.scrollable) paintScrollBar(graphics, list);
+}
+
+void turnGameOrder() {
+  GameOrder next = libraryState.gameOrder == GameOrder::Added  ? GameOrder::Name
+                   : libraryState.gameOrder == GameOrder::Name ? GameOrder::Played
+                                                               : GameOrder::Added;
+  uiState.manageScroll = 0;
+  if (!setGameOrder(next)) reportSaveFailure();
+  repaintMainWindow();
 }
 
 void enterSelectionMode() {
@@ -205,7 +266,10 @@ void selectAllOrNone() {
   fitSelectionFlags();
   std::vector<uint8_t>& flags = libraryState.selFlags;
   bool any = std::any_of(flags.begin(), flags.end(), [](uint8_t flag) { return flag != 0; });
-  std::fill(flags.begin(), flags.end(), any ? 0 : 1);
+  // Only the cards shown: a search leaves the games it hides alone.
+  std::fill(flags.begin(), flags.end(), 0);
+  if (!any)
+    for (int index : shownGames()) flags[index] = 1;
   repaintMainWindow();
 }
 

@@ -11,6 +11,8 @@ void paintManagePage(Gdiplus::Graphics& graphics, const FrameLayout& frame);
 
 // Entering starts from the top of the list with nothing selected; leaving keeps the scroll offset.
 void enterSelectionMode();
+// The sort button: as added, then by name, then by last played, and round again; stored at once.
+void turnGameOrder();
 void leaveSelectionMode();
 
 // The toolbar's actions. Each first brings the selection flags to the number of games.
