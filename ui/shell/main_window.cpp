@@ -27,6 +27,7 @@
 #include "ui/popup/confirmations.h"
 #include "ui/shell/click_dispatch.h"
 #include "ui/shell/frame_painter.h"
+#include "ui/shell/keyboard_input.h"
 #include "ui/shell/minimum_size.h"
 #include "ui/shell/pointer_input.h"
 
@@ -179,6 +180,9 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CTLCOLOREDIT: return detailFieldColours(reinterpret_cast<HDC>(wParam));
     case WM_SETCURSOR:
       if (onSetCursor(window, lParam)) return TRUE;
+      break;
+    case WM_KEYDOWN:
+      if (onKeyDown(wParam)) return 0;
       break;
     case WM_MOUSEMOVE: onMouseMove(window, x, y, wParam); return 0;
     case WM_MOUSELEAVE: onMouseLeave(); return 0;

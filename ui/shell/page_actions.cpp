@@ -2,6 +2,8 @@
 
 #include "ui/base/animation.h"
 #include "ui/base/frame_layout.h"
+#include "ui/base/page_switch.h"
+#include "ui/base/window_requests.h"
 #include "ui/base/ui_state.h"
 #include "ui/pages/credits/credits_page.h"
 #include "ui/pages/editor/detail_editor.h"
@@ -15,6 +17,17 @@ void manageHeaderAction(int button) {
     openAddGameWizard();
   else if (uiState.selMode) leaveSelectionMode();
   else enterSelectionMode();
+}
+
+void tabAction(int tab) {
+  bool creditsWereOpen = uiState.creditsOpen;
+  uiState.creditsOpen = false;
+  if (tab != uiState.page)
+    switchPage(tab);
+  else if (creditsWereOpen)
+    beginPageTransition();
+  else
+    repaintMainWindow();
 }
 
 void toolbarAction(int button) {

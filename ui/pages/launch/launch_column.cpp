@@ -117,3 +117,9 @@ void launchPageButtonAction(int button) {
   }
   playGame(index);
 }
+
+void launchColumnFocusOrder(const FrameLayout& frame, FocusOrder& order) {
+  LaunchColumnLayout column = launchColumnLayout(frame);
+  addFocusStop(order, FocusLaunchButton, LaunchGameButton, column.launchButton, float(dpiScale(9)));
+  addFocusStop(order, FocusLaunchButton, ManageGameButton, column.manageButton, float(dpiScale(9)));
+}

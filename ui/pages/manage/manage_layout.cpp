@@ -6,6 +6,7 @@
 #include "draw/scale.h"
 #include "draw/text_engine.h"
 #include "library/library_state.h"
+#include "ui/base/scroll_bar.h"
 
 namespace {
 
@@ -112,4 +113,25 @@ int hitCard(int x, int y) {
     if (card.contains(float(x), float(y))) return k;
   }
   return -1;
+}
+
+void manageFocusOrder(const FrameLayout& frame, FocusOrder& order) {
+  ManageHeader header = manageHeader(frame);
+  addFocusStop(order, FocusHeader, AddGameButton, header.addButton, float(dpiScale(8)));
+  addFocusStop(order, FocusHeader, SelectGamesButton, header.selectButton, float(dpiScale(8)));
+  // The field paints its own focus: its stop has no ring.
+  addFocusStop(order, FocusSearch, 0, Box(), 0);
+  ManageLayout list = manageLayout(frame);
+  int n = int(libraryState.games.size());
+  for (int k = 0; k < n; ++k) {
+    CardLayout parts = cardLayout(list, k);
+    addFocusStop(order, FocusCard, k, parts.card, float(dpiScale(10)));
+    if (!uiState.selMode) addFocusStop(order, FocusCardPlay, k, parts.playButton, parts.playButton.w / 2);
+  }
+}
+
+void showCard(int k) {
+  ManageLayout list = manageLayout(currentFrame());
+  uiState.manageScroll =
+      scrollToShow(uiState.manageScroll, list.card(k, uiState.manageScroll), list.viewport(), list.maxScroll);
 }

@@ -249,3 +249,5 @@ void toggleSelected(int index) {
   libraryState.selFlags[index] = libraryState.selFlags[index] ? 0 : 1;
   repaintMainWindow();
 }
+
+bool focusSearchField() { return false; }

@@ -22,5 +22,8 @@ void deleteSelected();
 // What the delete confirmation does: deletes the games of delTargets and says which went, or why the change
 // could not be stored.
 void deleteTargetGames();
+// Gives the search field at the left of the header the keyboard focus, as Ctrl+F and the Tab order ask; false
+// while the page has no such field, and then Tab passes over its place.
+bool focusSearchField();
 // In selection mode: ticks or unticks the card's game.
 void toggleSelected(int index);
