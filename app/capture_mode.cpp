@@ -93,6 +93,7 @@ void writeDump(const std::wstring& path, const StartupOptions& options, bool sav
   for (const GameEntry& game : app.games) missing += game.fileMissing;
   dump.line(formatText(L"missingGames=%d\n", missing));
   dump.line(formatText(L"shownGames=%d order=%d firstShown=%d\n", shownGameCount(), int(app.gameOrder), shownGame(0)));
+  dump.line(formatText(L"focus=%d,%d focusShown=%d\n", app.focus.group, app.focus.index, int(app.focusShown)));
 }
 
 void writeMetadata(const std::wstring& path, const RegionProbe& probe, bool saved) {
@@ -196,6 +197,11 @@ void runCapture(const StartupOptions& options) {
     HWND target = app.popup.window ? app.popup.window : window;
     sendClick(target, options.click2X, options.click2Y);
     repaintNow(target);
+    repaintNow(window);
+  }
+  // Keys show the focus ring, as the first key does for a user.
+  for (int i = 0; i < options.tabs; ++i) {
+    SendMessageW(window, WM_KEYDOWN, VK_TAB, 1);
     repaintNow(window);
   }
   if (options.phase >= 0) {

@@ -29,6 +29,7 @@ struct StartupOptions {
   std::wstring dumpPath;        // --dbg
   int clickX = -1, clickY = -1;      // --cx, --cy
   int click2X = -1, click2Y = -1;    // --cx2, --cy2
+  int tabs = 0;                      // --tabs: Tab pressed this many times, after the clicks
   std::wstring flowTestPath;    // --flowtest
   std::wstring ioTestPath;      // --iotest
 };

@@ -19,8 +19,8 @@
 #include "support/child_process.h"
 #include "support/test_files.h"
 #include "support/test_fonts.h"
-#include "ui/base/selection.h"
 #include "support/wide_strings.h"
+#include "ui/base/selection.h"
 
 namespace {
 
@@ -682,4 +682,28 @@ TEST_CASE(
     REQUIRE(launch.picture);
     CHECK(pixelsNear(launch, scaled(18), scaled(250), scaled(300), scaled(20), quiet, 60) > scaled(10));
   }
+}
+
+TEST_CASE("the focus ring of the capture's keys: the theme colour mixed toward white, round the focused element") {
+  clearDataFolder();
+  const uint32_t ring = 0xFF89BF9B;  // the default green, 45 % of the way to white
+  auto ringPixels = [&](const Capture& shot) {
+    int count = 0;
+    for (int y = 0; y < int(shot.picture->GetHeight()); ++y)
+      for (int x = 0; x < int(shot.picture->GetWidth()); ++x) count += shot.pixel(x, y) == ring;
+    return count;
+  };
+  Capture plain = capture(L"");
+  REQUIRE(plain.picture);
+  CHECK(plain.dumped(L"focusShown") == L"0");
+  // Three tabs, then Launch Game.
+  Capture focused = capture(L"--tabs 4");
+  REQUIRE(focused.picture);
+  CHECK(focused.dumped(L"focus") == L"3,0");
+  CHECK(focused.dumped(L"focusShown") == L"1");
+  // Two pixels wide along the button's 260 x 40 outline, less the rounded corners.
+  CHECK(ringPixels(focused) - ringPixels(plain) > scaled(2) * scaled(2 * 250));
+  // The button itself is untouched, and so is the page beyond the ring.
+  CHECK(focused.pixel(scaled(60), scaled(401)) == 0xFFF3BF37);
+  CHECK(focused.pixel(scaled(10), scaled(300)) == 0xFFD9D9D9);
 }

@@ -15,8 +15,8 @@ namespace {
 auto fieldsOf(const StartupOptions& o) {
   return std::tie(o.capturePath, o.phase, o.page, o.about, o.language, o.modal, o.demo, o.defaultIndex, o.iconHot,
                   o.scroll, o.detailIndex, o.egDel, o.sel, o.selCheck, o.toast, o.egSave, o.fakeProcessGiven,
-                  o.fakeProcessCount, o.crash, o.dumpPath, o.clickX, o.clickY, o.click2X, o.click2Y, o.flowTestPath,
-                  o.ioTestPath);
+                  o.fakeProcessCount, o.crash, o.dumpPath, o.clickX, o.clickY, o.click2X, o.click2Y, o.tabs,
+                  o.flowTestPath, o.ioTestPath);
 }
 
 }  // namespace
@@ -41,24 +41,29 @@ TEST_CASE("parsing the command line") {
       {{L"--fakeproc", L"--capture", L"x.png"},
        [](StartupOptions& o) { o.fakeProcessGiven = true, o.fakeProcessCount = 2, o.capturePath = L"x.png"; },
        RunMode::Capture},
-      {{L"--fakeproc", L"3"}, [](StartupOptions& o) { o.fakeProcessGiven = true, o.fakeProcessCount = 3; },
+      {{L"--fakeproc", L"3"},
+       [](StartupOptions& o) { o.fakeProcessGiven = true, o.fakeProcessCount = 3; },
        RunMode::Normal},
-      {{L"--fakeproc", L"0"}, [](StartupOptions& o) { o.fakeProcessGiven = true, o.fakeProcessCount = 0; },
+      {{L"--fakeproc", L"0"},
+       [](StartupOptions& o) { o.fakeProcessGiven = true, o.fakeProcessCount = 0; },
        RunMode::Normal},
       {{L"--fakeproc"}, [](StartupOptions& o) { o.fakeProcessGiven = true, o.fakeProcessCount = 2; }, RunMode::Normal},
       // "-1" does not start with a digit: the count is the default and "-1" is left to the scan.
       {{L"--fakeproc", L"-1", L"--page", L"1"},
-       [](StartupOptions& o) { o.fakeProcessGiven = true, o.fakeProcessCount = 2, o.page = 1; }, RunMode::Normal},
+       [](StartupOptions& o) { o.fakeProcessGiven = true, o.fakeProcessCount = 2, o.page = 1; },
+       RunMode::Normal},
       // Names match whole and with their case.
       {{L"--sel"}, [](StartupOptions& o) { o.sel = true; }, RunMode::Normal},
       {{L"--selcheck", L"3"}, [](StartupOptions& o) { o.selCheck = 3; }, RunMode::Normal},
       {{L"--SEL", L"--se", L"--selx"}, [](StartupOptions&) {}, RunMode::Normal},
       {{L"--nope", L"5", L"--toast"}, [](StartupOptions& o) { o.toast = true; }, RunMode::Normal},
       {{L"--egdel", L"--egsave"}, [](StartupOptions& o) { o.egDel = o.egSave = true; }, RunMode::Normal},
-      {{L"--cx", L"10", L"--cy", L"20", L"--cx2", L"-5", L"--cy2", L"7"},
-       [](StartupOptions& o) { o.clickX = 10, o.clickY = 20, o.click2X = -5, o.click2Y = 7; }, RunMode::Normal},
-      {{L"--demo", L"1", L"--defidx", L"0", L"--detail", L"3", L"--scroll", L"48", L"--iconhot", L"1", L"--about",
-        L"1", L"--modal", L"4", L"--phase", L"500", L"--crash", L"2", L"--lang", L"0", L"--dbg", L"d.txt"},
+      {{L"--cx", L"10", L"--cy", L"20", L"--cx2", L"-5", L"--cy2", L"7", L"--tabs", L"3"},
+       [](StartupOptions& o) { o.clickX = 10, o.clickY = 20, o.click2X = -5, o.click2Y = 7, o.tabs = 3; },
+       RunMode::Normal},
+      {{L"--demo",    L"1", L"--defidx", L"0", L"--detail", L"3",    L"--scroll", L"48",
+        L"--iconhot", L"1", L"--about",  L"1", L"--modal",  L"4",    L"--phase",  L"500",
+        L"--crash",   L"2", L"--lang",   L"0", L"--dbg",    L"d.txt"},
        [](StartupOptions& o) {
          o.demo = 1, o.defaultIndex = 0, o.detailIndex = 3, o.scroll = 48, o.iconHot = 1, o.about = 1, o.modal = 4;
          o.phase = 500, o.crash = 2, o.language = 0, o.dumpPath = L"d.txt";
@@ -66,9 +71,11 @@ TEST_CASE("parsing the command line") {
        RunMode::Normal},
       // The modes in their order of precedence.
       {{L"--capture", L"b.png", L"--iotest", L"a.txt"},
-       [](StartupOptions& o) { o.capturePath = L"b.png", o.ioTestPath = L"a.txt"; }, RunMode::IoTest},
+       [](StartupOptions& o) { o.capturePath = L"b.png", o.ioTestPath = L"a.txt"; },
+       RunMode::IoTest},
       {{L"--flowtest", L"c.txt", L"--capture", L"b.png"},
-       [](StartupOptions& o) { o.flowTestPath = L"c.txt", o.capturePath = L"b.png"; }, RunMode::Capture},
+       [](StartupOptions& o) { o.flowTestPath = L"c.txt", o.capturePath = L"b.png"; },
+       RunMode::Capture},
       {{L"--flowtest", L"c.txt"}, [](StartupOptions& o) { o.flowTestPath = L"c.txt"; }, RunMode::FlowTest},
       // A path argument is taken whatever it looks like.
       {{L"--iotest", L"--page"}, [](StartupOptions& o) { o.ioTestPath = L"--page"; }, RunMode::IoTest},

@@ -12,8 +12,8 @@
 #include "library/library_state.h"
 #include "library/playtime_file.h"
 #include "support/test_files.h"
-#include "ui/base/shown_games.h"
 #include "support/wide_strings.h"
+#include "ui/base/shown_games.h"
 
 namespace doctest {
 template <>

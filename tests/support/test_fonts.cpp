@@ -1,5 +1,3 @@
-#include "support/test_fonts.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -8,6 +6,7 @@
 #include "draw/font_families.h"
 #include "draw/ui_fonts.h"
 #include "resources/resource_ids.h"
+#include "support/test_fonts.h"
 
 namespace {
 

@@ -83,3 +83,19 @@ int hitTab(int x, int y) {
 }
 
 bool inTabStrip(int y) { return y >= uiState.clientHeight - dpiScale(tabStripHeight); }
+
+void tabStripFocusOrder(const FrameLayout& frame, FocusOrder& order) {
+  Box items[3];
+  if (uiState.selMode) {
+    toolbarLayout(frame, items);
+    for (int i = 0; i < 3; ++i) addFocusStop(order, FocusToolbar, i, items[i], float(dpiScale(8)));
+    return;
+  }
+  tabItems(frame, items);
+  // A tab spans the strip's whole height; its ring hugs the label as the hover shade does.
+  for (int i = 0; i < 3; ++i) {
+    Box label{items[i].x + dpiScale(2), items[i].y + dpiScale(7), items[i].w - dpiScale(4),
+              float(frame.tabStripHeight - dpiScale(14))};
+    addFocusStop(order, FocusTab, i, label, float(dpiScale(6)));
+  }
+}

@@ -2,6 +2,7 @@
 // The geometry of the main window's frame, recomputed from the client size and the density at every use: the
 // title bar, the content area, the tab strip and the selection toolbar that takes its place. The painters and the
 // hit tests both work from these functions, so what is drawn is what is hit.
+#include "ui/base/focus_order.h"
 #include "ui/base/ui_state.h"
 
 // Logical pixels, scaled with dpiScale where they are used.
@@ -41,6 +42,9 @@ void tabItems(const FrameLayout& frame, Box items[3]);
 void toolbarItemsLayout(const FrameLayout& frame, const int labelWidths[3], Box buttons[3]);
 // The same for toolbarLabels measured in the tab font.
 void toolbarLayout(const FrameLayout& frame, Box buttons[3]);
+
+// The focus stops of the bottom strip: the tabs, or in selection mode the toolbar's buttons.
+void tabStripFocusOrder(const FrameLayout& frame, FocusOrder& order);
 
 enum TitleButton { MinimizeButton = 0, CloseButton = 1 };
 enum ToolbarButton { SelectAllButton = 0, SetDefaultButton = 1, DeleteSelectedButton = 2 };

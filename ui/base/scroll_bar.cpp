@@ -1,6 +1,7 @@
 #include "ui/base/scroll_bar.h"
 
 #include <algorithm>
+#include <cmath>
 
 bool pressScrollBar(const ScrollBar& bar, ScrollDrag& drag, int& scroll, int x, int y) {
   int thumbHeight = int(bar.thumb.h), trackTop = int(bar.track.y), trackHeight = int(bar.track.h);
@@ -27,4 +28,12 @@ bool dragScrollBar(ScrollDrag& drag, int& scroll, int y) {
   if (offset == scroll) return false;
   scroll = offset;
   return true;
+}
+
+int scrollToShow(int scroll, const Box& item, const Box& viewport, int maxScroll) {
+  if (item.y < viewport.y)
+    scroll -= int(std::ceil(viewport.y - item.y));
+  else if (item.bottom() > viewport.bottom())
+    scroll += int(std::ceil(item.bottom() - viewport.bottom()));
+  return std::clamp(scroll, 0, maxScroll);
 }

@@ -12,3 +12,6 @@ struct ScrollBar {
 bool pressScrollBar(const ScrollBar& bar, ScrollDrag& drag, int& scroll, int x, int y);
 // One step of a drag to pointer y; true when the offset changed.
 bool dragScrollBar(ScrollDrag& drag, int& scroll, int y);
+// The scroll offset nearest to scroll, within 0..maxScroll, that shows the whole item (placed at that offset) in
+// the viewport: how a list follows the keyboard focus.
+int scrollToShow(int scroll, const Box& item, const Box& viewport, int maxScroll);

@@ -45,6 +45,31 @@ struct ScrollDrag {
 // What is wrong with a game file the user named: the wizard's path step and the editor's file field show it.
 enum class FileProblem { None, Missing, NotAProgram };
 
+// The element groups the keyboard focus moves among; a target's index is the element's code or position in its
+// group (a tab's Page, a card's position in the shown list, a Settings page code, a popup button's code).
+enum FocusGroup {
+  NoFocus = 0,
+  FocusTab,
+  FocusToolbar,
+  FocusLaunchButton,
+  FocusStopButton,
+  FocusHeader,
+  FocusSearch,
+  FocusCard,
+  FocusCardPlay,
+  FocusDetail,
+  FocusDetailField,  // the editor's text fields, 0 to 2 from the top
+  FocusSettings,
+  FocusFontRow,
+  FocusCredits,
+};
+
+struct FocusTarget {
+  int group = NoFocus;
+  int index = -1;
+  bool operator==(const FocusTarget& other) const { return group == other.group && index == other.index; }
+};
+
 enum ModalKind { AddGameWizard = 0, DeleteConfirm = 1, CrashNotice = 2, ClearDataConfirm = 3 };
 
 // The one popup, while it is open, and the add-game wizard's choices so far.
@@ -55,6 +80,7 @@ struct PopupState {
   int left = 0, top = 0;      // final screen position
   int wizardStep = 0;
   int hover = -1, pressed = -1;  // button codes
+  int focus = -1;                // the PopupFocus or button code the keyboard acts on; -1 the text box, if any
   bool pickerHover = false;
   bool pickerPressed = false;  // the press went down on the picture box
   bool mouseTracked = false;
@@ -127,6 +153,10 @@ struct UiState {
   bool stopPressed = false;
   DWORD stopPressTick = 0;
   bool mouseTracked = false;
+  // The element the keyboard acts on; none until a key moves it there. The ring that marks it shows only after
+  // the first key, as Windows hides focus cues from users of the pointer alone.
+  FocusTarget focus;
+  bool focusShown = false;
   ScrollDrag manageDrag, procDrag;
   int wheelRemainder = 0;  // wheel delta below one notch, kept for the next message
 

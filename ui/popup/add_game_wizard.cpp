@@ -1,4 +1,3 @@
-#include "ui/base/edit_placement.h"
 #include "ui/popup/add_game_wizard.h"
 
 #include <windows.h>
@@ -15,6 +14,7 @@
 #include "library/game_library.h"
 #include "library/library_state.h"
 #include "resources/resource_ids.h"
+#include "ui/base/edit_placement.h"
 #include "ui/base/toast.h"
 #include "ui/popup/choose_file.h"
 #include "ui/popup/game_file.h"
@@ -27,14 +27,12 @@ PopupState& popup = uiState.popup;
 WNDPROC editProcedure = nullptr;  // the EDIT class's own, under the subclass
 
 LRESULT CALLBACK wizardEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
-    // Both may destroy this very control: nothing touches it afterwards.
-    if (wParam == VK_ESCAPE) closeModal();
-    else if (popup.wizardStep < 2)
-      wizardButtonAction(PopupConfirm);
+  // The popup's own keys, answered by the popup; they may destroy this very control: nothing touches it afterwards.
+  if (message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_ESCAPE || wParam == VK_TAB)) {
+    SendMessageW(popup.window, WM_KEYDOWN, wParam, lParam);
     return 0;
   }
-  if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n')) return 0;  // no beep
+  if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n' || wParam == L'\t')) return 0;  // no beep
   return CallWindowProcW(editProcedure, edit, message, wParam, lParam);
 }
 
@@ -168,6 +166,8 @@ void placeWizardEdit(const ModalLayout& layout) {
   const Box& box = layout.input;
   placeEditInFrame(popup.edit, box, dpiScale(12));
   if (popup.wizardStep == 2) {
+    // The popup itself takes the keys of the picture step.
+    if (GetFocus() == popup.edit) SetFocus(popup.window);
     ShowWindow(popup.edit, SW_HIDE);
     return;
   }
@@ -176,6 +176,7 @@ void placeWizardEdit(const ModalLayout& layout) {
   const wchar_t* cue = popup.wizardStep == 1 ? popup.wizardProposedName.c_str() : L"";
   SendMessageW(popup.edit, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(cue));
   ShowWindow(popup.edit, SW_SHOWNA);
+  if (GetFocus() == popup.window && popup.focus == PopupTextFocus) SetFocus(popup.edit);
 }
 
 void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) {

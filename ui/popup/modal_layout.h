@@ -5,6 +5,9 @@
 
 // What a popup button does; the numbers are those the dump and the tests print.
 enum PopupButtonCode { PopupCancel = 1, PopupBrowse = 2, PopupConfirm = 3, PopupBack = 4 };
+// What the popup's keyboard focus is on besides its buttons (PopupButtonCode): the wizard's text box, where it
+// starts, and the picture box of its picture step.
+enum PopupFocus { PopupTextFocus = -1, PopupPictureFocus = 10 };
 enum PopupButtonStyle { PlainButtonStyle = 0, PrimaryButtonStyle = 1, DangerButtonStyle = 2, ThemeButtonStyle = 3 };
 
 struct PopupButton {

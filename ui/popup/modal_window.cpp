@@ -5,6 +5,7 @@
 #include "draw/scale.h"
 #include "library/library_state.h"
 #include "ui/base/ui_state.h"
+#include "ui/popup/modal_layout.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ bool openModal(int kind, int width, int height) {
   popup.height = height;
   uiState.modal = true;
   popup.hover = popup.pressed = -1;
+  popup.focus = PopupTextFocus;
   popup.pickerHover = popup.pickerPressed = popup.mouseTracked = false;
   computeFinalPosition();
   // The popup's class is registered by the module that made the main window.

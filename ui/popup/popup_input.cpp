@@ -1,9 +1,12 @@
-#include "ui/base/edit_placement.h"
 #include "ui/popup/popup_input.h"
 
 #include <windowsx.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "resources/resource_ids.h"
+#include "ui/base/edit_placement.h"
 #include "ui/popup/add_game_wizard.h"
 #include "ui/popup/confirmations.h"
 #include "ui/popup/modal_layout.h"
@@ -60,6 +63,46 @@ void onPopupRelease(int x, int y) {
   } else if (pickerPressed && hitPicturePicker(x, y)) {
     wizardChoosePicture();
   }
+}
+
+bool hasButton(const ModalLayout& layout, int code) {
+  for (int i = 0; i < layout.buttonCount; ++i)
+    if (layout.buttons[i].code == code) return true;
+  return false;
+}
+
+std::vector<int> popupFocusOrder(const ModalLayout& layout) {
+  std::vector<int> order;
+  if (popup.edit && layout.input.w > 0) order.push_back(PopupTextFocus);
+  if (layout.picture.w > 0) order.push_back(PopupPictureFocus);
+  for (int i = 0; i < layout.buttonCount; ++i) order.push_back(layout.buttons[i].code);
+  return order;
+}
+
+void movePopupFocus(const ModalLayout& layout, int step) {
+  std::vector<int> order = popupFocusOrder(layout);
+  if (order.empty()) return;
+  int n = int(order.size());
+  auto at = std::find(order.begin(), order.end(), popup.focus);
+  int next = at == order.end() ? (step > 0 ? 0 : n - 1) : (int(at - order.begin()) + step + n) % n;
+  popup.focus = order[next];
+  if (popup.focus == PopupTextFocus)
+    SetFocus(popup.edit);
+  else if (GetFocus() == popup.edit)
+    SetFocus(popup.window);
+  repaintPopup();
+}
+
+void pressFocused(const ModalLayout& layout) {
+  if (popup.focus == PopupPictureFocus && layout.picture.w > 0)
+    wizardChoosePicture();
+  else if (hasButton(layout, popup.focus))
+    modalButtonAction(popup.focus);
+}
+
+// The text box keeps the focus through clicks on the popup and its buttons, unless a key moved it away.
+void onPopupFocus() {
+  if (popup.focus == PopupTextFocus && popup.edit && IsWindowVisible(popup.edit)) SetFocus(popup.edit);
 }
 
 void onPopupLeave() {
@@ -135,6 +178,12 @@ LRESULT CALLBACK modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_MOUSELEAVE:
       onPopupLeave();
       return 0;
+    case WM_SETFOCUS:
+      onPopupFocus();
+      return 0;
+    case WM_KEYDOWN:
+      if (popupKeyDown(wParam)) return 0;
+      break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -150,6 +199,26 @@ int hitModalButton(int x, int y) {
 bool hitPicturePicker(int x, int y) {
   return uiState.modal && uiState.modalKind == AddGameWizard && popup.wizardStep == 2 &&
          currentModalLayout().picture.contains(float(x), float(y));
+}
+
+bool popupKeyDown(WPARAM key) {
+  if (!uiState.modal) return false;
+  uiState.focusShown = true;
+  ModalLayout layout = currentModalLayout();
+  // The actions may close the popup: nothing touches it after them.
+  if (key == VK_RETURN)
+    modalButtonAction(hasButton(layout, PopupConfirm) ? PopupConfirm : PopupCancel);
+  else if (key == VK_ESCAPE && hasButton(layout, PopupCancel))
+    modalButtonAction(PopupCancel);
+  else if (key == VK_ESCAPE)
+    closeModal();
+  else if (key == VK_TAB)
+    movePopupFocus(layout, GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
+  else if (key == VK_SPACE)
+    pressFocused(layout);
+  else
+    return false;
+  return true;
 }
 
 void modalButtonAction(int code) {

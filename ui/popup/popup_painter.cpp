@@ -9,6 +9,7 @@
 #include "draw/surface.h"
 #include "draw/text_engine.h"
 #include "library/library_state.h"
+#include "ui/base/focus_order.h"
 #include "ui/popup/add_game_wizard.h"
 #include "ui/popup/confirmations.h"
 #include "ui/popup/modal_layout.h"
@@ -70,7 +71,11 @@ void paintPopup(Gdiplus::Graphics& graphics, int width, int height) {
     const PopupButton& button = layout.buttons[i];
     paintPopupButton(graphics, button, button.code == uiState.popup.hover, button.code == uiState.popup.pressed,
                      fine && button.code == PopupConfirm);
+    if (uiState.focusShown && button.code == uiState.popup.focus)
+      paintFocusRing(graphics, {{}, button.box, float(dpiScale(8))});
   }
+  if (uiState.focusShown && uiState.popup.focus == PopupPictureFocus && layout.picture.w > 0)
+    paintFocusRing(graphics, {{}, layout.picture, float(dpiScale(12))});
 }
 
 void paintPopupInto(HDC target) {

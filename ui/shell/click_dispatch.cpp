@@ -2,9 +2,7 @@
 // went down; each element group keeps its own press field.
 #include "library/library_state.h"
 #include "process/process_state.h"
-#include "ui/base/animation.h"
 #include "ui/base/frame_layout.h"
-#include "ui/base/page_switch.h"
 #include "ui/base/play_game.h"
 #include "ui/base/scroll_bar.h"
 #include "ui/base/shown_games.h"
@@ -164,12 +162,7 @@ void releaseAt(int x, int y) {
     return;
   }
   int tab = !uiState.selMode && inTabStrip(y) ? hitTab(x, y) : -1;
-  if (tab < 0 || tab != uiState.pressTab) return;
-  bool creditsWereOpen = uiState.creditsOpen;
-  uiState.creditsOpen = false;
-  if (tab != uiState.page) switchPage(tab);
-  else if (creditsWereOpen) beginPageTransition();
-  else repaintMainWindow();
+  if (tab >= 0 && tab == uiState.pressTab) tabAction(tab);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "ui/pages/launch/process_panel.h"
 #include "ui/pages/manage/manage_page.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/shell/keyboard_input.h"
 
 namespace {
 
@@ -155,6 +156,14 @@ void paintToast(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
            toast.isError ? whiteColor : labelColorOn(theme()), centredLine);
 }
 
+// Only once a key has been used: pointer users see no focus, as in Windows.
+void paintKeyboardFocus(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
+  if (!uiState.focusShown) return;
+  FocusOrder order = windowFocusOrder(frame);
+  const FocusStop* stop = focusedStop(order);
+  if (stop && stop->box.w > 0) paintFocusRing(graphics, *stop);
+}
+
 void paintAnimationFrame(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   const Transition& anim = uiState.anim;
   fillRoundRect(graphics, Box(0, 0, float(frame.width), float(frame.height)), 0, backgroundColor);
@@ -190,6 +199,7 @@ void paintFrame(Gdiplus::Graphics& graphics, int width, int height) {
   paintPageContent(graphics, frame);
   paintTitleBar(graphics, frame);
   paintBottomStrip(graphics, frame);
+  paintKeyboardFocus(graphics, frame);
   paintToast(graphics, frame);
   if (uiState.modal) fillRoundRect(graphics, Box(0, 0, float(width), float(height)), 0, 0x80000000);
 }

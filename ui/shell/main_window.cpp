@@ -1,7 +1,3 @@
-#include "resources/resource_ids.h"
-#include "ui/base/shown_games.h"
-#include "ui/pages/manage/search_field.h"
-#include "ui/popup/dropped_files.h"
 #include "ui/shell/main_window.h"
 
 #include <windowsx.h>
@@ -17,7 +13,9 @@
 #include "process/play_tracking.h"
 #include "process/process_scan.h"
 #include "process/process_state.h"
+#include "resources/resource_ids.h"
 #include "ui/base/animation.h"
+#include "ui/base/shown_games.h"
 #include "ui/base/stored_file_watch.h"
 #include "ui/base/toast.h"
 #include "ui/base/ui_state.h"
@@ -26,10 +24,13 @@
 #include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/pages/launch/launch_column.h"
 #include "ui/pages/launch/process_panel.h"
+#include "ui/pages/manage/search_field.h"
 #include "ui/pages/settings/settings_actions.h"
 #include "ui/popup/confirmations.h"
+#include "ui/popup/dropped_files.h"
 #include "ui/shell/click_dispatch.h"
 #include "ui/shell/frame_painter.h"
+#include "ui/shell/keyboard_input.h"
 #include "ui/shell/minimum_size.h"
 #include "ui/shell/pointer_input.h"
 
@@ -192,6 +193,9 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CTLCOLOREDIT: return detailFieldColours(reinterpret_cast<HDC>(wParam));
     case WM_SETCURSOR:
       if (onSetCursor(window, lParam)) return TRUE;
+      break;
+    case WM_KEYDOWN:
+      if (onKeyDown(wParam)) return 0;
       break;
     case WM_MOUSEMOVE: onMouseMove(window, x, y, wParam); return 0;
     case WM_MOUSELEAVE: onMouseLeave(); return 0;

@@ -1,9 +1,11 @@
-#include "ui/base/shown_games.h"
 #include "ui/shell/page_actions.h"
 
 #include "ui/base/animation.h"
 #include "ui/base/frame_layout.h"
+#include "ui/base/page_switch.h"
+#include "ui/base/shown_games.h"
 #include "ui/base/ui_state.h"
+#include "ui/base/window_requests.h"
 #include "ui/pages/credits/credits_page.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/editor/detail_layout.h"
@@ -18,6 +20,17 @@ void manageHeaderAction(int button) {
     turnGameOrder();
   else if (uiState.selMode) leaveSelectionMode();
   else enterSelectionMode();
+}
+
+void tabAction(int tab) {
+  bool creditsWereOpen = uiState.creditsOpen;
+  uiState.creditsOpen = false;
+  if (tab != uiState.page)
+    switchPage(tab);
+  else if (creditsWereOpen)
+    beginPageTransition();
+  else
+    repaintMainWindow();
 }
 
 void toolbarAction(int button) {

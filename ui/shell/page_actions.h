@@ -4,6 +4,8 @@
 
 // The Manage page header, a ManageHeaderButton.
 void manageHeaderAction(int button);
+// A tab item, a Page: shows that page, its top page where the credits covered the Settings page.
+void tabAction(int tab);
 // The selection toolbar, a ToolbarButton.
 void toolbarAction(int button);
 // A release over a card: toggles its selection in selection mode, otherwise opens the game in the editor.

@@ -87,3 +87,10 @@ void paintCreditsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
 void openCreditWebsite(int entry) {
   if (entry == 0 || entry == 1) openAddress(L"open", creditEntries[entry].website);
 }
+
+void creditsFocusOrder(const FrameLayout& frame, FocusOrder& order) {
+  CreditsLayout layout = creditsLayout(frame);
+  addFocusStop(order, FocusCredits, CreditsBackButton, layout.back, float(dpiScale(10)));
+  for (int i = 0; i < 2; ++i)
+    addFocusStop(order, FocusCredits, CreditsWebsiteButton + i, layout.website[i], float(dpiScale(8)));
+}

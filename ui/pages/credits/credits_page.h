@@ -29,6 +29,9 @@ CreditsLayout creditsLayout(const FrameLayout& frame);
 // On the credits page: the back button or a website button, -1 elsewhere.
 int hitCredits(int x, int y);
 
+// The focus stops of the page: the back button, then each website button.
+void creditsFocusOrder(const FrameLayout& frame, FocusOrder& order);
+
 void paintCreditsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame);
 
 // Opens the website of entry 0 or 1 through the shell's "open" verb.

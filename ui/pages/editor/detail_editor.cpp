@@ -1,4 +1,3 @@
-#include "ui/base/shown_games.h"
 #include "ui/pages/editor/detail_editor.h"
 
 #include <windows.h>
@@ -16,6 +15,7 @@
 #include "process/play_tracking.h"
 #include "process/process_scan.h"
 #include "ui/base/animation.h"
+#include "ui/base/shown_games.h"
 #include "ui/base/toast.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor_fields.h"

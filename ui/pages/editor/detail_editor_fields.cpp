@@ -1,15 +1,15 @@
-#include "draw/palette.h"
-#include "ui/base/framed_fields.h"
 #include "ui/pages/editor/detail_editor_fields.h"
 
 #include <vector>
 
 #include "draw/draw_state.h"
+#include "draw/palette.h"
 #include "draw/scale.h"
 #include "draw/ui_fonts.h"
 #include "resources/resource_ids.h"
 #include "ui/base/edit_placement.h"
 #include "ui/base/frame_layout.h"
+#include "ui/base/framed_fields.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/editor/detail_layout.h"
@@ -44,8 +44,13 @@ LRESULT CALLBACK detailEditProc(HWND field, UINT message, WPARAM wParam, LPARAM 
     closeDetailEditor();
     return 0;
   }
-  // Enter arrives as a character too: swallowed, it neither beeps nor inserts anything.
-  if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n')) return 0;
+  // Tab moves on through the window's focus order, which the window keeps.
+  if (message == WM_KEYDOWN && wParam == VK_TAB) {
+    SendMessageW(uiState.mainWindow, WM_KEYDOWN, wParam, lParam);
+    return 0;
+  }
+  // Enter and Tab arrive as characters too: swallowed, they neither beep nor insert anything.
+  if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n' || wParam == L'\t')) return 0;
   return CallWindowProcW(uiState.editBaseProc, field, message, wParam, lParam);
 }
 

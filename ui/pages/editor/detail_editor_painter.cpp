@@ -1,5 +1,3 @@
-#include "draw/ui_fonts.h"
-#include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/pages/editor/detail_editor_painter.h"
 
 #include <windows.h>
@@ -11,8 +9,10 @@
 #include "draw/scale.h"
 #include "draw/shapes.h"
 #include "draw/text_engine.h"
+#include "draw/ui_fonts.h"
 #include "library/library_state.h"
 #include "ui/base/back_button.h"
+#include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/pages/editor/detail_layout.h"
 #include "ui/popup/game_file.h"
 

@@ -60,3 +60,17 @@ int hitDetail(int x, int y) {
     if (detail.elements[buttons[code]].contains(float(x), float(y))) return code;
   return -1;
 }
+
+void detailFocusOrder(const FrameLayout& frame, FocusOrder& order) {
+  DetailLayout layout = detailLayout(frame);
+  const Box* at = layout.elements;
+  float corner = float(dpiScale(8));
+  addFocusStop(order, FocusDetail, DetailBackButton, at[DetailBack], float(dpiScale(10)));
+  addFocusStop(order, FocusDetail, DetailPictureButton, at[DetailPicture], corner);
+  addFocusStop(order, FocusDetailField, 0, at[DetailNameField], corner);
+  addFocusStop(order, FocusDetailField, 1, at[DetailFileField], corner);
+  addFocusStop(order, FocusDetail, DetailBrowseButton, at[DetailBrowse], corner);
+  addFocusStop(order, FocusDetailField, 2, at[DetailArgsField], corner);
+  addFocusStop(order, FocusDetail, DetailDeleteButton, at[DetailDelete], corner);
+  addFocusStop(order, FocusDetail, DetailSaveButton, at[DetailSave], corner);
+}

@@ -44,5 +44,8 @@ Box detailHintBox(const DetailLayout& layout);
 // above it and of that line.
 int detailEditorMinimumHeight();
 
+// The focus stops of the editor in reading order: its buttons (DetailButton) and its three text fields (0 to 2).
+void detailFocusOrder(const FrameLayout& frame, FocusOrder& order);
+
 // While the editor is open: the DetailButton under the point.
 int hitDetail(int x, int y);

@@ -1,5 +1,3 @@
-#include "ui/base/play_game.h"
-#include "ui/base/play_time_text.h"
 #include "ui/pages/launch/launch_column.h"
 
 #include <gdiplus.h>
@@ -20,6 +18,8 @@
 #include "library/stored_files.h"
 #include "process/launch.h"
 #include "ui/base/page_switch.h"
+#include "ui/base/play_game.h"
+#include "ui/base/play_time_text.h"
 #include "ui/base/toast.h"
 #include "ui/pages/editor/detail_editor.h"
 
@@ -120,4 +120,10 @@ void launchPageButtonAction(int button) {
     return;
   }
   playGame(index);
+}
+
+void launchColumnFocusOrder(const FrameLayout& frame, FocusOrder& order) {
+  LaunchColumnLayout column = launchColumnLayout(frame);
+  addFocusStop(order, FocusLaunchButton, LaunchGameButton, column.launchButton, float(dpiScale(9)));
+  addFocusStop(order, FocusLaunchButton, ManageGameButton, column.manageButton, float(dpiScale(9)));
 }

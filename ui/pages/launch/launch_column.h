@@ -23,6 +23,9 @@ LaunchColumnLayout launchColumnLayout(const FrameLayout& frame);
 // On the Launch page: the LaunchButton under the point, or -1.
 int hitLaunchButtons(int x, int y);
 
+// The focus stops of the column: Launch Game, then Manage Game.
+void launchColumnFocusOrder(const FrameLayout& frame, FocusOrder& order);
+
 void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame);
 
 // The release actions of the two buttons; both act on the default game.

@@ -18,6 +18,7 @@
 #include "process/process_scan.h"
 #include "process/process_state.h"
 #include "process/process_tree.h"
+#include "ui/base/scroll_bar.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/launch/launch_column.h"
 
@@ -167,10 +168,31 @@ void stopButtonAction(int x, int y, DWORD pid, uint64_t startTime) {
   int row = hitProcessButton(x, y);
   if (row < 0) return;
   const ProcessRow& process = processState.processRows[row];
+  if (process.pid != pid || process.startTime != startTime) return;
+  stopProcessRow(row);
+}
+
+void stopProcessRow(int row) {
+  if (row < 0 || row >= int(processState.processRows.size())) return;
+  const ProcessRow& process = processState.processRows[row];
   // Made-up rows carry the pids of unrelated processes.
-  if (process.invented || process.pid != pid || process.startTime != startTime) return;
+  if (process.invented) return;
+  DWORD pid = process.pid;
+  uint64_t startTime = process.startTime;
   // Held in place before the kill's own rescan, so that the row below does not move up under the pointer.
   holdEndingRow(size_t(row), GetDoubleClickTime());
   if (!terminateProcessTree(pid, startTime)) forgetEndingRow(pid, startTime);
   repaintMainWindow();
+}
+
+void processPanelFocusOrder(const FrameLayout& frame, FocusOrder& order) {
+  ProcessPanelLayout panel = processPanelLayout(frame);
+  for (int row = 0; row < int(processState.processRows.size()); ++row)
+    addFocusStop(order, FocusStopButton, row, processRowLayout(panel, row).stopButton, float(dpiScale(17)));
+}
+
+void showProcessRow(int row) {
+  ProcessPanelLayout panel = processPanelLayout(currentFrame());
+  uiState.procScroll =
+      scrollToShow(uiState.procScroll, processRowLayout(panel, row).card, panel.panel, panel.maxScroll);
 }

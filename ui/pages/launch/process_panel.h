@@ -41,6 +41,13 @@ bool panelLooksTheSame(const std::vector<ProcessRow>& before, const std::vector<
 // The row whose stop button is under the point, on the Launch page with no popup open; else -1.
 int hitProcessButton(int x, int y);
 
+// The focus stops of the panel: each row's stop button, top to bottom.
+void processPanelFocusOrder(const FrameLayout& frame, FocusOrder& order);
+// Scrolls the panel as little as it takes to show the whole row.
+void showProcessRow(int row);
+// Ends the process of the row with the processes it started, as its stop button does.
+void stopProcessRow(int row);
+
 // Ends the process of a row whose stop button was pressed, if that very process is still listed at a row
 // whose button is under the point.
 void stopButtonAction(int x, int y, DWORD pid, uint64_t startTime);

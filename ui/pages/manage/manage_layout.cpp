@@ -1,4 +1,3 @@
-#include "ui/base/shown_games.h"
 #include "ui/pages/manage/manage_layout.h"
 
 #include <algorithm>
@@ -7,6 +6,8 @@
 #include "draw/scale.h"
 #include "draw/text_engine.h"
 #include "library/library_state.h"
+#include "ui/base/scroll_bar.h"
+#include "ui/base/shown_games.h"
 
 namespace {
 
@@ -134,4 +135,26 @@ int hitCard(int x, int y) {
     if (card.contains(float(x), float(y))) return k;
   }
   return -1;
+}
+
+void manageFocusOrder(const FrameLayout& frame, FocusOrder& order) {
+  ManageHeader header = manageHeader(frame);
+  addFocusStop(order, FocusHeader, AddGameButton, header.addButton, float(dpiScale(8)));
+  addFocusStop(order, FocusHeader, SelectGamesButton, header.selectButton, float(dpiScale(8)));
+  // The field paints its own focus: its stop has no ring.
+  addFocusStop(order, FocusSearch, 0, Box(), 0);
+  addFocusStop(order, FocusHeader, SortButton, header.sortButton, float(dpiScale(8)));
+  ManageLayout list = manageLayout(frame);
+  int n = shownGameCount();
+  for (int k = 0; k < n; ++k) {
+    CardLayout parts = cardLayout(list, k);
+    addFocusStop(order, FocusCard, k, parts.card, float(dpiScale(10)));
+    if (!uiState.selMode) addFocusStop(order, FocusCardPlay, k, parts.playButton, parts.playButton.w / 2);
+  }
+}
+
+void showCard(int k) {
+  ManageLayout list = manageLayout(currentFrame());
+  uiState.manageScroll =
+      scrollToShow(uiState.manageScroll, list.card(k, uiState.manageScroll), list.viewport(), list.maxScroll);
 }

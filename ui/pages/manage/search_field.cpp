@@ -9,8 +9,8 @@
 #include "draw/ui_text.h"
 #include "resources/resource_ids.h"
 #include "ui/base/edit_placement.h"
-#include "ui/base/framed_fields.h"
 #include "ui/base/frame_layout.h"
+#include "ui/base/framed_fields.h"
 #include "ui/base/shown_games.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/manage/manage_layout.h"
@@ -25,8 +25,13 @@ LRESULT CALLBACK searchProc(HWND field, UINT message, WPARAM wParam, LPARAM lPar
     SetWindowTextW(field, L"");
     return 0;
   }
-  // Enter and Escape arrive as characters too: swallowed, they neither beep nor insert anything.
-  if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n' || wParam == 0x1B)) return 0;
+  // Tab moves on through the window's focus order, which the window keeps.
+  if (message == WM_KEYDOWN && wParam == VK_TAB) {
+    SendMessageW(uiState.mainWindow, WM_KEYDOWN, wParam, lParam);
+    return 0;
+  }
+  // Enter, Escape and Tab arrive as characters too: swallowed, they neither beep nor insert anything.
+  if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n' || wParam == 0x1B || wParam == L'\t')) return 0;
   return CallWindowProcW(uiState.searchBaseProc, field, message, wParam, lParam);
 }
 
@@ -81,11 +86,13 @@ void searchFieldChanged() {
   repaintMainWindow();
 }
 
-void focusSearchField() {
-  if (!pageShowsField()) return;
+bool focusSearchField() {
+  if (!pageShowsField()) return false;
   showSearchField();
+  if (!uiState.searchEdit) return false;
   focusFramedField(uiState.searchFields, uiState.searchEdit);
-  if (uiState.searchEdit) SendMessageW(uiState.searchEdit, EM_SETSEL, 0, -1);
+  SendMessageW(uiState.searchEdit, EM_SETSEL, 0, -1);
+  return true;
 }
 
 bool isSearchField(HWND window) { return window && window == uiState.searchEdit; }

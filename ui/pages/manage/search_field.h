@@ -13,8 +13,9 @@
 void showSearchField();
 // EN_CHANGE of the field: the cards follow the text, from the top of the list.
 void searchFieldChanged();
-// Gives the field the focus, the whole text selected, when the page shows it.
-void focusSearchField();
+// Gives the field the focus, the whole text selected, as Ctrl+F and the Tab order ask; false while the page does
+// not show it (the editor is open, another page), and then Tab passes over its place.
+bool focusSearchField();
 bool isSearchField(HWND window);
 // The main window is being destroyed, and the field with it.
 void forgetSearchField();

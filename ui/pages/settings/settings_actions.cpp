@@ -77,9 +77,18 @@ bool settingsPressAction(int code) {
 }
 
 void scrollFontList(int rows) {
-  int largest = std::max(0, int(drawState.fonts.size()) + 1 - settingsFontRows);
+  int largest = std::max(0, fontListRows() - settingsFontRows);
   uiState.fontScroll = std::clamp(uiState.fontScroll + rows, 0, largest);
   repaintMainWindow();
+}
+
+int fontListRows() { return int(drawState.fonts.size()) + 1; }
+
+void showFontRow(int row) {
+  if (row < uiState.fontScroll)
+    scrollFontList(row - uiState.fontScroll);
+  else if (row >= uiState.fontScroll + settingsFontRows)
+    scrollFontList(row - uiState.fontScroll - settingsFontRows + 1);
 }
 
 void clearDataConfirmed() {

@@ -6,6 +6,10 @@
 bool settingsPressAction(int code);
 // Scrolls the open font list by whole rows, within its length.
 void scrollFontList(int rows);
+// The number of rows of the font list, the built-in face's first.
+int fontListRows();
+// Scrolls the open font list as little as it takes to show the row.
+void showFontRow(int row);
 
 // What the clear-data confirmation does: wipes the stored data and returns the interface to a first start's.
 void clearDataConfirmed();

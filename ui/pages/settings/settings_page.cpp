@@ -38,6 +38,11 @@ int fontRowCount() {
   return int(drawState.fonts.size()) + 1;
 }
 
+// The r-th row the open list shows, counted from its top.
+Box shownFontRow(const SettingsLayout& layout, int r) {
+  return {layout.fontList.x, layout.fontList.y + r * layout.rowHeight, layout.fontList.w, float(layout.rowHeight)};
+}
+
 void paintSwatches(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
   uint32_t theme = libraryState.themeColor;
   for (int i = 0; i < 8; ++i) {
@@ -115,7 +120,7 @@ void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
     ClipScope clip(graphics, list);
     for (int r = 0; r < shown; ++r) {
       int k = uiState.fontScroll + r;
-      Box row{list.x, list.y + r * layout.rowHeight, list.w, float(layout.rowHeight)};
+      Box row = shownFontRow(layout, r);
       bool current = isCurrentFont(k);
       uint32_t colour = textColor;
       if (uiState.hoverFontRow == k) {
@@ -214,4 +219,23 @@ void paintSettingsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   fillRoundRect(graphics, layout.credits, buttonCorner(), creditsFill);
   drawText(graphics, L"查看制作名单", drawState.fontButton, layout.credits, labelColorOn(theme), centredLine);
   if (uiState.fontDrop) paintFontList(graphics, layout);
+}
+
+void settingsFocusOrder(const FrameLayout& frame, FocusOrder& order) {
+  SettingsLayout layout = settingsLayout(frame);
+  for (int i = 0; i < 8; ++i) addFocusStop(order, FocusSettings, swatchCode + i, layout.swatches[i], buttonCorner());
+  addFocusStop(order, FocusSettings, chineseCode, layout.chinese, buttonCorner());
+  addFocusStop(order, FocusSettings, englishCode, layout.english, buttonCorner());
+  addFocusStop(order, FocusSettings, fontBoxCode, layout.fontBox, buttonCorner());
+  if (uiState.fontDrop) {
+    int shown = std::min(settingsFontRows, fontRowCount() - uiState.fontScroll);
+    for (int r = 0; r < shown; ++r) {
+      // Inside the row, where the list's own edge cannot cut the ring.
+      Box row = shownFontRow(layout, r).grown(-float(dpiScale(2)));
+      addFocusStop(order, FocusFontRow, uiState.fontScroll + r, row, float(dpiScale(4)));
+    }
+    return;
+  }
+  addFocusStop(order, FocusSettings, clearDataCode, layout.clearData, buttonCorner());
+  addFocusStop(order, FocusSettings, creditsCode, layout.credits, buttonCorner());
 }

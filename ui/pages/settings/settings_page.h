@@ -40,4 +40,8 @@ int settingsPageMinimumHeight();
 // to the tabs. Outside the content area an open list gives elsewhereCode, so that a press on a tab closes it.
 int hitSettings(int x, int y);
 
+// The focus stops of the page by their SettingsCode: the swatches, the languages, the font box, then clear data and
+// credits; while the font list is open its shown rows take the place of the two that it covers.
+void settingsFocusOrder(const FrameLayout& frame, FocusOrder& order);
+
 void paintSettingsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame);

@@ -1,0 +1,16 @@
+#include "ui/base/focus_order.h"
+
+#include "draw/colors.h"
+#include "draw/scale.h"
+#include "draw/shapes.h"
+#include "library/library_state.h"
+
+bool inOneArrowRow(const FocusTarget& a, const FocusTarget& b) {
+  if (a.group != b.group) return false;
+  return a.group != FocusSettings || a.index / 100 == b.index / 100;
+}
+
+void paintFocusRing(Gdiplus::Graphics& graphics, const FocusStop& stop) {
+  float pen = float(dpiScale(2));
+  strokeRoundRect(graphics, stop.box.grown(pen), stop.radius + pen, mixWithWhite(libraryState.themeColor, 0.45f), pen);
+}
