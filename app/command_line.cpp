@@ -54,6 +54,7 @@ const CommandOption optionTable[] = {
     integerOption(L"--cy", &StartupOptions::clickY),
     integerOption(L"--cx2", &StartupOptions::click2X),
     integerOption(L"--cy2", &StartupOptions::click2Y),
+    integerOption(L"--dpichange", &StartupOptions::dpiChange),
     pathOption(L"--flowtest", &StartupOptions::flowTestPath),
     pathOption(L"--iotest", &StartupOptions::ioTestPath),
 };

@@ -26,6 +26,7 @@ struct StartupOptions {
   std::wstring dumpPath;        // --dbg
   int clickX = -1, clickY = -1;      // --cx, --cy
   int click2X = -1, click2Y = -1;    // --cx2, --cy2
+  int dpiChange = 0;                 // --dpichange: the window is told it moved onto a monitor of this density
   std::wstring flowTestPath;    // --flowtest
   std::wstring ioTestPath;      // --iotest
 };

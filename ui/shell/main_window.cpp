@@ -26,6 +26,7 @@
 #include "ui/pages/settings/settings_actions.h"
 #include "ui/popup/confirmations.h"
 #include "ui/shell/click_dispatch.h"
+#include "ui/shell/density_change.h"
 #include "ui/shell/frame_painter.h"
 #include "ui/shell/minimum_size.h"
 #include "ui/shell/pointer_input.h"
@@ -38,7 +39,7 @@ constexpr UINT pictureCacheQuietMs = 10000;
 
 LRESULT onCreate(HWND window) {
   uiState.mainWindow = window;
-  drawState.dpi = screenDpi();
+  drawState.dpi = windowDpi(window);
   createUiFonts();
   loadSettings();
   applyStoredFontChoice();
@@ -172,6 +173,9 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_ERASEBKGND: return 1;
     case WM_GETMINMAXINFO: onGetMinMaxInfo(lParam); return 0;
+    case WM_DPICHANGED:
+      followDensity(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_TIMER: onTimer(wParam); return 0;
     case WM_COMMAND:
       if (onCommand(wParam)) return 0;
