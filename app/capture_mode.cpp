@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/capture_geometry.h"
 #include "app/capture_popup.h"
 #include "app/demo_games.h"
 #include "app/report_file.h"
@@ -94,6 +95,7 @@ void writeDump(const std::wstring& path, const StartupOptions& options, bool sav
   dump.line(formatText(L"missingGames=%d\n", missing));
   dump.line(formatText(L"shownGames=%d order=%d firstShown=%d\n", shownGameCount(), int(app.gameOrder), shownGame(0)));
   dump.line(formatText(L"focus=%d,%d focusShown=%d\n", app.focus.group, app.focus.index, int(app.focusShown)));
+  for (const std::wstring& line : geometryLines()) dump.line(line + L"\n");
 }
 
 void writeMetadata(const std::wstring& path, const RegionProbe& probe, bool saved) {
@@ -158,6 +160,18 @@ void editorPresets(HWND window, const StartupOptions& options) {
   }
 }
 
+// What the system sends when the window is dragged onto a monitor of that density: the new density and the
+// window's rectangle scaled about its top-left corner.
+void sendDensityChange(HWND window, int dpi) {
+  RECT now{};
+  GetWindowRect(window, &now);
+  RECT suggested{now.left, now.top, now.left + MulDiv(now.right - now.left, dpi, app.dpi),
+                 now.top + MulDiv(now.bottom - now.top, dpi, app.dpi)};
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  repaintNow(window);
+  if (app.popup.window) repaintNow(app.popup.window);
+}
+
 // Freezes a page transition at phase thousandths of its run: the one a click began, or else one begun here;
 // started by the repaint, then set back.
 void freezeTransition(HWND window, int phase) {
@@ -214,6 +228,7 @@ void runCapture(const StartupOptions& options) {
 
   if (options.modal >= 0) presetModal(options);
   if (options.crash > 0) presetCrashNotice(options.crash);
+  if (options.dpiChange > 0) sendDensityChange(window, options.dpiChange);
 
   bool saved = takePicture(window, options.capturePath);
   if (!options.dumpPath.empty()) writeDump(options.dumpPath, options, saved);

@@ -84,3 +84,11 @@ Gdiplus::Bitmap* gamePicture(int gameIndex) {
   }
   return embeddedPicture(&DrawingState::sticker);
 }
+
+void remakePicturesAtDensity() {
+  for (GameEntry& game : libraryState.games) {
+    game.icon.reset();
+    game.iconPending = true;
+  }
+  drawState.scaledPictures.clear();
+}

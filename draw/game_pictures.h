@@ -19,5 +19,8 @@ Picture gameIconPicture(const std::wstring& iconPath, const std::wstring& exePat
 // (`sticker`, also for an index that names no game; null only when that fails). Every painter of a game's
 // picture asks here, and may use the result until it asks for this many other games' pictures.
 Gdiplus::Bitmap* gamePicture(int gameIndex);
+// After a change of density: every game's picture is made again at the new size when next shown (from the
+// picture cache or its file), and the stretched copies of all pictures, the carried ones' included, go.
+void remakePicturesAtDensity();
 // How many made pictures are kept at most before the least recently shown are dropped.
 constexpr int keptGamePictures = 128;

@@ -10,3 +10,5 @@ inline int dpiScale(int logicalPixels) {
 
 // The screen's horizontal density (LOGPIXELSX); 96 when the system reports less than 1.
 int screenDpi();
+// The density of the monitor the window is on (GetDpiForWindow, Windows 10), else the screen's.
+int windowDpi(HWND window);

@@ -707,3 +707,105 @@ TEST_CASE("the focus ring of the capture's keys: the theme colour mixed toward w
   CHECK(focused.pixel(scaled(60), scaled(401)) == 0xFFF3BF37);
   CHECK(focused.pixel(scaled(10), scaled(300)) == 0xFFD9D9D9);
 }
+
+namespace {
+
+// The density a process reads when it starts: Wine takes LogPixels then, so the launchers started while this
+// lives see it, and the value before is put back after them.
+class ChildrenDensity {
+ public:
+  explicit ChildrenDensity(DWORD dpi) {
+    DWORD size = sizeof before_;
+    had_ = RegGetValueW(HKEY_CURRENT_USER, keyPath, L"LogPixels", RRF_RT_REG_DWORD, nullptr, &before_, &size) ==
+           ERROR_SUCCESS;
+    RegSetKeyValueW(HKEY_CURRENT_USER, keyPath, L"LogPixels", REG_DWORD, &dpi, sizeof dpi);
+  }
+  ~ChildrenDensity() {
+    if (had_)
+      RegSetKeyValueW(HKEY_CURRENT_USER, keyPath, L"LogPixels", REG_DWORD, &before_, sizeof before_);
+    else
+      RegDeleteKeyValueW(HKEY_CURRENT_USER, keyPath, L"LogPixels");
+  }
+
+ private:
+  static constexpr const wchar_t* keyPath = L"Control Panel\\Desktop";
+  DWORD before_ = 96;
+  bool had_ = false;
+};
+
+// The dump's geometry: every line from the frame's on (the lines before count paints and such).
+std::vector<std::wstring> geometryOf(const Capture& shot) {
+  auto first = std::find_if(shot.dump.begin(), shot.dump.end(),
+                            [](const std::wstring& line) { return line.rfind(L"frame:", 0) == 0; });
+  return {first, shot.dump.end()};
+}
+
+// How many pixels of the two pictures differ; all of them when their sizes do.
+long differingPixels(Gdiplus::Bitmap& a, Gdiplus::Bitmap& b) {
+  int width = int(a.GetWidth()), height = int(a.GetHeight());
+  if (width != int(b.GetWidth()) || height != int(b.GetHeight())) return long(width) * height + 1;
+  Gdiplus::Rect all(0, 0, width, height);
+  Gdiplus::BitmapData pixelsA, pixelsB;
+  a.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &pixelsA);
+  b.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &pixelsB);
+  long differing = 0;
+  for (int y = 0; y < height; ++y) {
+    auto rowA = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixelsA.Scan0) + y * pixelsA.Stride);
+    auto rowB = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixelsB.Scan0) + y * pixelsB.Stride);
+    for (int x = 0; x < width; ++x) differing += rowA[x] != rowB[x];
+  }
+  a.UnlockBits(&pixelsA);
+  b.UnlockBits(&pixelsB);
+  return differing;
+}
+
+}  // namespace
+
+TEST_CASE("a window told it moved from 96 to 144 dpi is the window started at 144") {
+  clearDataFolder();
+  // Lengths in the arguments are logical pixels, given to each run at its density. A game's picture comes from
+  // the shell's icon, which the system makes at its own density (32 pixels at 96, 48 at 144): where one shows,
+  // the pictures differ and only the geometry is compared.
+  struct Case {
+    const wchar_t* arguments;
+    int scroll, clickX, clickY;
+    bool showsGamePictures;
+  } cases[] = {
+      {L"--fakeproc 6", 0, -1, -1, false},
+      {L"--demo 1 --page 1", 200, -1, -1, true},
+      {L"--demo 1 --detail 0", 0, -1, -1, true},
+      {L"--page 2", 0, 50, 340, false},  // the font list, opened by a press on the font box
+      {L"--page 2 --about 1", 0, -1, -1, false},
+      {L"--modal 1", 0, -1, -1, false},
+      {L"--demo 1 --modal 2", 0, -1, -1, true},
+      {L"--demo 1 --modal 5 --sel --selcheck 1", 0, -1, -1, true},
+      {L"--crash 1", 0, -1, -1, false},
+  };
+  auto argumentsAt = [](const Case& c, int dpi) {
+    std::wstring arguments = c.arguments;
+    if (c.scroll > 0) arguments += L" --scroll " + std::to_wstring(MulDiv(c.scroll, dpi, 96));
+    if (c.clickX >= 0)
+      arguments += L" --cx " + std::to_wstring(MulDiv(c.clickX, dpi, 96)) + L" --cy " +
+                   std::to_wstring(MulDiv(c.clickY, dpi, 96));
+    return arguments;
+  };
+  for (const Case& c : cases) {
+    CAPTURE(argumentsAt(c, 96));
+    Capture moved = capture(argumentsAt(c, 96) + L" --dpichange 144");
+    Capture started;
+    {
+      ChildrenDensity at144(144);
+      started = capture(argumentsAt(c, 144));
+    }
+    REQUIRE(started.metadata.size() == 4);
+    CHECK(started.metadata[0] == L"size=1350,900 dpi=144 saved=1");
+    CHECK(moved.metadata == started.metadata);
+    std::vector<std::wstring> geometry = geometryOf(started);
+    CHECK(geometry.size() >= 9);
+    CHECK(geometryOf(moved) == geometry);
+    REQUIRE(moved.picture);
+    REQUIRE(started.picture);
+    if (!c.showsGamePictures) CHECK(differingPixels(*moved.picture, *started.picture) == 0);
+  }
+  CHECK(dataFolderListing().empty());
+}

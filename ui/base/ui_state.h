@@ -77,6 +77,7 @@ struct PopupState {
   HWND window = nullptr;
   HWND edit = nullptr;  // the wizard's text box, a child of the popup
   int width = 0, height = 0;  // device pixels
+  int logicalWidth = 0, logicalHeight = 0;  // what they are made from at each density
   int left = 0, top = 0;      // final screen position
   int wizardStep = 0;
   int hover = -1, pressed = -1;  // button codes

@@ -25,6 +25,9 @@ namespace {
 
 PopupState& popup = uiState.popup;
 WNDPROC editProcedure = nullptr;  // the EDIT class's own, under the subclass
+// Logical pixels: the picture the wizard shows and hands to the library, and the text box's inset in its frame.
+constexpr int wizardPictureSide = 96;
+constexpr int editInset = 12;
 
 LRESULT CALLBACK wizardEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   // The popup's own keys, answered by the popup; they may destroy this very control: nothing touches it afterwards.
@@ -36,13 +39,27 @@ LRESULT CALLBACK wizardEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
   return CallWindowProcW(editProcedure, edit, message, wParam, lParam);
 }
 
+void applyWizardEditFont() {
+  SendMessageW(popup.edit, WM_SETFONT, reinterpret_cast<WPARAM>(editFieldFont()), TRUE);
+  SendMessageW(popup.edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+}
+
+// The picture of the chosen program: the custom picture when there is one, else the program's icon, else the
+// sticker, at the current density.
+Picture makeWizardPicture() {
+  int side = dpiScale(wizardPictureSide);
+  if (popup.customPicture)
+    if (Picture custom = loadPictureFile(popup.wizardPicturePath, side)) return custom;
+  if (Picture icon = loadFileIcon(popup.wizardPath, side)) return icon;
+  return scaleSquare(loadResourcePicture(IDR_STICKER), side);
+}
+
 void createWizardEdit() {
   auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(popup.window, GWLP_HINSTANCE));
   popup.edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 10, 10, popup.window,
                                reinterpret_cast<HMENU>(INT_PTR(IDC_WIZARD_EDIT)), instance, nullptr);
   if (!popup.edit) return;
-  SendMessageW(popup.edit, WM_SETFONT, reinterpret_cast<WPARAM>(editFieldFont()), TRUE);
-  SendMessageW(popup.edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+  applyWizardEditFont();
   editProcedure = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(popup.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(wizardEditProc)));
   placeWizardEdit(currentModalLayout());
@@ -80,9 +97,8 @@ std::wstring trimmedName(const std::wstring& text) {
 void confirmName() {
   std::wstring name = trimmedName(wizardEditText());
   popup.wizardName = name.empty() ? popup.wizardProposedName : name;
-  popup.wizardPicture = loadFileIcon(popup.wizardPath, dpiScale(96));
-  if (!popup.wizardPicture) popup.wizardPicture = scaleSquare(loadResourcePicture(IDR_STICKER), dpiScale(96));
   popup.customPicture = false;
+  popup.wizardPicture = makeWizardPicture();
   setWizardStep(2);
 }
 
@@ -135,7 +151,7 @@ void setWizardEditText(const std::wstring& text) {
 
 void setWizardStep(int step) {
   popup.wizardStep = step;
-  resizePopup(dpiScale(wizardStepHeights[step]));
+  resizePopup(wizardStepHeights[step]);
   if (popup.window) placeWizardEdit(currentModalLayout());
 }
 
@@ -150,7 +166,7 @@ void openAddGameWizard() {
   popup.wizardName.clear();
   popup.wizardPicturePath.clear();
   popup.wizardPicture.reset();
-  if (!openModal(AddGameWizard, dpiScale(520), dpiScale(wizardStepHeights[0]))) return;
+  if (!openModal(AddGameWizard, 520, wizardStepHeights[0])) return;
   createWizardEdit();
 }
 
@@ -164,7 +180,7 @@ void openAddGameWizardWith(const std::wstring& path) {
 void placeWizardEdit(const ModalLayout& layout) {
   if (!popup.edit) return;
   const Box& box = layout.input;
-  placeEditInFrame(popup.edit, box, dpiScale(12));
+  placeEditInFrame(popup.edit, box, dpiScale(editInset));
   if (popup.wizardStep == 2) {
     // The popup itself takes the keys of the picture step.
     if (GetFocus() == popup.edit) SetFocus(popup.window);
@@ -177,6 +193,13 @@ void placeWizardEdit(const ModalLayout& layout) {
   SendMessageW(popup.edit, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(cue));
   ShowWindow(popup.edit, SW_SHOWNA);
   if (GetFocus() == popup.window && popup.focus == PopupTextFocus) SetFocus(popup.edit);
+}
+
+void fitWizardToDensity() {
+  if (popup.wizardPicture) popup.wizardPicture = makeWizardPicture();
+  if (!popup.edit) return;
+  applyWizardEditFont();
+  placeEditInFrame(popup.edit, currentModalLayout().input, dpiScale(editInset));
 }
 
 void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
@@ -224,7 +247,7 @@ void wizardButtonAction(int code) {
 void wizardChoosePicture() {
   std::wstring path;
   if (!chooseFile(popup.window, L"选择图标图片", true, path)) return;
-  Picture picture = loadPictureFile(path, dpiScale(96));
+  Picture picture = loadPictureFile(path, dpiScale(wizardPictureSide));
   if (!picture) return;
   popup.wizardPicture = std::move(picture);
   popup.wizardPicturePath = path;

@@ -32,3 +32,6 @@ void wizardChoosePicture();
 void wizardTextChanged();
 // Puts the wizard's text box into the input box of the current step, showing it there (hidden at step 2).
 void placeWizardEdit(const ModalLayout& layout);
+// After a change of density: the picture made again from its file at the new size, the text box in the new
+// font and put in its frame again, its text kept.
+void fitWizardToDensity();

@@ -19,7 +19,7 @@ namespace {
 
 void openFocused(int kind, int width, int height, void (*confirmed)()) {
   if (uiState.modal || !uiState.mainWindow) return;
-  if (!openModal(kind, dpiScale(width), dpiScale(height))) return;
+  if (!openModal(kind, width, height)) return;
   uiState.popup.confirmed = confirmed;
   if (!libraryState.quietMode) SetFocus(uiState.popup.window);
 }

@@ -40,8 +40,10 @@ void repaintUnderPopup() {
 bool openModal(int kind, int width, int height) {
   if (uiState.modal || !uiState.mainWindow) return false;
   uiState.modalKind = kind;
-  popup.width = width;
-  popup.height = height;
+  popup.logicalWidth = width;
+  popup.logicalHeight = height;
+  popup.width = dpiScale(width);
+  popup.height = dpiScale(height);
   uiState.modal = true;
   popup.hover = popup.pressed = -1;
   popup.focus = PopupTextFocus;
@@ -49,9 +51,9 @@ bool openModal(int kind, int width, int height) {
   computeFinalPosition();
   // The popup's class is registered by the module that made the main window.
   auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(uiState.mainWindow, GWLP_HINSTANCE));
-  popup.window = CreateWindowExW(WS_EX_TOOLWINDOW, L"ZanfuGameLauncherModal", L"", WS_POPUP, popup.left,
-                                 popup.top + dpiScale(16), width, height, uiState.mainWindow, nullptr, instance,
-                                 nullptr);
+  popup.window =
+      CreateWindowExW(WS_EX_TOOLWINDOW, L"ZanfuGameLauncherModal", L"", WS_POPUP, popup.left, popup.top + dpiScale(16),
+                      popup.width, popup.height, uiState.mainWindow, nullptr, instance, nullptr);
   if (!popup.window) {
     uiState.modal = false;
     uiState.modalKind = 0;
@@ -108,7 +110,13 @@ void repaintPopup() {
 }
 
 void resizePopup(int height) {
-  popup.height = height;
+  popup.logicalHeight = height;
+  fitPopupToDensity();
+}
+
+void fitPopupToDensity() {
+  popup.width = dpiScale(popup.logicalWidth);
+  popup.height = dpiScale(popup.logicalHeight);
   if (!popup.window) return;
   computeFinalPosition();
   applyPopupRegion();

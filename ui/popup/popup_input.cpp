@@ -153,6 +153,10 @@ LRESULT CALLBACK modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_TIMER:
       if (wParam == popupSlideTimer) advancePopupSlide();
       return 0;
+    // The popup keeps the main window's density and its place over it, whichever monitor it was moved onto.
+    case WM_DPICHANGED:
+      fitPopupToDensity();
+      return 0;
     case WM_CTLCOLOREDIT: {
       HDC dc = reinterpret_cast<HDC>(wParam);
       SetBkColor(dc, RGB(0xFF, 0xFF, 0xFF));

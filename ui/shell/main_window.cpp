@@ -29,6 +29,7 @@
 #include "ui/popup/confirmations.h"
 #include "ui/popup/dropped_files.h"
 #include "ui/shell/click_dispatch.h"
+#include "ui/shell/density_change.h"
 #include "ui/shell/frame_painter.h"
 #include "ui/shell/keyboard_input.h"
 #include "ui/shell/minimum_size.h"
@@ -42,7 +43,7 @@ constexpr UINT pictureCacheQuietMs = 10000;
 
 LRESULT onCreate(HWND window) {
   uiState.mainWindow = window;
-  drawState.dpi = screenDpi();
+  drawState.dpi = windowDpi(window);
   createUiFonts();
   loadSettings();
   applyStoredFontChoice();
@@ -186,6 +187,9 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_ERASEBKGND: return 1;
     case WM_GETMINMAXINFO: onGetMinMaxInfo(lParam); return 0;
+    case WM_DPICHANGED:
+      followDensity(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_TIMER: onTimer(wParam); return 0;
     case WM_COMMAND:
       if (onCommand(wParam)) return 0;

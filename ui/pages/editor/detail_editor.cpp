@@ -27,6 +27,9 @@
 
 namespace {
 
+// Logical pixels: the preview of a picked picture.
+constexpr int chosenPictureSide = 88;
+
 bool editingValidGame() {
   return uiState.detailOpen && uiState.detailIndex >= 0 && uiState.detailIndex < int(libraryState.games.size());
 }
@@ -41,6 +44,10 @@ std::wstring savedPicturePath(const GameEntry& game) {
 }
 
 }  // namespace
+
+void remakeChosenPicture() {
+  if (uiState.chosenIcon) uiState.chosenIcon = loadPictureFile(uiState.chosenIconPath, dpiScale(chosenPictureSide));
+}
 
 void closeDetailEditor() {
   if (!uiState.detailOpen) return;
@@ -69,7 +76,7 @@ void leaveDetailEditor() {
 void chooseDetailPicture() {
   std::wstring path;
   if (!chooseFile(uiState.mainWindow, L"选择图标图片", true, path)) return;
-  Picture picture = loadPictureFile(path, dpiScale(88));
+  Picture picture = loadPictureFile(path, dpiScale(chosenPictureSide));
   if (!picture) return;
   uiState.chosenIcon = std::move(picture);
   uiState.chosenIconPath = path;

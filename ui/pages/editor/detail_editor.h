@@ -11,6 +11,8 @@ void closeDetailEditor();
 void leaveDetailEditor();
 // The picture box: a picture file picked in the open-file dialog becomes the preview, kept only when saved.
 void chooseDetailPicture();
+// After a change of density: the picked picture's preview made again from its file at the new size.
+void remakeChosenPicture();
 // The browse button: a file picked in the open-file dialog becomes the file field's text.
 void browseDetailFile();
 // The delete button: asks to delete the edited game; nothing while a popup is open.

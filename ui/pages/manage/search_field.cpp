@@ -35,6 +35,12 @@ LRESULT CALLBACK searchProc(HWND field, UINT message, WPARAM wParam, LPARAM lPar
   return CallWindowProcW(uiState.searchBaseProc, field, message, wParam, lParam);
 }
 
+void setFieldFont(HWND field) {
+  SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(editFieldFont()), FALSE);
+  // After the font: a new font resets the margins.
+  SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+}
+
 void makeSearchField() {
   auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(uiState.mainWindow, GWLP_HINSTANCE));
   HWND field = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_AUTOHSCROLL, 0, 0, 10, 10, uiState.mainWindow,
@@ -43,8 +49,7 @@ void makeSearchField() {
   uiState.searchEdit = field;
   uiState.searchBaseProc =
       reinterpret_cast<WNDPROC>(SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(searchProc)));
-  SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(editFieldFont()), FALSE);
-  SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+  setFieldFont(field);
 }
 
 bool pageShowsField() { return uiState.page == Manage && !uiState.detailOpen; }
@@ -63,13 +68,13 @@ void showSearchField() {
   HWND field = uiState.searchEdit;
   if (!field) return;
   if (shown) {
+    // The font first: the field is one line of it high.
+    if (SendMessageW(field, WM_GETFONT, 0, 0) != reinterpret_cast<LRESULT>(editFieldFont())) setFieldFont(field);
     Box box = searchTextBox(manageHeader(currentFrame()).searchBox);
     RECT wanted = editRectInFrame(field, box, 0), now;
     GetWindowRect(field, &now);
     MapWindowPoints(nullptr, uiState.mainWindow, reinterpret_cast<POINT*>(&now), 2);
     if (!EqualRect(&wanted, &now)) placeEditInFrame(field, box, 0);
-    if (SendMessageW(field, WM_GETFONT, 0, 0) != reinterpret_cast<LRESULT>(editFieldFont()))
-      SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(editFieldFont()), FALSE);
   }
   if (uiState.searchCueLanguage != libraryState.language) {
     uiState.searchCueLanguage = libraryState.language;
