@@ -121,11 +121,11 @@ TEST_CASE("the swatches and language buttons act on the press and save at once")
     int language;
     const char* stored;
   } cases[] = {
-      {layout.swatches[3], 0xFFC83C3C, 0, "theme 200 60 60\nlang zh\nfont \nsort added\n"},
-      {layout.swatches[7], 0xFF464E58, 0, "theme 70 78 88\nlang zh\nfont \nsort added\n"},
-      {layout.english, 0xFF464E58, 1, "theme 70 78 88\nlang en\nfont \nsort added\n"},
-      {layout.swatches[1], 0xFF2D6EC8, 1, "theme 45 110 200\nlang en\nfont \nsort added\n"},
-      {layout.chinese, 0xFF2D6EC8, 0, "theme 45 110 200\nlang zh\nfont \nsort added\n"},
+      {layout.swatches[3], 0xFFC83C3C, 0, "theme 200 60 60\nlang zh\nfont \nsort added\nwhile-game keep\n"},
+      {layout.swatches[7], 0xFF464E58, 0, "theme 70 78 88\nlang zh\nfont \nsort added\nwhile-game keep\n"},
+      {layout.english, 0xFF464E58, 1, "theme 70 78 88\nlang en\nfont \nsort added\nwhile-game keep\n"},
+      {layout.swatches[1], 0xFF2D6EC8, 1, "theme 45 110 200\nlang en\nfont \nsort added\nwhile-game keep\n"},
+      {layout.chinese, 0xFF2D6EC8, 0, "theme 45 110 200\nlang zh\nfont \nsort added\nwhile-game keep\n"},
   };
   for (const Case& c : cases) {
     CAPTURE(std::string(c.stored));
@@ -140,7 +140,7 @@ TEST_CASE("the swatches and language buttons act on the press and save at once")
   std::vector<uint32_t> before = paintedPixels();
   DeleteFileW(dataFile(settingsFileName).c_str());
   clickBox(window, layout.swatches[1]);
-  CHECK(storedSettings() == bom + "theme 45 110 200\nlang zh\nfont \nsort added\n");
+  CHECK(storedSettings() == bom + "theme 45 110 200\nlang zh\nfont \nsort added\nwhile-game keep\n");
   CHECK(paintedPixels() == before);
   CHECK_FALSE(app.toast.visible);
   app.quietMode = true;
