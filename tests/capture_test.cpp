@@ -456,6 +456,8 @@ std::wstring clickSwatch(int i) {
 }
 const std::wstring clickChinese = clickAt(32, 238, 92, 34), clickEnglish = clickAt(134, 238, 104, 34);
 const std::wstring clickFontBox = clickAt(32, 326, 320, 36), clickClearData = clickAt(32, 426, 120, 36);
+// Beside the language buttons, after the 92 pixels of the keep choice in Chinese (--lang 0).
+const std::wstring clickMinimiseWindow = clickAt(372, 238, 60, 34);
 std::wstring clickFontRow(int row) {
   return clickAt(32, 366 + 28 * row, 320, 28, L"2");
 }
@@ -480,6 +482,9 @@ TEST_CASE("the Settings page's presses through the capture's clicks") {
       {L"--page 2" + clickFontBox + L" --cx2 600 --cy2 300", L"fontDrop", L"0"},
       {L"--page 2" + clickClearData, L"hitSettings", L"500"},
       {L"--page 2" + clickClearData, L"modalKind", L"3"},
+      {L"--page 2", L"whileGame", L"0"},
+      {L"--page 2 --lang 0" + clickMinimiseWindow, L"hitSettings", L"211"},
+      {L"--page 2 --lang 0" + clickMinimiseWindow, L"whileGame", L"1"},
   };
   for (const Case& c : cases) {
     CAPTURE(c.arguments);

@@ -254,6 +254,35 @@ TEST_CASE("the font list: open, choose, the built-in face again, close, scroll")
   closeMainWindow();
 }
 
+TEST_CASE("the while-a-game-runs choices act on the press and save at once") {
+  HWND window = openSettingsPage();
+  clearDataFolder();
+  app.quietMode = false;
+  SettingsLayout layout = layoutNow();
+  CHECK(app.whileGameRuns == WhileGameRuns::KeepWindow);
+  const struct {
+    const Box& element;
+    WhileGameRuns chosen;
+    const char* stored;
+  } cases[] = {
+      {layout.minimiseWindow, WhileGameRuns::Minimise,
+       "theme 41 140 74\nlang zh\nfont \nsort added\nwhile-game minimise\n"},
+      {layout.minimiseWindow, WhileGameRuns::Minimise,
+       "theme 41 140 74\nlang zh\nfont \nsort added\nwhile-game minimise\n"},
+      {layout.keepWindow, WhileGameRuns::KeepWindow, "theme 41 140 74\nlang zh\nfont \nsort added\nwhile-game keep\n"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(std::string(c.stored));
+    pressBox(window, c.element);
+    CHECK(app.whileGameRuns == c.chosen);
+    CHECK(storedSettings() == bom + c.stored);
+    releaseAt(window, 0, 0);
+  }
+  app.quietMode = true;
+  clearDataFolder();
+  closeMainWindow();
+}
+
 TEST_CASE("on a short window the tab strip covers the lowest elements, and a press there is the tab's") {
   // 420 pixels high: the content area ends at 376, above the clear-data button and inside the open list.
   HWND window = openSettingsPage(620, 420);

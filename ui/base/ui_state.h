@@ -7,6 +7,7 @@
 #include <string>
 
 #include "draw/box.h"
+#include "library/library_state.h"
 #include "library/picture.h"
 #include "ui/base/framed_fields.h"
 
@@ -121,6 +122,11 @@ struct UiState {
   bool stopPressed = false;
   DWORD stopPressTick = 0;
   bool mouseTracked = false;
+  // The system's move or size loop runs: the window's place is stored at its end.
+  bool sizingOrMoving = false;
+  WindowPlace windowShownAt;  // where the window is, as last stored or taken at creation
+  // Minimised by a game's start, to come back when the last tracked game ends.
+  bool steppedAside = false;
   ScrollDrag manageDrag, procDrag;
   int wheelRemainder = 0;  // wheel delta below one notch, kept for the next message
 
