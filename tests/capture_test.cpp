@@ -113,6 +113,19 @@ int scaled(int logical) {
 
 }  // namespace
 
+TEST_CASE("a capture neither takes nor keeps the window's stored place") {
+  clearDataFolder();
+  std::string settings = "\xEF\xBB\xBFlang en\nwindow maximised 10 20 700 640\n";
+  writeBytes(dataFile(L"settings.txt"), settings);
+  Capture shot = capture(L"");
+  REQUIRE(shot.metadata.size() == 4);
+  CHECK(shot.metadata[0].rfind(L"size=" + std::to_wstring(scaled(900)) + L"," + std::to_wstring(scaled(600)) + L" ",
+                               0) == 0);
+  CHECK(shot.metadata[1] == L"rgn_type=3 corner_tl=0 corner_tr=0 center=1");  // round: not maximised
+  CHECK(readBytes(dataFile(L"settings.txt")) == settings);
+  clearDataFolder();
+}
+
 TEST_CASE("a capture at the screen's density: the Launch page of an empty library, and its metadata") {
   clearDataFolder();
   Capture shot = capture(L"");
