@@ -90,6 +90,7 @@ void writeDump(const std::wstring& path, const StartupOptions& options, bool sav
                        hitSettings(options.clickX, options.clickY), int(app.fontDrop),
                        int(app.fonts.size())));
   dump.line(formatText(L"tabDraws=%d saved=%d\n", app.tabDraws, int(saved)));
+  dump.line(formatText(L"whileGame=%d\n", int(app.whileGameRuns)));
   int missing = 0;
   for (const GameEntry& game : app.games) missing += game.fileMissing;
   dump.line(formatText(L"missingGames=%d\n", missing));

@@ -4,10 +4,8 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "process/exit_watch.h"
-#include "ui/base/shown_games.h"
 #include "ui/base/window_requests.h"
-#include "ui/popup/confirmations.h"
+#include "ui/shell/main_window.h"
 
 namespace {
 
@@ -39,12 +37,7 @@ bool handleNextEvents(DWORD timeoutMs) {
   DWORD woke = MsgWaitForMultipleObjectsEx(count, games.data(), overflow ? std::min(timeoutMs, overflowCheckMs) : timeoutMs,
                                            QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   if (woke < WAIT_OBJECT_0 + count || (overflow && woke == WAIT_TIMEOUT)) {
-    ExitWatch watch = watchExits();
-    if (watch.crashed) openCrashNotice();
-    if (watch.ended) {
-      forgetShownGames();  // by last played, the game that ended goes first
-      repaintMainWindow();
-    }
+    if (answerGameExits().ended) repaintMainWindow();
   }
   return true;
 }

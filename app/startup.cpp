@@ -33,6 +33,7 @@
 #include "ui/shell/frame_painter.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/minimum_size.h"
+#include "ui/shell/window_frame.h"
 
 namespace {
 
@@ -176,9 +177,8 @@ int runLauncher(HINSTANCE instance) {
 
   WindowPlacement place = mainWindowPlacement(mode);
   DWORD extendedStyle = mode == RunMode::Capture ? 0 : WS_EX_APPWINDOW;
-  HWND window = CreateWindowExW(extendedStyle, L"ZanfuGameLauncherW", L"Zanfu Game Launcher",
-                                WS_POPUP | WS_MINIMIZEBOX, place.x, place.y, place.width, place.height, nullptr,
-                                nullptr, instance, nullptr);
+  HWND window = CreateWindowExW(extendedStyle, L"ZanfuGameLauncherW", L"Zanfu Game Launcher", mainWindowStyle, place.x,
+                                place.y, place.width, place.height, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
   app.mainWindow = window;
   applyWindowRegion(window);
@@ -191,6 +191,8 @@ int runLauncher(HINSTANCE instance) {
     return shutDown();
   }
 
+  // Maximised before the animation's snapshot is taken at the client size; nothing paints until UpdateWindow.
+  if (app.windowPlace && app.windowPlace->maximised) ShowWindow(window, SW_SHOWMAXIMIZED);
   playOpeningAnimation();
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);

@@ -119,5 +119,5 @@ void storeBenchProfile(int count) {
   std::vector<GameEntry> games = benchLibraryGames(count);
   writeStoredFile(gamesFileName, gamesFileBytes(games, {}));
   writeStoredFile(defaultFileName, defaultFileBytes(true, games.empty() ? std::wstring() : games[0].path));
-  writeStoredFile(settingsFileName, settingsFileBytes(defaultThemeColor, 0, L"", GameOrder::Added));
+  writeStoredFile(settingsFileName, settingsFileBytes(AppSettings()));
 }

@@ -110,10 +110,18 @@ void drawUploadIcon(Gdiplus::Graphics& graphics, const Box& box, uint32_t colour
 }
 
 void applyWindowRegion(HWND window) {
-  RECT client{};
+  RECT client{}, frame{};
   GetClientRect(window, &client);
+  GetWindowRect(window, &frame);
+  // Regions are in window coordinates: a maximised window's client starts inside a frame beyond the monitor.
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  int left = origin.x - frame.left, top = origin.y - frame.top;
+  int right = left + client.right, bottom = top + client.bottom;
   int diameter = 2 * dpiScale(14);
-  HRGN region = CreateRoundRectRgn(0, 0, client.right + 1, client.bottom + 1, diameter, diameter);
+  // Maximised, the window meets the monitor's edges: square corners, and nothing of the frame beyond them shows.
+  HRGN region = IsZoomed(window) ? CreateRectRgn(left, top, right, bottom)
+                                 : CreateRoundRectRgn(left, top, right + 1, bottom + 1, diameter, diameter);
   // The window owns the region once it is installed.
   if (region) SetWindowRgn(window, region, TRUE);
 }

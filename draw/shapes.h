@@ -29,5 +29,5 @@ void fillTriangle(Gdiplus::Graphics& graphics, const float* xy, uint32_t colour)
 // An upward arrow over an open tray, centred on the box: the picture pickers' "upload" sign.
 void drawUploadIcon(Gdiplus::Graphics& graphics, const Box& box, uint32_t colour);
 
-// Gives the window its rounded outline (corner radius 14) over its current client size.
+// Gives the window its rounded outline (corner radius 14) over its current client, square while maximised.
 void applyWindowRegion(HWND window);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cwchar>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,12 +66,27 @@ constexpr uint32_t defaultThemeColor = 0xFF298C4A;
 // The order of the shown games: as added (the list's order), by name, or the last played first.
 enum class GameOrder { Added, Name, Played };
 
+// Where the main window was: its restored rectangle in screen pixels, and whether it was maximised over it.
+struct WindowPlace {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool maximised = false;
+};
+inline bool operator==(const WindowPlace& a, const WindowPlace& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height && a.maximised == b.maximised;
+}
+
+// What the launcher does with its window while a game it started runs.
+enum class WhileGameRuns { KeepWindow, Minimise };
+
 struct AppSettings {
   uint32_t themeColor = defaultThemeColor;
   int language = 0;  // 0 Chinese, anything else English
   std::wstring fontName;
   bool fontIsAuto = true;
   GameOrder gameOrder = GameOrder::Added;
+  // None until a place was stored: the window then opens centred.
+  std::optional<WindowPlace> windowPlace;
+  WhileGameRuns whileGameRuns = WhileGameRuns::KeepWindow;
 };
 
 enum class SaveFailure {

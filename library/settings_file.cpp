@@ -6,8 +6,8 @@
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 
-static bool startsWith(const std::wstring& text, const wchar_t* prefix) {
-  return text.compare(0, wcslen(prefix), prefix) == 0;
+static bool startsWith(const wchar_t* text, const wchar_t* prefix) {
+  return wcsncmp(text, prefix, wcslen(prefix)) == 0;
 }
 
 // "theme R G B" with each value in 0..255; anything else is no colour.
@@ -40,6 +40,36 @@ const wchar_t* sortLine(GameOrder order) {
   return orderWords[0].line;
 }
 
+constexpr wchar_t maximisedWord[] = L"maximised", restoredWord[] = L"restored";
+
+// "window maximised X Y W H" or "window restored X Y W H": the restored rectangle, which may lie on a monitor
+// that is gone by the next start; a width or height below 1 is no place.
+std::optional<WindowPlace> readWindowLine(const std::wstring& line) {
+  WindowPlace place;
+  const wchar_t* cursor = line.c_str() + 7;
+  if (startsWith(cursor, maximisedWord)) {
+    place.maximised = true;
+    cursor += wcslen(maximisedWord);
+  } else if (startsWith(cursor, restoredWord)) {
+    cursor += wcslen(restoredWord);
+  } else {
+    return std::nullopt;
+  }
+  for (int* value : {&place.x, &place.y, &place.width, &place.height})
+    if (!readDecimal(cursor, *value)) return std::nullopt;
+  if (place.width < 1 || place.height < 1) return std::nullopt;
+  return place;
+}
+
+std::wstring windowLine(const WindowPlace& place) {
+  std::wstring line = L"window ";
+  line += place.maximised ? maximisedWord : restoredWord;
+  for (int value : {place.x, place.y, place.width, place.height}) line += L' ' + std::to_wstring(value);
+  return line + L'\n';
+}
+
+constexpr wchar_t keepWindowLine[] = L"while-game keep", minimiseLine[] = L"while-game minimise";
+
 }  // namespace
 
 SettingsFileContent parseSettingsFile(const std::string& bytes) {
@@ -47,7 +77,7 @@ SettingsFileContent parseSettingsFile(const std::string& bytes) {
   for (std::wstring& line : splitLines(decodeStoredText(bytes))) {
     if (!line.empty() && line.front() == 0xFEFF) line.erase(0, 1);
     bool used = false;
-    if (startsWith(line, L"theme ")) {
+    if (startsWith(line.c_str(), L"theme ")) {
       if (std::optional<uint32_t> colour = readThemeLine(line)) {
         content.themeColor = colour;
         used = true;
@@ -55,11 +85,19 @@ SettingsFileContent parseSettingsFile(const std::string& bytes) {
     } else if (line == L"lang en" || line == L"lang zh") {
       content.language = line == L"lang en" ? 1 : 0;
       used = true;
-    } else if (startsWith(line, L"font ") && line.size() > 5) {
+    } else if (startsWith(line.c_str(), L"font ") && line.size() > 5) {
       content.fontName = line.substr(5);
       used = true;
     } else if (std::optional<GameOrder> order = readSortLine(line)) {
       content.gameOrder = order;
+      used = true;
+    } else if (startsWith(line.c_str(), L"window ")) {
+      if (std::optional<WindowPlace> place = readWindowLine(line)) {
+        content.windowPlace = place;
+        used = true;
+      }
+    } else if (line == keepWindowLine || line == minimiseLine) {
+      content.whileGameRuns = line == minimiseLine ? WhileGameRuns::Minimise : WhileGameRuns::KeepWindow;
       used = true;
     }
     if (used) content.settingLines.push_back(std::move(line));
@@ -67,12 +105,16 @@ SettingsFileContent parseSettingsFile(const std::string& bytes) {
   return content;
 }
 
-std::string settingsFileBytes(uint32_t colour, int language, const std::wstring& fontName, GameOrder order) {
+std::string settingsFileBytes(const AppSettings& settings) {
+  uint32_t colour = settings.themeColor;
   std::wstring text = L"theme " + std::to_wstring((colour >> 16) & 0xFF) + L' ' +
                       std::to_wstring((colour >> 8) & 0xFF) + L' ' + std::to_wstring(colour & 0xFF) + L'\n';
-  text += language != 0 ? L"lang en\n" : L"lang zh\n";
-  text += L"font " + fontName + L'\n';
-  text += sortLine(order) + std::wstring(L"\n");
+  text += settings.language != 0 ? L"lang en\n" : L"lang zh\n";
+  text += L"font " + (settings.fontIsAuto ? std::wstring() : settings.fontName) + L'\n';
+  text += sortLine(settings.gameOrder) + std::wstring(L"\n");
+  if (settings.windowPlace) text += windowLine(*settings.windowPlace);
+  text += settings.whileGameRuns == WhileGameRuns::Minimise ? minimiseLine : keepWindowLine;
+  text += L'\n';
   return utf8ByteOrderMark + wideToUtf8(text);
 }
 
@@ -90,11 +132,8 @@ void loadSettings() {
   libraryState.fontName = content.fontName;
   libraryState.fontIsAuto = content.fontName.empty();
   libraryState.gameOrder = content.gameOrder.value_or(GameOrder::Added);
+  libraryState.windowPlace = content.windowPlace;
+  libraryState.whileGameRuns = content.whileGameRuns.value_or(WhileGameRuns::KeepWindow);
 }
 
-bool saveSettings() {
-  return writeStoredFile(
-      settingsFileName,
-      settingsFileBytes(libraryState.themeColor, libraryState.language,
-                        libraryState.fontIsAuto ? std::wstring() : libraryState.fontName, libraryState.gameOrder));
-}
+bool saveSettings() { return writeStoredFile(settingsFileName, settingsFileBytes(libraryState)); }

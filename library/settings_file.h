@@ -1,6 +1,8 @@
 #pragma once
 // settings.txt: "theme R G B", "lang zh" or "lang en", "font " followed by the chosen family, and the order of
-// the shown games, "sort added", "sort name" or "sort played" (a line that versions before it ignore).
+// the shown games, "sort added", "sort name" or "sort played"; then the main window's place, "window maximised
+// X Y W H" or "window restored X Y W H", and what it does while a game runs, "while-game keep" or "while-game
+// minimise". Versions before a line ignore it, as any line they do not know.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,14 +17,16 @@ struct SettingsFileContent {
   std::optional<int> language;         // 0 Chinese, 1 English
   std::wstring fontName;               // empty: none named
   std::optional<GameOrder> gameOrder;
+  std::optional<WindowPlace> windowPlace;
+  std::optional<WhileGameRuns> whileGameRuns;
   // Each line that set something, as read (without a byte order mark), in file order.
   std::vector<std::wstring> settingLines;
 };
 
 SettingsFileContent parseSettingsFile(const std::string& bytes);
-// UTF-8 with a byte order mark: the theme, language, font and sort lines, each ended by LF. An empty font name
-// is the automatic choice.
-std::string settingsFileBytes(uint32_t themeColor, int language, const std::wstring& fontName, GameOrder order);
+// UTF-8 with a byte order mark: the theme, language, font, sort, window (only once a place is known) and
+// while-game lines, each ended by LF. The automatic font choice is an empty font name.
+std::string settingsFileBytes(const AppSettings& settings);
 
 // The language of a first start: Chinese (0) for a Chinese user language, English (1) for any other.
 int firstStartLanguage();

@@ -114,6 +114,19 @@ int scaled(int logical) {
 
 }  // namespace
 
+TEST_CASE("a capture neither takes nor keeps the window's stored place") {
+  clearDataFolder();
+  std::string settings = "\xEF\xBB\xBFlang en\nwindow maximised 10 20 700 640\n";
+  writeBytes(dataFile(L"settings.txt"), settings);
+  Capture shot = capture(L"");
+  REQUIRE(shot.metadata.size() == 4);
+  CHECK(shot.metadata[0].rfind(L"size=" + std::to_wstring(scaled(900)) + L"," + std::to_wstring(scaled(600)) + L" ",
+                               0) == 0);
+  CHECK(shot.metadata[1] == L"rgn_type=3 corner_tl=0 corner_tr=0 center=1");  // round: not maximised
+  CHECK(readBytes(dataFile(L"settings.txt")) == settings);
+  clearDataFolder();
+}
+
 TEST_CASE("a capture at the screen's density: the Launch page of an empty library, and its metadata") {
   clearDataFolder();
   Capture shot = capture(L"");
@@ -457,6 +470,8 @@ std::wstring clickSwatch(int i) {
 }
 const std::wstring clickChinese = clickAt(32, 238, 92, 34), clickEnglish = clickAt(134, 238, 104, 34);
 const std::wstring clickFontBox = clickAt(32, 326, 320, 36), clickClearData = clickAt(32, 426, 120, 36);
+// Beside the language buttons, after the 92 pixels of the keep choice in Chinese (--lang 0).
+const std::wstring clickMinimiseWindow = clickAt(372, 238, 60, 34);
 std::wstring clickFontRow(int row) {
   return clickAt(32, 366 + 28 * row, 320, 28, L"2");
 }
@@ -481,6 +496,9 @@ TEST_CASE("the Settings page's presses through the capture's clicks") {
       {L"--page 2" + clickFontBox + L" --cx2 600 --cy2 300", L"fontDrop", L"0"},
       {L"--page 2" + clickClearData, L"hitSettings", L"500"},
       {L"--page 2" + clickClearData, L"modalKind", L"3"},
+      {L"--page 2", L"whileGame", L"0"},
+      {L"--page 2 --lang 0" + clickMinimiseWindow, L"hitSettings", L"211"},
+      {L"--page 2 --lang 0" + clickMinimiseWindow, L"whileGame", L"1"},
   };
   for (const Case& c : cases) {
     CAPTURE(c.arguments);

@@ -319,7 +319,7 @@ TEST_CASE("a stored file held by another program for a moment costs nothing the 
   std::wstring userGames = L"我的游戏\t" + exe + L"\t-x\t\nSecond\t" + exe + L"\t\tC:\\p.png\n";
   std::wstring added = L"zgl_game2\t" + exe2 + L"\t\t\n";
   std::string manualDefault = utf8File(L"manual\n" + exe + L"\n");
-  std::string redSettings = utf8File(L"theme 200 60 60\nlang zh\nfont \nsort added\n");
+  std::string redSettings = utf8File(L"theme 200 60 60\nlang zh\nfont \nsort added\nwhile-game keep\n");
   struct Case {
     const char* what;
     bool heldAtStart;  // else held around the add

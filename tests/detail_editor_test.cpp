@@ -678,7 +678,7 @@ TEST_CASE("a page transition moves the fields with the page: hidden, painted in 
 TEST_CASE("the fields follow their frames, centred in them; the smallest window keeps the bottom row clear of them") {
   HWND window = openEditorWindow();
   openDetailEditor(0, false);
-  for (SIZE size : {SIZE{900, 600}, SIZE{700, 480}, SIZE{1100, 800}}) {
+  for (SIZE size : {SIZE{900, 600}, SIZE{620, 594}, SIZE{1100, 800}}) {
     CAPTURE(size.cy);
     SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     REQUIRE(app.clientHeight == size.cy);

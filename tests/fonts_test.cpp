@@ -251,8 +251,8 @@ TEST_CASE("the font choice") {
     applyStoredFontChoice();
     CHECK(app.fontName == installedCjkFamily());
     CHECK(faceOf(app.fontBody) == installedCjkFamily());
-    CHECK(readBytes(dataFile(settingsFileName)) ==
-          "\xEF\xBB\xBFtheme 41 140 74\nlang en\nfont " + utf8(installedCjkFamily()) + "\nsort added\n");
+    CHECK(readBytes(dataFile(settingsFileName)) == "\xEF\xBB\xBFtheme 41 140 74\nlang en\nfont " +
+                                                       utf8(installedCjkFamily()) + "\nsort added\nwhile-game keep\n");
     switchFontFamily(true, L"");
   }
   deleteUiFonts();

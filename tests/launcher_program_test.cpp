@@ -1,5 +1,5 @@
 // The launcher's own executable, run as a child process in the test prefix: the I/O self-check end to end,
-// a first start on an empty profile, and a second start handing over to the first.
+// a first start on an empty profile, a start at a stored place, and a second start handing over to the first.
 #include <doctest/doctest.h>
 #include <windows.h>
 
@@ -108,6 +108,47 @@ TEST_CASE("a first start on an empty profile") {
   }
   PostMessageW(window, WM_CLOSE, 0, 0);
   CHECK(waitForExit(launcher, 10000) == 0);
+}
+
+TEST_CASE("a start at the place settings.txt names, on a monitor that is gone, opens on the primary one") {
+  clearDataFolder();
+  std::string settings = bom +
+                         "theme 41 140 74\nlang en\nfont \nsort added\nwindow restored 5000 300 700 640\n"
+                         "while-game keep\n";
+  writeBytes(dataFile(settingsFileName), settings);
+  for (bool maximised : {false, true}) {
+    CAPTURE(maximised);
+    if (maximised) writeBytes(dataFile(settingsFileName), bom + "window maximised -5000 300 700 640\n");
+    ChildProcess launcher = startProgram(launcherPath(), L"");
+    HWND window = waitForWindow(launcher.pid, L"ZanfuGameLauncherW");
+    REQUIRE(window);
+    MONITORINFO primary{};
+    primary.cbSize = sizeof primary;
+    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary);
+    const RECT& work = primary.rcWork;
+    std::string stored = maximised ? bom + "window maximised -5000 300 700 640\n" : settings;
+    // Opening where it was stored changes nothing stored.
+    CHECK(readBytes(dataFile(settingsFileName)) == stored);
+    CHECK(bool(IsZoomed(window)) == maximised);
+    if (maximised) {
+      RECT client{};
+      GetClientRect(window, &client);
+      CHECK(client.right == work.right - work.left);
+      CHECK(client.bottom == work.bottom - work.top);
+      // Restored, it comes back to the fitted place, which is stored from then on.
+      ShowWindow(window, SW_RESTORE);
+      CHECK(readBytes(dataFile(settingsFileName)).find("\nwindow restored 0 300 700 640\n") != std::string::npos);
+    }
+    RECT normal{};
+    GetWindowRect(window, &normal);
+    CHECK(normal.right - normal.left == 700);
+    CHECK(normal.bottom - normal.top == 640);
+    CHECK(normal.top == 300);
+    CHECK(normal.left == (maximised ? work.left : work.right - 700));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    CHECK(waitForExit(launcher, 10000) == 0);
+  }
+  clearDataFolder();
 }
 
 TEST_CASE("a second start hands over to the running copy") {

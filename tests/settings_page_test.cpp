@@ -121,11 +121,11 @@ TEST_CASE("the swatches and language buttons act on the press and save at once")
     int language;
     const char* stored;
   } cases[] = {
-      {layout.swatches[3], 0xFFC83C3C, 0, "theme 200 60 60\nlang zh\nfont \nsort added\n"},
-      {layout.swatches[7], 0xFF464E58, 0, "theme 70 78 88\nlang zh\nfont \nsort added\n"},
-      {layout.english, 0xFF464E58, 1, "theme 70 78 88\nlang en\nfont \nsort added\n"},
-      {layout.swatches[1], 0xFF2D6EC8, 1, "theme 45 110 200\nlang en\nfont \nsort added\n"},
-      {layout.chinese, 0xFF2D6EC8, 0, "theme 45 110 200\nlang zh\nfont \nsort added\n"},
+      {layout.swatches[3], 0xFFC83C3C, 0, "theme 200 60 60\nlang zh\nfont \nsort added\nwhile-game keep\n"},
+      {layout.swatches[7], 0xFF464E58, 0, "theme 70 78 88\nlang zh\nfont \nsort added\nwhile-game keep\n"},
+      {layout.english, 0xFF464E58, 1, "theme 70 78 88\nlang en\nfont \nsort added\nwhile-game keep\n"},
+      {layout.swatches[1], 0xFF2D6EC8, 1, "theme 45 110 200\nlang en\nfont \nsort added\nwhile-game keep\n"},
+      {layout.chinese, 0xFF2D6EC8, 0, "theme 45 110 200\nlang zh\nfont \nsort added\nwhile-game keep\n"},
   };
   for (const Case& c : cases) {
     CAPTURE(std::string(c.stored));
@@ -140,7 +140,7 @@ TEST_CASE("the swatches and language buttons act on the press and save at once")
   std::vector<uint32_t> before = paintedPixels();
   DeleteFileW(dataFile(settingsFileName).c_str());
   clickBox(window, layout.swatches[1]);
-  CHECK(storedSettings() == bom + "theme 45 110 200\nlang zh\nfont \nsort added\n");
+  CHECK(storedSettings() == bom + "theme 45 110 200\nlang zh\nfont \nsort added\nwhile-game keep\n");
   CHECK(paintedPixels() == before);
   CHECK_FALSE(app.toast.visible);
   app.quietMode = true;
@@ -251,6 +251,35 @@ TEST_CASE("the font list: open, choose, the built-in face again, close, scroll")
     wheel(120 * (rows + 3));
     CHECK(app.fontScroll == 0);
   }
+  closeMainWindow();
+}
+
+TEST_CASE("the while-a-game-runs choices act on the press and save at once") {
+  HWND window = openSettingsPage();
+  clearDataFolder();
+  app.quietMode = false;
+  SettingsLayout layout = layoutNow();
+  CHECK(app.whileGameRuns == WhileGameRuns::KeepWindow);
+  const struct {
+    const Box& element;
+    WhileGameRuns chosen;
+    const char* stored;
+  } cases[] = {
+      {layout.minimiseWindow, WhileGameRuns::Minimise,
+       "theme 41 140 74\nlang zh\nfont \nsort added\nwhile-game minimise\n"},
+      {layout.minimiseWindow, WhileGameRuns::Minimise,
+       "theme 41 140 74\nlang zh\nfont \nsort added\nwhile-game minimise\n"},
+      {layout.keepWindow, WhileGameRuns::KeepWindow, "theme 41 140 74\nlang zh\nfont \nsort added\nwhile-game keep\n"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(std::string(c.stored));
+    pressBox(window, c.element);
+    CHECK(app.whileGameRuns == c.chosen);
+    CHECK(storedSettings() == bom + c.stored);
+    releaseAt(window, 0, 0);
+  }
+  app.quietMode = true;
+  clearDataFolder();
   closeMainWindow();
 }
 

@@ -121,7 +121,12 @@ std::vector<Fixture> makeFixtures() {
   const std::vector<std::wstring> oldDefault = {L"C:\\Games\\old\\old.exe"};
   const std::vector<std::wstring> settings = {L"theme 45 110 200", L"lang en", L"font Comic Neue",
                                               L"unknown line", L"theme 300 0 0", L"font "};
-  const std::vector<std::wstring> settingsZh = {L"lang zh", L"theme   7\t8  9", L"font 微软雅黑", L"sort played"};
+  const std::vector<std::wstring> settingsZh = {L"lang zh",
+                                                L"theme   7\t8  9",
+                                                L"font 微软雅黑",
+                                                L"sort played",
+                                                L"window maximised -1200 40 900 640",
+                                                L"while-game minimise"};
   const std::vector<std::wstring> playTimes = {
       L"C:\\Games\\Alpha\\alpha.exe\t43200\t2024-03-01 21:15",
       L"D:\\游戏\\贝塔\\beta.exe\t59\t2023-12-31 23:59",
@@ -293,23 +298,22 @@ bool isSubsequence(const std::vector<T>& wanted, const std::vector<T>& within) {
   return true;
 }
 
-struct SettingsState {
-  uint32_t theme = defaultThemeColor;
-  int language = 0;
-  std::wstring font;
-  GameOrder order = GameOrder::Added;
-  bool operator==(const SettingsState& other) const {
-    return theme == other.theme && language == other.language && font == other.font && order == other.order;
-  }
-};
+bool operator==(const AppSettings& a, const AppSettings& b) {
+  return a.themeColor == b.themeColor && a.language == b.language && a.fontName == b.fontName &&
+         a.fontIsAuto == b.fontIsAuto && a.gameOrder == b.gameOrder && a.windowPlace == b.windowPlace &&
+         a.whileGameRuns == b.whileGameRuns;
+}
 
-SettingsState settingsOf(const SettingsFileContent& content) {
-  SettingsState state;
-  if (content.themeColor) state.theme = *content.themeColor;
-  if (content.language) state.language = *content.language;
-  state.font = content.fontName;
-  state.order = content.gameOrder.value_or(GameOrder::Added);
-  return state;
+AppSettings settingsOf(const SettingsFileContent& content) {
+  AppSettings settings;
+  if (content.themeColor) settings.themeColor = *content.themeColor;
+  if (content.language) settings.language = *content.language;
+  settings.fontName = content.fontName;
+  settings.fontIsAuto = content.fontName.empty();
+  settings.gameOrder = content.gameOrder.value_or(GameOrder::Added);
+  settings.windowPlace = content.windowPlace;
+  settings.whileGameRuns = content.whileGameRuns.value_or(WhileGameRuns::KeepWindow);
+  return settings;
 }
 
 // The entries as path, seconds and last end, in order.
@@ -337,13 +341,11 @@ std::string checkFixedPoints(const std::string& bytes) {
   if (defaultFileBytes(defaultsAgain.isAuto, defaultsAgain.game) != defaultSaved)
     return "default.txt: the second save differs from the first";
 
-  SettingsState settings = settingsOf(parseSettingsFile(bytes));
-  std::string settingsSaved = settingsFileBytes(settings.theme, settings.language, settings.font, settings.order);
-  SettingsState settingsAgain = settingsOf(parseSettingsFile(settingsSaved));
+  AppSettings settings = settingsOf(parseSettingsFile(bytes));
+  std::string settingsSaved = settingsFileBytes(settings);
+  AppSettings settingsAgain = settingsOf(parseSettingsFile(settingsSaved));
   if (!(settingsAgain == settings)) return "settings.txt: saving and loading again changed the settings";
-  if (settingsFileBytes(settingsAgain.theme, settingsAgain.language, settingsAgain.font, settingsAgain.order) !=
-      settingsSaved)
-    return "settings.txt: the second save differs from the first";
+  if (settingsFileBytes(settingsAgain) != settingsSaved) return "settings.txt: the second save differs from the first";
 
   PlayTimesFileContent played = parsePlayTimesFile(bytes);
   std::string playedSaved = playTimesFileBytes(played.playTimes, played.unreadableLines);

@@ -224,6 +224,8 @@ TEST_CASE("settings.txt lines") {
     int language;
     std::wstring font;
     GameOrder order = GameOrder::Added;
+    std::optional<WindowPlace> place = std::nullopt;
+    WhileGameRuns whileGame = WhileGameRuns::KeepWindow;
   } cases[] = {
       {"all three lines", bom + "theme 0 128 255\nlang en\nfont Some Face\n", 0xFF0080FF, 1, L"Some Face"},
       {"out of range theme is ignored", "theme 300 0 0\nlang zh\n", 0xFF010203, 0, L""},
@@ -245,6 +247,19 @@ TEST_CASE("settings.txt lines") {
       {"sort added after another", "lang zh\nsort name\nsort added\n", 0xFF010203, 0, L"", GameOrder::Added},
       {"an unknown order is the list's", "lang zh\nsort name\nsort random\n", 0xFF010203, 0, L"", GameOrder::Name},
       {"the words are case-sensitive", "lang zh\nsort Name\n", 0xFF010203, 0, L"", GameOrder::Added},
+      // The window and while-game lines come last; older versions read such a file as the same file without them.
+      {"with the window and while-game lines",
+       bom + "theme 0 128 255\nlang en\nfont Some Face\nsort name\nwindow restored -1200 40 900 640\n"
+             "while-game minimise\n",
+       0xFF0080FF, 1, L"Some Face", GameOrder::Name, WindowPlace{-1200, 40, 900, 640, false}, WhileGameRuns::Minimise},
+      {"maximised", "lang zh\nwindow maximised 10 20 700 650\n", 0xFF010203, 0, L"", GameOrder::Added,
+       WindowPlace{10, 20, 700, 650, true}},
+      {"a window of no size is no place", "lang zh\nwindow restored 10 20 0 650\n", 0xFF010203, 0, L""},
+      {"a window line short of a number", "lang zh\nwindow restored 10 20 700\n", 0xFF010203, 0, L""},
+      {"an unknown window state", "lang zh\nwindow zoomed 10 20 700 650\n", 0xFF010203, 0, L""},
+      {"while-game keep after minimise", "lang zh\nwhile-game minimise\nwhile-game keep\n", 0xFF010203, 0, L""},
+      {"an unknown while-game word", "lang zh\nwhile-game minimise\nwhile-game hide\n", 0xFF010203, 0, L"",
+       GameOrder::Added, std::nullopt, WhileGameRuns::Minimise},
   };
   for (const Case& c : cases) {
     CAPTURE(c.what);
@@ -257,6 +272,9 @@ TEST_CASE("settings.txt lines") {
     CHECK(libraryState.fontName == c.font);
     CHECK(libraryState.fontIsAuto == c.font.empty());
     CHECK(libraryState.gameOrder == c.order);
+    CHECK(libraryState.windowPlace.has_value() == c.place.has_value());
+    if (c.place) CHECK(*libraryState.windowPlace == *c.place);
+    CHECK(libraryState.whileGameRuns == c.whileGame);
     CHECK(readBytes(dataFile(settingsFileName)) == c.file);
   }
 
@@ -267,13 +285,22 @@ TEST_CASE("settings.txt lines") {
     libraryState.fontName = L"Segoe UI";
     libraryState.fontIsAuto = false;
     REQUIRE(saveSettings());
-    CHECK(readBytes(dataFile(settingsFileName)) == bom + "theme 45 110 200\nlang en\nfont Segoe UI\nsort added\n");
+    CHECK(readBytes(dataFile(settingsFileName)) ==
+          bom + "theme 45 110 200\nlang en\nfont Segoe UI\nsort added\nwhile-game keep\n");
     libraryState.fontIsAuto = true;
     libraryState.language = 0;
     REQUIRE(setGameOrder(GameOrder::Played));
-    CHECK(readBytes(dataFile(settingsFileName)) == bom + "theme 45 110 200\nlang zh\nfont \nsort played\n");
+    CHECK(readBytes(dataFile(settingsFileName)) ==
+          bom + "theme 45 110 200\nlang zh\nfont \nsort played\nwhile-game keep\n");
     REQUIRE(setGameOrder(GameOrder::Name));
-    CHECK(readBytes(dataFile(settingsFileName)) == bom + "theme 45 110 200\nlang zh\nfont \nsort name\n");
+    CHECK(readBytes(dataFile(settingsFileName)) ==
+          bom + "theme 45 110 200\nlang zh\nfont \nsort name\nwhile-game keep\n");
+    libraryState.windowPlace = WindowPlace{-1200, 40, 900, 640, true};
+    libraryState.whileGameRuns = WhileGameRuns::Minimise;
+    REQUIRE(saveSettings());
+    CHECK(readBytes(dataFile(settingsFileName)) ==
+          bom +
+              "theme 45 110 200\nlang zh\nfont \nsort name\nwindow maximised -1200 40 900 640\nwhile-game minimise\n");
   }
 }
 

@@ -402,6 +402,10 @@ TEST_CASE("every measured label fits its box with its padding, at both densities
       app.selMode = false;
       DetailLayout detail = detailLayout(frame);
       const Box* e = detail.elements;
+      SettingsLayout settings = settingsLayout(frame);
+      // The while-a-game-runs choices sit beside the language buttons and end inside the smallest window.
+      CHECK(settings.minimiseWindow.right() + MulDiv(32, dpi, 96) <= float(frame.width));
+      CHECK(settings.keepWindow.x >= settings.english.right());
       // Buttons keep 12 logical pixels on each side of their label; a field label fills its box at most, and
       // its field begins 12 beyond it.
       struct Label {
@@ -418,6 +422,8 @@ TEST_CASE("every measured label fits its box with its padding, at both densities
           {tabLabels[1], app.fontTab, tabs[1], 12},
           {tabLabels[2], app.fontTab, tabs[2], 12},
           {L"添加游戏", app.fontPageButton, header.addButton, 12},
+          {L"保持窗口", app.fontButton, settings.keepWindow, 12},
+          {L"最小化", app.fontButton, settings.minimiseWindow, 12},
           {L"选择游戏", app.fontPageButton, header.selectButton, 12},
           {L"退出选择", app.fontPageButton, selecting.selectButton, 12},
           {detailFieldLabels[0], app.fontLabel, e[DetailNameLabel], 0},

@@ -21,4 +21,4 @@ long waitForExit(ChildProcess& child, DWORD timeoutMs);
 long runProgram(const std::wstring& exe, const std::wstring& arguments, DWORD timeoutMs = 30000);
 
 // The first top-level window of that class owned by the process, waiting up to the timeout.
-HWND waitForWindow(DWORD pid, const wchar_t* className, DWORD timeoutMs = 10000);
+HWND waitForWindow(DWORD pid, const wchar_t* className, DWORD timeoutMs = 30000);

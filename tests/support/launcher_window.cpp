@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "draw/ui_fonts.h"
 #include "support/launcher_window.h"
+#include "ui/shell/window_frame.h"
 
 HWND openMainWindow(int width, int height) {
   static bool prepared = false;
@@ -15,8 +16,8 @@ HWND openMainWindow(int width, int height) {
   app.quietMode = true;
   app.presetClientSize[0] = width;
   app.presetClientSize[1] = height;
-  HWND window = CreateWindowExW(0, L"ZanfuGameLauncherW", L"Zanfu Game Launcher", WS_POPUP | WS_MINIMIZEBOX,
-                                -4000, -4000, width, height, nullptr, nullptr, app.instance, nullptr);
+  HWND window = CreateWindowExW(0, L"ZanfuGameLauncherW", L"Zanfu Game Launcher", mainWindowStyle, -4000, -4000, width,
+                                height, nullptr, nullptr, app.instance, nullptr);
   ShowWindow(window, SW_SHOWNOACTIVATE);
   // Off every screen the system asks for no paint by itself; the tab strip is laid out by painting.
   InvalidateRect(window, nullptr, FALSE);

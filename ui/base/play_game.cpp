@@ -2,6 +2,7 @@
 
 #include "library/library_state.h"
 #include "process/game_window.h"
+#include "ui/base/step_aside.h"
 #include "ui/base/toast.h"
 #include "ui/base/window_requests.h"
 
@@ -24,6 +25,7 @@ void playGame(int index) {
     game.fileMissing = result == LaunchResult::FileMissing;
   raiseGameToast(game.name, launchOutcomeSuffix(result), result != LaunchResult::Started);
   repaintMainWindow();
+  if (result == LaunchResult::Started) stepAsideForGame();
 }
 
 const wchar_t* launchOutcomeSuffix(LaunchResult result) {

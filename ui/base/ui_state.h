@@ -7,6 +7,7 @@
 #include <string>
 
 #include "draw/box.h"
+#include "library/library_state.h"
 #include "library/picture.h"
 #include "ui/base/framed_fields.h"
 
@@ -104,6 +105,9 @@ struct UiState {
   HWND mainWindow = nullptr;
   // Client size the main window takes when created; set only in capture mode.
   int presetClientSize[2] = {0, 0};
+  // While a density change moves the window: the size the system suggested, taken as it is (it may be larger
+  // than the screen the window was on).
+  int suggestedSize[2] = {0, 0};
 
   int page = Launch;
   int clientWidth = 0;
@@ -158,6 +162,11 @@ struct UiState {
   // the first key, as Windows hides focus cues from users of the pointer alone.
   FocusTarget focus;
   bool focusShown = false;
+  // The system's move or size loop runs: the window's place is stored at its end.
+  bool sizingOrMoving = false;
+  WindowPlace windowShownAt;  // where the window is, as last stored or taken at creation
+  // Minimised by a game's start, to come back when the last tracked game ends.
+  bool steppedAside = false;
   ScrollDrag manageDrag, procDrag;
   int wheelRemainder = 0;  // wheel delta below one notch, kept for the next message
 

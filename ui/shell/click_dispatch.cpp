@@ -21,20 +21,6 @@
 
 namespace {
 
-bool leftButtonIsDown() {
-  int button = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
-  return (GetAsyncKeyState(button) & 0x8000) != 0;
-}
-
-// Hands the window to the system, which moves it while the button stays down.
-void dragWindow(HWND window) {
-  ReleaseCapture();
-  // A move loop started while the button is up (a synthetic press) would wait for a release that never
-  // comes; capture and self-check runs press with messages only.
-  if (libraryState.quietMode || !leftButtonIsDown()) return;
-  SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
-}
-
 // Stores the press of one element group; true when the point hit an element of it.
 bool press(int& field, int hit) {
   if (hit < 0) return false;
@@ -79,13 +65,14 @@ bool pressListScrollBar(int x, int y) {
   return false;
 }
 
-void pressAt(HWND window, int x, int y) {
+void pressAt(int x, int y) {
   if (press(uiState.pressTitle, hitTitleButtons(x, y))) return;
   if (uiState.detailOpen) {
     if (!press(uiState.pressDetail, hitDetail(x, y))) focusDetailFieldAt(x, y);
     return;
   }
-  if (y < currentFrame().titleHeight) return dragWindow(window);
+  // The system moves the window from the title bar (the frame's hit test), so no press reaches the client there.
+  if (y < currentFrame().titleHeight) return;
   if (press(uiState.pressLaunch, hitLaunchButtons(x, y))) return;
   int row = hitProcessButton(x, y);
   if (row >= 0) {
@@ -174,7 +161,7 @@ void onButtonDown(HWND window, int x, int y) {
   // Cards and tabs show no press, but act only when the release is over the element pressed.
   uiState.pressCard = uiState.detailOpen ? -1 : hitCard(x, y);
   uiState.pressTab = !uiState.selMode && inTabStrip(y) ? hitTab(x, y) : -1;
-  pressAt(window, x, y);
+  pressAt(x, y);
 }
 
 void onButtonUp(int x, int y) {

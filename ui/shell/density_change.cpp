@@ -38,8 +38,11 @@ void followDensity(HWND window, int dpi, const RECT& suggested) {
   remakeChosenPicture();
   // The size limits and the fields' places are worked out at the new density while the window takes its new
   // rectangle; the region and the fields are set again in case its size stayed the same.
+  uiState.suggestedSize[0] = suggested.right - suggested.left;
+  uiState.suggestedSize[1] = suggested.bottom - suggested.top;
   SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  uiState.suggestedSize[0] = uiState.suggestedSize[1] = 0;
   applyWindowRegion(window);
   if (uiState.detailOpen) placeDetailFields();
   if (uiState.modal) {

@@ -3,6 +3,8 @@
 #include <windowsx.h>
 #include <gdiplus.h>
 
+#include <algorithm>
+
 #include "draw/picture_cache.h"
 #include "draw/scale.h"
 #include "draw/shapes.h"
@@ -16,6 +18,7 @@
 #include "resources/resource_ids.h"
 #include "ui/base/animation.h"
 #include "ui/base/shown_games.h"
+#include "ui/base/step_aside.h"
 #include "ui/base/stored_file_watch.h"
 #include "ui/base/toast.h"
 #include "ui/base/ui_state.h"
@@ -34,6 +37,8 @@
 #include "ui/shell/keyboard_input.h"
 #include "ui/shell/minimum_size.h"
 #include "ui/shell/pointer_input.h"
+#include "ui/shell/window_frame.h"
+#include "ui/shell/window_place.h"
 
 namespace {
 
@@ -51,10 +56,9 @@ LRESULT onCreate(HWND window) {
   int height = uiState.presetClientSize[1] >= 1 ? uiState.presetClientSize[1] : dpiScale(600);
   uiState.clientWidth = width;
   uiState.clientHeight = height;
-  RECT frame{0, 0, width, height};
-  AdjustWindowRectEx(&frame, GetWindowLongW(window, GWL_STYLE), FALSE, GetWindowLongW(window, GWL_EXSTYLE));
-  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // No frame shows (onNcCalcSize): the window is as large as its client.
+  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  takeStoredPlace(window);
   applyWindowRegion(window);
   if (!uiState.editBrushNormal) uiState.editBrushNormal = CreateSolidBrush(RGB(0xFF, 0xFF, 0xFF));
   if (!uiState.editBrushDimmed) uiState.editBrushDimmed = CreateSolidBrush(RGB(0x80, 0x80, 0x80));
@@ -134,10 +138,24 @@ void onPaint(HWND window) {
   if (pictureCacheWaiting()) SetTimer(window, pictureCacheTimer, pictureCacheQuietMs, nullptr);
 }
 
+void onExitSizeMove(HWND window) {
+  uiState.sizingOrMoving = false;
+  keepWindowPlace(window);
+}
+
 void onGetMinMaxInfo(LPARAM lParam) {
   auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
   limits->ptMinTrackSize.x = minimumClientWidth();
   limits->ptMinTrackSize.y = minimumClientHeight();
+  // A capture takes its preset size as it is, beyond the limits a user's window keeps: larger than the screen,
+  // or smaller than the pages need; a density change takes the size the system suggests.
+  for (const int* size : {uiState.presetClientSize, uiState.suggestedSize}) {
+    if (size[0] < 1 || size[1] < 1) continue;
+    limits->ptMinTrackSize.x = std::min(int(limits->ptMinTrackSize.x), size[0]);
+    limits->ptMinTrackSize.y = std::min(int(limits->ptMinTrackSize.y), size[1]);
+    limits->ptMaxTrackSize.x = std::max(int(limits->ptMaxTrackSize.x), size[0]);
+    limits->ptMaxTrackSize.y = std::max(int(limits->ptMaxTrackSize.y), size[1]);
+  }
 }
 
 }  // namespace
@@ -153,6 +171,16 @@ void paintWindowInto(HDC target) {
                 [&](Gdiplus::Graphics& surface) { paintFrame(surface, width, height); });
 }
 
+ExitWatch answerGameExits() {
+  ExitWatch watch = watchExits();
+  if (watch.ended) {
+    forgetShownGames();  // by last played, the game that ended goes first
+    returnAfterGames();
+  }
+  if (watch.crashed) openCrashNotice();
+  return watch;
+}
+
 void processWatchTick() {
   // Off the Launch page the tick has nothing to do, and waking an idle program every 800 ms costs processor time
   // of its own: the timer stops until the Launch page is shown again.
@@ -162,9 +190,7 @@ void processWatchTick() {
   }
   std::vector<ProcessRow> shown = processState.processRows;
   // While a popup is open ended games wait: the notice of a crash would have no place to open.
-  ExitWatch watch = uiState.modal ? ExitWatch() : watchExits();
-  if (watch.ended) forgetShownGames();
-  if (watch.crashed) openCrashNotice();
+  if (!uiState.modal) answerGameExits();
   scanProcesses();
   // Most ticks change nothing on screen; painting the whole window for them would be most of the idle cost.
   if (!panelLooksTheSame(shown, processState.processRows)) repaintMainWindow();
@@ -190,6 +216,19 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DPICHANGED:
       followDensity(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
+    case WM_NCCALCSIZE:
+      return onNcCalcSize(window, wParam, lParam);
+    case WM_NCHITTEST:
+      return onNcHitTest(window, lParam);
+    case WM_ENTERSIZEMOVE:
+      uiState.sizingOrMoving = true;
+      return 0;
+    case WM_EXITSIZEMOVE:
+      onExitSizeMove(window);
+      return 0;
+    case WM_WINDOWPOSCHANGED:
+      keepWindowPlace(window);
+      break;
     case WM_TIMER: onTimer(wParam); return 0;
     case WM_COMMAND:
       if (onCommand(wParam)) return 0;

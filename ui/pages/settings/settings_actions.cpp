@@ -55,6 +55,9 @@ bool settingsPressAction(int code) {
   } else if (code == chineseCode || code == englishCode) {
     libraryState.language = code == englishCode ? 1 : 0;
     saveChoice();
+  } else if (code == keepWindowCode || code == minimiseWindowCode) {
+    libraryState.whileGameRuns = WhileGameRuns(code - keepWindowCode);
+    saveChoice();
   } else if (code == fontBoxCode) {
     toggleFontList();
   } else if (code == clearDataCode) {

@@ -20,6 +20,8 @@ namespace {
 
 constexpr uint32_t headingColour = 0xFF6D7783;
 constexpr wchar_t builtInFontLabel[] = L"软件内置 Comic";
+// In WhileGameRuns order.
+constexpr const wchar_t* whileGameLabels[2] = {L"保持窗口", L"最小化"};
 
 // The corner radius of the page's buttons, boxes and swatches.
 float buttonCorner() {
@@ -62,9 +64,9 @@ void paintSwatches(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
   }
 }
 
-void paintLanguageButton(Gdiplus::Graphics& graphics, const Box& button, int code, int language,
-                         const wchar_t* label) {
-  if (libraryState.language == language) {
+// One of a row's choices, filled with the theme colour while chosen.
+void paintChoiceButton(Gdiplus::Graphics& graphics, const Box& button, int code, bool chosen, const wchar_t* label) {
+  if (chosen) {
     fillRoundRect(graphics, button, buttonCorner(), libraryState.themeColor);
     drawText(graphics, label, drawState.fontButton, button, labelColorOn(libraryState.themeColor), centredLine);
     return;
@@ -152,9 +154,17 @@ SettingsLayout settingsLayout(const FrameLayout& frame) {
   int swatch = dpiScale(36);
   for (int i = 0; i < 8; ++i)
     layout.swatches[i] = pixelBox(left + i * (swatch + dpiScale(14)), top + dpiScale(98), swatch, swatch);
-  int languageTop = top + dpiScale(192), languageHeight = dpiScale(34);
+  int languageTop = top + dpiScale(192), languageHeight = dpiScale(34), choiceGap = dpiScale(10);
   layout.chinese = pixelBox(left, languageTop, dpiScale(92), languageHeight);
-  layout.english = pixelBox(left + dpiScale(92) + dpiScale(10), languageTop, dpiScale(104), languageHeight);
+  layout.english = pixelBox(left + dpiScale(92) + choiceGap, languageTop, dpiScale(104), languageHeight);
+  // Beside the language choices, on the same row: the page keeps its height.
+  int whileGameLeft = int(layout.english.right()) + dpiScale(32);
+  layout.whileGameHeading = layout.languageHeading;
+  layout.whileGameHeading.x = float(whileGameLeft);
+  int keepWidth = std::max(dpiScale(92), measureWidest(drawState.fontButton, {whileGameLabels[0]}) + dpiScale(24));
+  int minimiseWidth = std::max(dpiScale(92), measureWidest(drawState.fontButton, {whileGameLabels[1]}) + dpiScale(24));
+  layout.keepWindow = pixelBox(whileGameLeft, languageTop, keepWidth, languageHeight);
+  layout.minimiseWindow = pixelBox(whileGameLeft + keepWidth + choiceGap, languageTop, minimiseWidth, languageHeight);
   layout.fontBox = pixelBox(left, top + dpiScale(280), dpiScale(320), dpiScale(36));
   layout.rowHeight = dpiScale(28);
   layout.fontList = pixelBox(left, top + dpiScale(320), dpiScale(320), dpiScale(168));
@@ -190,8 +200,9 @@ int hitSettings(int x, int y) {
   const struct {
     const Box& element;
     int code;
-  } elements[] = {{layout.chinese, chineseCode},     {layout.english, englishCode},
-                  {layout.fontBox, fontBoxCode},     {layout.clearData, clearDataCode},
+  } elements[] = {{layout.chinese, chineseCode},       {layout.english, englishCode},
+                  {layout.keepWindow, keepWindowCode}, {layout.minimiseWindow, minimiseWindowCode},
+                  {layout.fontBox, fontBoxCode},       {layout.clearData, clearDataCode},
                   {layout.credits, creditsCode}};
   for (const auto& e : elements)
     if (e.element.contains(px, py)) return e.code;
@@ -205,8 +216,12 @@ void paintSettingsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   drawText(graphics, L"主题色", drawState.fontLabel, layout.themeHeading, headingColour, leftLine);
   paintSwatches(graphics, layout);
   drawText(graphics, L"语言", drawState.fontLabel, layout.languageHeading, headingColour, leftLine);
-  paintLanguageButton(graphics, layout.chinese, chineseCode, 0, L"中文");
-  paintLanguageButton(graphics, layout.english, englishCode, 1, L"English");
+  paintChoiceButton(graphics, layout.chinese, chineseCode, libraryState.language == 0, L"中文");
+  paintChoiceButton(graphics, layout.english, englishCode, libraryState.language != 0, L"English");
+  drawText(graphics, L"游戏运行时", drawState.fontLabel, layout.whileGameHeading, headingColour, leftLine);
+  bool minimise = libraryState.whileGameRuns == WhileGameRuns::Minimise;
+  paintChoiceButton(graphics, layout.keepWindow, keepWindowCode, !minimise, whileGameLabels[0]);
+  paintChoiceButton(graphics, layout.minimiseWindow, minimiseWindowCode, minimise, whileGameLabels[1]);
   drawText(graphics, L"字体", drawState.fontLabel, layout.fontHeading, headingColour, leftLine);
   paintFontBox(graphics, layout);
   drawText(graphics, L"清除存档", drawState.fontLabel, layout.clearHeading, headingColour, leftLine);
@@ -226,6 +241,8 @@ void settingsFocusOrder(const FrameLayout& frame, FocusOrder& order) {
   for (int i = 0; i < 8; ++i) addFocusStop(order, FocusSettings, swatchCode + i, layout.swatches[i], buttonCorner());
   addFocusStop(order, FocusSettings, chineseCode, layout.chinese, buttonCorner());
   addFocusStop(order, FocusSettings, englishCode, layout.english, buttonCorner());
+  addFocusStop(order, FocusSettings, keepWindowCode, layout.keepWindow, buttonCorner());
+  addFocusStop(order, FocusSettings, minimiseWindowCode, layout.minimiseWindow, buttonCorner());
   addFocusStop(order, FocusSettings, fontBoxCode, layout.fontBox, buttonCorner());
   if (uiState.fontDrop) {
     int shown = std::min(settingsFontRows, fontRowCount() - uiState.fontScroll);

@@ -1,5 +1,6 @@
 #pragma once
-// The Settings page: the theme swatches, the two language buttons, the font box with its drop-down list of
+// The Settings page: the theme swatches, the two language buttons and beside them the two choices of what the
+// window does while a game runs, the font box with its drop-down list of
 // installed families, the clear-data button and the way to the credits. Its elements act on the press, and
 // every choice takes effect and is saved at once.
 #include "ui/base/frame_layout.h"
@@ -15,18 +16,20 @@ enum SettingsCode {
   swatchCode = 100,  // + swatch index, 0 to 7
   chineseCode = 200,
   englishCode = 201,
+  keepWindowCode = 210,  // while a game runs, as WhileGameRuns: keepWindowCode + its value
+  minimiseWindowCode = 211,
   fontBoxCode = 300,
   clearDataCode = 500,
   creditsCode = 501,
-  fontListCode = 998,  // the open list away from its rows
+  fontListCode = 998,   // the open list away from its rows
   elsewhereCode = 999,  // anywhere else while the list is open
   fontRowCode = 1000,
 };
 
 struct SettingsLayout {
-  Box title, themeHeading, languageHeading, fontHeading, clearHeading;
+  Box title, themeHeading, languageHeading, whileGameHeading, fontHeading, clearHeading;
   Box swatches[8];
-  Box chinese, english, fontBox, fontList, clearData, description, credits;
+  Box chinese, english, keepWindow, minimiseWindow, fontBox, fontList, clearData, description, credits;
   int rowHeight = 0;
 };
 
