@@ -9,6 +9,7 @@
 #include "draw/palette.h"
 #include "draw/scale.h"
 #include "library/library_state.h"
+#include "ui/pages/manage/manage_layout.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "ui/pages/launch/launch_column.h"
 #include "ui/pages/launch/process_panel.h"
 #include "ui/pages/manage/manage_layout.h"
+#include "ui/pages/manage/search_field.h"
 #include "ui/pages/settings/settings_actions.h"
 #include "ui/pages/settings/settings_page.h"
 #include "ui/shell/main_window.h"
@@ -80,6 +81,11 @@ void pressAt(int x, int y) {
     return;
   }
   if (press(uiState.pressHeader, hitManageHeader(x, y))) return;
+  // A press on the search box around its one-line field gives the field the focus.
+  if (uiState.page == Manage && manageHeader(currentFrame()).searchBox.contains(float(x), float(y))) {
+    focusSearchField();
+    return;
+  }
   if (press(uiState.pressPlay, uiState.detailOpen ? -1 : hitCardPlay(x, y))) return;
   if (uiState.page == Settings && uiState.creditsOpen) {
     press(uiState.pressCredits, hitCredits(x, y));
