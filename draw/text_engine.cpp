@@ -393,13 +393,12 @@ int measureText(HDC dc, HFONT font, const wchar_t* text) {
 }
 
 int measureWidest(HFONT font, std::initializer_list<const wchar_t*> texts) {
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  ReleaseDC(nullptr, screen);
+  // One memory device context for the program's life: layouts measure on every paint and pointer message, and
+  // making one each time costs more than the measuring.
+  static HDC dc = CreateCompatibleDC(nullptr);
   if (!dc) return 0;
   int widest = 0;
   for (const wchar_t* text : texts) widest = std::max(widest, measureText(dc, font, text));
-  DeleteDC(dc);
   return widest;
 }
 

@@ -106,14 +106,9 @@ void paintCheckBox(Gdiplus::Graphics& graphics, const Box& box, bool ticked) {
   drawPolyline(graphics, tick, 3, labelColorOn(libraryState.themeColor), float(dpiScale(2)));
 }
 
-int textWidth(Gdiplus::Graphics& graphics, HFONT font, const wchar_t* text) {
-  int width = 0;
-  if (HDC dc = graphics.GetHDC()) {
-    width = measureText(dc, font, text);
-    graphics.ReleaseHDC(dc);
-  }
-  return width;
-}
+// Measured on a memory device context of its own: asking the graphics for its device context would copy the
+// whole frame out and back under Wine.
+int textWidth(HFONT font, const wchar_t* text) { return measureWidest(font, {text}); }
 
 // A line of text that loses its beginning when too long, so that a file's name stays readable. The width drawn.
 int paintTailLine(Gdiplus::Graphics& graphics, const Box& line, const std::wstring& text, HFONT font, int maxWidth,
@@ -121,12 +116,10 @@ int paintTailLine(Gdiplus::Graphics& graphics, const Box& line, const std::wstri
   ClipScope clip(graphics, line);
   std::wstring shown = ellipsizeFront(graphics, font, text, maxWidth);
   drawText(graphics, shown.c_str(), font, line, colour, leftLine);
-  return textWidth(graphics, font, shown.c_str());
+  return textWidth(font, shown.c_str());
 }
 
-int badgeWidth(Gdiplus::Graphics& graphics) {
-  return textWidth(graphics, drawState.fontSmall, L"默认") + 2 * dpiScale(7);
-}
+int badgeWidth() { return textWidth(drawState.fontSmall, L"默认") + 2 * dpiScale(7); }
 
 // The default game's mark after its name: a small pill in a pale tone of the theme.
 void paintDefaultBadge(Gdiplus::Graphics& graphics, float x, const Box& nameLine, int width) {
@@ -174,12 +167,12 @@ void paintCard(Gdiplus::Graphics& graphics, const CardLayout& parts, int k, int 
   int fitted = int(parts.nameLine.w) - dpiScale(14);
   // The play time at the right end of the name line; the name makes room for it and for the badge.
   std::wstring played = gamePlayTimeText(game);
-  int playedWidth = textWidth(graphics, drawState.fontSmall, played.c_str());
+  int playedWidth = textWidth(drawState.fontSmall, played.c_str());
   drawText(graphics, played.c_str(), drawState.fontSmall, parts.nameLine, quietTextColor,
            DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
   int lineRoom = std::max(dpiScale(24), fitted - playedWidth - dpiScale(12));
   bool isDefault = index == defaultGameIndex();
-  int badge = isDefault ? badgeWidth(graphics) : 0, badgeGap = dpiScale(8);
+  int badge = isDefault ? badgeWidth() : 0, badgeGap = dpiScale(8);
   int nameRoom = isDefault ? std::max(dpiScale(24), lineRoom - badge - badgeGap) : lineRoom;
   int nameWidth = paintTailLine(graphics, parts.nameLine, game.name, drawState.fontCardName, nameRoom, textColor);
   if (isDefault) paintDefaultBadge(graphics, parts.nameLine.x + nameWidth + badgeGap, parts.nameLine, badge);
