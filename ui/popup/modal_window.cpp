@@ -75,6 +75,9 @@ void finishPopupSlide() {
   popup.sliding = false;
   SetWindowPos(popup.window, nullptr, popup.left, popup.top, popup.width, popup.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  // At rest the popup takes the keyboard (its text box, when it has one): the click that opened it may have
+  // given the activation back to the main window meanwhile.
+  if (!libraryState.quietMode && GetActiveWindow() != popup.window) SetActiveWindow(popup.window);
 }
 
 void closeModal() {
@@ -85,12 +88,15 @@ void closeModal() {
   libraryState.delTargets.clear();
   popup.confirmed = nullptr;
   popup.wizardPicture.reset();
+  bool hadKeyboard = popup.window && GetActiveWindow() == popup.window;
   if (popup.window) {
     KillTimer(popup.window, popupSlideTimer);
     DestroyWindow(popup.window);
   }
   popup.window = nullptr;
   popup.edit = nullptr;
+  // The keyboard goes back to the window under the popup, not to whatever the system picks next.
+  if (hadKeyboard && uiState.mainWindow) SetActiveWindow(uiState.mainWindow);
   repaintUnderPopup();
 }
 
