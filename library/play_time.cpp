@@ -33,11 +33,6 @@ PlayTime playTimeOf(const std::wstring& path) {
   return found == libraryState.playTimes.end() ? PlayTime() : found->second;
 }
 
-void addPlayTime(PlayTime& into, const PlayTime& more) {
-  into.seconds = std::min(into.seconds + std::min(more.seconds, maxPlaySeconds), maxPlaySeconds);
-  into.lastEnded = std::max(into.lastEnded, more.lastEnded);
-}
-
 bool countPlayStretch(const std::wstring& path, uint64_t seconds, int64_t endedMinute) {
   // While games.txt is unread the list is not the user's whole list: the game may be among those not read yet.
   if (!storedFileUnread(gamesFileName) && findGameByPath(path) < 0) return false;

@@ -14,10 +14,6 @@ int64_t localMinuteNow();
 
 // The play time of the game on this path; nothing played for a path not recorded.
 PlayTime playTimeOf(const std::wstring& path);
-// The largest total kept (18 digits, 31 billion years): a sum stays within it, so that it reads back.
-constexpr uint64_t maxPlaySeconds = 999999999999999999ull;
-// Adds more to a record: the seconds summed (up to maxPlaySeconds), the later end kept.
-void addPlayTime(PlayTime& into, const PlayTime& more);
 
 // Counts a stretch of play that ended at that minute, without saving. Nothing is counted for a path no listed game
 // has (the game was deleted, or its path edited, while it ran); false then. While games.txt is unread any path

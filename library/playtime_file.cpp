@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include "library/play_time.h"
+#include <algorithm>
+
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 #include "library/text_format.h"
@@ -63,6 +64,11 @@ bool readLocalMinute(const std::wstring& text, int64_t& minute) {
   if (local.wYear < 1601 || !SystemTimeToFileTime(&local, &time)) return false;
   minute = int64_t(((uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime) / fileTimeUnitsPerMinute);
   return minute > 0;
+}
+
+void addPlayTime(PlayTime& into, const PlayTime& more) {
+  into.seconds = std::min(into.seconds + std::min(more.seconds, maxPlaySeconds), maxPlaySeconds);
+  into.lastEnded = std::max(into.lastEnded, more.lastEnded);
 }
 
 PlayTimesFileContent parsePlayTimesFile(const std::string& bytes) {

@@ -1,9 +1,15 @@
 #pragma once
 // playtime.txt: one line per game path, path TAB total seconds TAB last-ended local time "YYYY-MM-DD HH:MM".
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "library/library_state.h"
+
+// The largest total kept (18 digits, 31 billion years): a sum stays within it, so that it reads back.
+constexpr uint64_t maxPlaySeconds = 999999999999999999ull;
+// Adds more to a record: the seconds summed (up to maxPlaySeconds), the later end kept.
+void addPlayTime(PlayTime& into, const PlayTime& more);
 
 struct PlayTimesFileContent {
   PlayTimes playTimes;  // lines of one path (letter case aside) are added together

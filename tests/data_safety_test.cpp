@@ -116,7 +116,9 @@ void startLauncher(Ending ending, const std::function<void(HWND)>& whileOpen = n
 std::vector<std::wstring> runIoCheck() {
   std::wstring output = tempFolder() + L"zgl_safety_iotest.txt";
   DeleteFileW(output.c_str());
-  CHECK(runProgram(launcherPath(), L"--iotest \"" + output + L"\"") == 0);
+  // It takes about a second; a machine busy with other Wine programs has been seen to hold a start back for
+  // tens of seconds, which is no fault of the check.
+  CHECK(runProgram(launcherPath(), L"--iotest \"" + output + L"\"", 90000) == 0);
   std::string bytes = readBytes(output);
   DeleteFileW(output.c_str());
   return bytes.compare(0, 3, bom) == 0 ? splitLines(utf8ToWide(bytes.substr(3))) : std::vector<std::wstring>{};
