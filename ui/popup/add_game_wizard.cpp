@@ -245,12 +245,8 @@ void wizardButtonAction(int code) {
 }
 
 void wizardChoosePicture() {
-  std::wstring path;
-  if (!chooseFile(popup.window, L"选择图标图片", true, path)) return;
-  Picture picture = loadPictureFile(path, dpiScale(wizardPictureSide));
-  if (!picture) return;
-  popup.wizardPicture = std::move(picture);
-  popup.wizardPicturePath = path;
+  if (!chooseIconPicture(popup.window, dpiScale(wizardPictureSide), popup.wizardPicturePath, popup.wizardPicture))
+    return;
   popup.customPicture = true;
   repaintPopup();
 }

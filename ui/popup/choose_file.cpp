@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "draw/com_apartment.h"
+#include "draw/pictures.h"
 #include "draw/ui_text.h"
 #include "library/library_state.h"
 #include "library/system_library.h"
@@ -64,4 +65,14 @@ FileDialogTexts fileDialogTexts(const wchar_t* title, bool images) {
   else add(L"程序和快捷方式", L"*.exe;*.com;*.bat;*.cmd;*.lnk");
   add(L"所有文件", L"*.*");
   return texts;
+}
+
+bool chooseIconPicture(HWND owner, int side, std::wstring& path, Picture& picture) {
+  std::wstring chosen;
+  if (!chooseFile(owner, L"选择图标图片", true, chosen)) return false;
+  Picture made = loadPictureFile(chosen, side);
+  if (!made) return false;
+  picture = std::move(made);
+  path = chosen;
+  return true;
 }

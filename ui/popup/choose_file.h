@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "library/picture.h"
+
 // Shows the dialog; true with the chosen path, false when the user cancels. With images set the first filter
 // lists picture files, otherwise programs and shortcuts (a shortcut comes back as itself). Quiet mode shows no
 // dialog and chooses nothing. A variable, so that tests can answer in the dialog's place.
@@ -16,3 +18,6 @@ struct FileDialogTexts {
   std::wstring title, filter;
 };
 FileDialogTexts fileDialogTexts(const wchar_t* title, bool images);
+// The picture a user picks as a game's icon, made side pixels square; false when the dialog was cancelled or the
+// file gave no picture.
+bool chooseIconPicture(HWND owner, int side, std::wstring& path, Picture& picture);

@@ -74,12 +74,8 @@ void leaveDetailEditor() {
 }
 
 void chooseDetailPicture() {
-  std::wstring path;
-  if (!chooseFile(uiState.mainWindow, L"选择图标图片", true, path)) return;
-  Picture picture = loadPictureFile(path, dpiScale(chosenPictureSide));
-  if (!picture) return;
-  uiState.chosenIcon = std::move(picture);
-  uiState.chosenIconPath = path;
+  if (!chooseIconPicture(uiState.mainWindow, dpiScale(chosenPictureSide), uiState.chosenIconPath, uiState.chosenIcon))
+    return;
   repaintMainWindow();
 }
 
