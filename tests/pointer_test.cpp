@@ -3,6 +3,7 @@
 // and the road of one launch from the Launch Game button to the stop button.
 #include <doctest/doctest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,9 +19,14 @@
 #include "support/wide_strings.h"
 #include "ui/base/frame_layout.h"
 #include "ui/base/window_requests.h"
+#include "ui/pages/editor/detail_editor.h"
+#include "ui/pages/editor/detail_layout.h"
 #include "ui/pages/launch/launch_column.h"
 #include "ui/pages/launch/process_panel.h"
 #include "ui/pages/manage/manage_layout.h"
+#include "ui/pages/manage/manage_page.h"
+#include "ui/popup/confirmations.h"
+#include "ui/popup/modal_layout.h"
 
 namespace {
 
@@ -36,7 +42,7 @@ void resetWindowState() {
   app.procScroll = app.manageScroll = 0;
   app.fakeProcessCount = 0;
   app.endingRows.clear();
-  app.stopPressed = false;
+  app.pressGuard = PressGuard();
 }
 
 ProcessRow rowOf(const ChildProcess& child) {
@@ -464,5 +470,130 @@ TEST_CASE("a card's play button starts its own game, leaving the default alone; 
   HANDLE process = app.trackedProcesses[0].process;
   TerminateProcess(process, 0);
   WaitForSingleObject(process, 5000);
+  closeMainWindow();
+}
+
+namespace {
+
+// Sleeping copies of the stand-in game, one per card, in a window of the launcher on the Launch page.
+void openWindowWithGames(int count) {
+  resetWindowState();
+  openWindow();
+  for (int i = 0; i < count; ++i) {
+    std::wstring path = processScratchFolder() + L"\\once\\game" + std::to_wstring(i) + L".exe";
+    listGame(L"game " + std::to_wstring(i), placeFakeGame(path), L"--sleep 30000");
+  }
+  app.defaultGame = app.games.back().path;
+  app.defaultIsAuto = false;
+  UpdateWindow(app.mainWindow);
+}
+
+void endStartedGames() {
+  for (const TrackedProcess& tracked : app.trackedProcesses) {
+    TerminateProcess(tracked.process, 0);
+    WaitForSingleObject(tracked.process, 5000);
+  }
+  app.trackedProcesses.clear();
+}
+
+bool anyPress() {
+  for (int pressed : {app.pressTitle, app.pressLaunch, app.pressProcess, app.pressHeader, app.pressToolbar,
+                      app.pressDetail, app.pressCredits, app.pressPlay, app.pressCard, app.pressTab})
+    if (pressed >= 0) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_CASE("a double-click acts once where its first click changed what lies under the pointer") {
+  struct Case {
+    const char* what;
+    // Sets the scene up and gives the point of the double-click, in the window the first click goes to.
+    Point (*scene)();
+    bool firstInPopup;
+    size_t gamesStarted, gamesListed;
+    int page;
+  } cases[] = {
+      {"Save in the editor, which closes onto the list",
+       [] {
+         app.page = Manage;
+         openDetailEditor(1, false);
+         return centreOf(detailLayout(currentFrame()).elements[DetailSave]);
+       },
+       false, 0, 6, Manage},
+      {"a delete confirmation's confirm, which closes onto the list",
+       [] {
+         app.page = Manage;
+         // On the screen, so that the popup lies over it as it does for the user.
+         SetWindowPos(app.mainWindow, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+         app.delTargets = {0};
+         openDeleteConfirm(deleteTargetGames);
+         for (int i = 0; i < currentModalLayout().buttonCount; ++i)
+           if (currentModalLayout().buttons[i].code == PopupConfirm)
+             return centreOf(currentModalLayout().buttons[i].box);
+         FAIL("no confirm button");
+         return Point{};
+       },
+       true, 0, 5, Manage},
+      {"the Manage tab, which switches the page", [] { return centreOf(app.tabRects[Manage]); }, false, 0, 6, Manage},
+      {"Launch Game, which starts the default game",
+       [] { return centreOf(launchColumnLayout(currentFrame()).launchButton); }, false, 1, 6, Launch},
+      {"a card's play button, which starts its game",
+       [] {
+         app.page = Manage;
+         return centreOf(cardLayout(manageLayout(currentFrame()), 2).playButton);
+       },
+       false, 1, 6, Manage},
+  };
+  for (const Case& c : cases) {
+    std::string what = c.what;
+    CAPTURE(what);
+    openWindowWithGames(6);
+    Point at = c.scene();
+    HWND first = c.firstInPopup ? app.popup.window : app.mainWindow;
+    REQUIRE(first);
+    // The second click lands on the same point of the screen, in whichever window lies there then.
+    POINT screen{at.x, at.y};
+    ClientToScreen(first, &screen);
+    ScreenToClient(app.mainWindow, &screen);
+    clickAt(first, at.x, at.y);
+    SendMessageW(app.mainWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(screen.x, screen.y));
+    CHECK_FALSE(anyPress());
+    releaseAt(app.mainWindow, screen.x, screen.y);
+    CHECK(app.trackedProcesses.size() == c.gamesStarted);
+    CHECK(app.games.size() == c.gamesListed);
+    CHECK(app.page == c.page);
+    CHECK_FALSE(app.detailOpen);
+    CHECK_FALSE(app.modal);
+    CHECK(app.defaultGame == app.games.back().path);
+    endStartedGames();
+    closeMainWindow();
+  }
+}
+
+TEST_CASE("while the editor is open the title bar does not move the window, and its buttons still work") {
+  openWindowWithGames(1);
+  FrameLayout frame = currentFrame();
+  auto hitCode = [&](int x, int y) {
+    POINT at{x, y};
+    ClientToScreen(app.mainWindow, &at);
+    return SendMessageW(app.mainWindow, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+  };
+  Point title{frame.width / 2, frame.titleHeight / 2};
+  app.page = Manage;
+  CHECK(hitCode(title.x, title.y) == HTCAPTION);
+  openDetailEditor(0, false);
+  CHECK(hitCode(title.x, title.y) == HTCLIENT);
+  // The press there reaches the client, which leaves the window where it is.
+  RECT before{}, after{};
+  GetWindowRect(app.mainWindow, &before);
+  clickAt(app.mainWindow, title.x, title.y);
+  GetWindowRect(app.mainWindow, &after);
+  CHECK(EqualRect(&before, &after));
+  CHECK(app.detailOpen);
+  Point minimize = centreOf(frame.minimizeButton);
+  CHECK(hitCode(minimize.x, minimize.y) == HTCLIENT);
+  clickAt(app.mainWindow, minimize.x, minimize.y);
+  CHECK(IsIconic(app.mainWindow));
   closeMainWindow();
 }

@@ -6,7 +6,12 @@
 HWND openMainWindow(int width = 900, int height = 600);
 void closeMainWindow();
 
-// Sends the window what the pointer would: a move, then a press and a release, at client points.
+// Sends the window what the pointer would: a move, then a press and a release, at client points. Each press
+// comes as a new click, as after a pause longer than the double-click time.
 void pressAt(HWND window, int x, int y);
 void releaseAt(HWND window, int x, int y);
 void clickAt(HWND window, int x, int y);
+// The second click of a double-click, at once after the click before it, which may have been in another window
+// (a popup) at the same point on the screen.
+void secondClickAt(HWND window, int x, int y);
+void doubleClickAt(HWND window, int x, int y);
