@@ -25,8 +25,10 @@
 #include "ui/pages/launch/process_panel.h"
 #include "ui/pages/manage/manage_layout.h"
 #include "ui/pages/manage/manage_page.h"
+#include "ui/popup/add_game_wizard.h"
 #include "ui/popup/confirmations.h"
 #include "ui/popup/modal_layout.h"
+#include "ui/popup/modal_window.h"
 
 namespace {
 
@@ -496,11 +498,20 @@ void endStartedGames() {
   app.trackedProcesses.clear();
 }
 
+Point confirmButton() {
+  ModalLayout layout = currentModalLayout();
+  for (int i = 0; i < layout.buttonCount; ++i)
+    if (layout.buttons[i].code == PopupConfirm) return centreOf(layout.buttons[i].box);
+  FAIL("no confirm button");
+  return {};
+}
+
 bool anyPress() {
   for (int pressed : {app.pressTitle, app.pressLaunch, app.pressProcess, app.pressHeader, app.pressToolbar,
-                      app.pressDetail, app.pressCredits, app.pressPlay, app.pressCard, app.pressTab})
+                      app.pressDetail, app.pressCredits, app.pressPlay, app.pressCard, app.pressTab,
+                      app.popup.pressed})
     if (pressed >= 0) return true;
-  return false;
+  return app.popup.pickerPressed;
 }
 
 }  // namespace
@@ -513,6 +524,7 @@ TEST_CASE("a double-click acts once where its first click changed what lies unde
     bool firstInPopup;
     size_t gamesStarted, gamesListed;
     int page;
+    int wizardStep;  // of the popup left open; -1 for none
   } cases[] = {
       {"Save in the editor, which closes onto the list",
        [] {
@@ -520,52 +532,63 @@ TEST_CASE("a double-click acts once where its first click changed what lies unde
          openDetailEditor(1, false);
          return centreOf(detailLayout(currentFrame()).elements[DetailSave]);
        },
-       false, 0, 6, Manage},
+       false, 0, 6, Manage, -1},
       {"a delete confirmation's confirm, which closes onto the list",
        [] {
          app.page = Manage;
-         // On the screen, so that the popup lies over it as it does for the user.
-         SetWindowPos(app.mainWindow, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
          app.delTargets = {0};
          openDeleteConfirm(deleteTargetGames);
-         for (int i = 0; i < currentModalLayout().buttonCount; ++i)
-           if (currentModalLayout().buttons[i].code == PopupConfirm)
-             return centreOf(currentModalLayout().buttons[i].box);
-         FAIL("no confirm button");
-         return Point{};
+         return confirmButton();
        },
-       true, 0, 5, Manage},
-      {"the Manage tab, which switches the page", [] { return centreOf(app.tabRects[Manage]); }, false, 0, 6, Manage},
+       true, 0, 5, Manage, -1},
+      {"the add-game wizard's OK, which moves it to its next step",
+       [] {
+         app.page = Manage;
+         openAddGameWizard();
+         setWizardEditText(fakeGamePath());
+         return confirmButton();
+       },
+       true, 0, 6, Manage, 1},
+      {"the Manage tab, which switches the page", [] { return centreOf(app.tabRects[Manage]); }, false, 0, 6, Manage,
+       -1},
       {"Launch Game, which starts the default game",
-       [] { return centreOf(launchColumnLayout(currentFrame()).launchButton); }, false, 1, 6, Launch},
+       [] { return centreOf(launchColumnLayout(currentFrame()).launchButton); }, false, 1, 6, Launch, -1},
       {"a card's play button, which starts its game",
        [] {
          app.page = Manage;
          return centreOf(cardLayout(manageLayout(currentFrame()), 2).playButton);
        },
-       false, 1, 6, Manage},
+       false, 1, 6, Manage, -1},
   };
   for (const Case& c : cases) {
     std::string what = c.what;
     CAPTURE(what);
     openWindowWithGames(6);
+    // On the screen, so that a popup lies over the window as it does for the user.
+    SetWindowPos(app.mainWindow, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Point at = c.scene();
     HWND first = c.firstInPopup ? app.popup.window : app.mainWindow;
     REQUIRE(first);
     // The second click lands on the same point of the screen, in whichever window lies there then.
     POINT screen{at.x, at.y};
     ClientToScreen(first, &screen);
-    ScreenToClient(app.mainWindow, &screen);
     clickAt(first, at.x, at.y);
-    SendMessageW(app.mainWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(screen.x, screen.y));
+    RECT popupRect{};
+    bool overPopup = app.popup.window && GetWindowRect(app.popup.window, &popupRect) && PtInRect(&popupRect, screen);
+    HWND second = overPopup ? app.popup.window : app.mainWindow;
+    REQUIRE(overPopup == (c.wizardStep >= 0));
+    ScreenToClient(second, &screen);
+    SendMessageW(second, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(screen.x, screen.y));
     CHECK_FALSE(anyPress());
-    releaseAt(app.mainWindow, screen.x, screen.y);
+    releaseAt(second, screen.x, screen.y);
     CHECK(app.trackedProcesses.size() == c.gamesStarted);
     CHECK(app.games.size() == c.gamesListed);
     CHECK(app.page == c.page);
     CHECK_FALSE(app.detailOpen);
-    CHECK_FALSE(app.modal);
+    CHECK(app.modal == (c.wizardStep >= 0));
+    if (app.modal) CHECK(app.popup.wizardStep == c.wizardStep);
     CHECK(app.defaultGame == app.games.back().path);
+    if (app.modal) closeModal();
     endStartedGames();
     closeMainWindow();
   }
