@@ -211,7 +211,7 @@ TEST_CASE("a double-click on a stop button ends one game; a single click ends it
   clickAt(window, stop.x, stop.y);
   Sleep(150);
   SendMessageW(window, WM_TIMER, processWatchTimer, 0);
-  clickAt(window, stop.x, stop.y);
+  secondClickAt(window, stop.x, stop.y);
   Sleep(300);
   CHECK(running(first) != running(second));
 

@@ -49,8 +49,3 @@ void secondClickAt(HWND window, int x, int y) {
   SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
   releaseAt(window, x, y);
 }
-
-void doubleClickAt(HWND window, int x, int y) {
-  clickAt(window, x, y);
-  secondClickAt(window, x, y);
-}

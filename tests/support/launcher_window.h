@@ -11,7 +11,5 @@ void closeMainWindow();
 void pressAt(HWND window, int x, int y);
 void releaseAt(HWND window, int x, int y);
 void clickAt(HWND window, int x, int y);
-// The second click of a double-click, at once after the click before it, which may have been in another window
-// (a popup) at the same point on the screen.
+// The second click of a double-click at the point of the click before it.
 void secondClickAt(HWND window, int x, int y);
-void doubleClickAt(HWND window, int x, int y);
