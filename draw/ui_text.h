@@ -1,6 +1,7 @@
 #pragma once
 // The interface is written in Chinese; in English mode each text that is a key of this table is shown in
-// English. Painters pass the Chinese text, and the text engine looks every text up just before it draws.
+// English. Each painter, toast and popup looks up its own texts where it writes them; names, paths and typed
+// text are never looked up, so a game named like an interface text shows as it was typed.
 #include <cstddef>
 
 // The English text when the language is English and text is a key of the table, else text itself.

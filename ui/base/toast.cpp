@@ -47,9 +47,9 @@ void raiseNamedToast(const wchar_t* pattern, const std::wstring& name) {
 
 void reportSaveFailure() {
   switch (libraryState.lastSaveFailure) {
-    case SaveFailure::InUse: raiseToast(L"存档文件被占用，稍后自动保存。", true); break;
-    case SaveFailure::ReadOnly: raiseToast(L"存档文件是只读的，没有保存。", true); break;
-    default: raiseToast(L"保存失败，存档文件写不进去。", true); break;
+    case SaveFailure::InUse: raiseToast(uiText(L"存档文件被占用，稍后自动保存。"), true); break;
+    case SaveFailure::ReadOnly: raiseToast(uiText(L"存档文件是只读的，没有保存。"), true); break;
+    default: raiseToast(uiText(L"保存失败，存档文件写不进去。"), true); break;
   }
   watchStoredFiles();
 }

@@ -5,7 +5,8 @@
 // A toast lives this long; it slides in during its first 200 ms and out from 2200 ms.
 constexpr unsigned toastLifetimeMs = 2440;
 
-// Replaces the current toast at once and restarts the clock.
+// Replaces the current toast at once and restarts the clock. The text is shown as given: the caller has looked up
+// its own words in the text table.
 void raiseToast(const std::wstring& text, bool isError);
 // A toast about a game: its name, then the suffix looked up in the text table. A name too long for the window
 // is shortened, so that the suffix always shows.

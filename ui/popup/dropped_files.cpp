@@ -45,7 +45,7 @@ void addDroppedFiles(const std::vector<std::wstring>& paths) {
   if (!saved)
     reportSaveFailure();
   else if (added == 0)
-    raiseToast(L"拖入的文件都不是程序", true);
+    raiseToast(uiText(L"拖入的文件都不是程序"), true);
   else if (refused > 0)
     raiseToast(formatText(uiText(L"已添加 %d 个游戏，%d 个文件不是程序"), added, refused), false);
   else
