@@ -17,8 +17,25 @@ std::optional<FileStamp> fileStampOf(const std::wstring& path) {
                    (uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime};
 }
 
-std::wstring fullPathOf(const std::wstring& path) {
-  if (path.empty()) return path;
+namespace {
+
+// "\\?\C:\x", "\\.\C:\x" and "\\?\UNC\server\share" name the same files as "C:\x" and "\\server\share", which is
+// how the file looks listed and how it is shown. A plain form too long for the system's usual limit keeps the
+// prefix that lets it open.
+std::wstring plainPathOf(const std::wstring& path) {
+  if (path.size() < 4 || path.compare(0, 2, L"\\\\") != 0 || (path[2] != L'?' && path[2] != L'.') || path[3] != L'\\')
+    return path;
+  std::wstring plain = path.substr(4);
+  if (_wcsnicmp(plain.c_str(), L"UNC\\", 4) == 0) plain = L"\\" + plain.substr(3);
+  else if (plain.size() < 2 || plain[1] != L':') return path;  // a device, not a file on a drive
+  return plain.size() < MAX_PATH ? plain : path;
+}
+
+}  // namespace
+
+std::wstring fullPathOf(const std::wstring& given) {
+  if (given.empty()) return given;
+  std::wstring path = plainPathOf(given);
   std::wstring full(MAX_PATH, L'\0');
   for (;;) {
     DWORD length = GetFullPathNameW(path.c_str(), DWORD(full.size()), full.data(), nullptr);

@@ -21,8 +21,9 @@ struct FileStamp {
 std::optional<FileStamp> fileStampOf(const std::wstring& path);
 
 // The path in the form the system reports it (GetFullPathNameW): absolute, "." and ".." resolved, "/" as "\",
-// and the trailing dots and spaces the file system ignores dropped. Empty for an empty path, and the path
-// itself when the system cannot say.
+// and the trailing dots and spaces the file system ignores dropped; a path on a drive or a share given in the
+// "\\?\" or "\\.\" form is given in its plain form. Empty for an empty path, and the path itself when the system
+// cannot say.
 std::wstring fullPathOf(const std::wstring& path);
 
 // The whole content of a file, or nothing when it cannot be opened or read. One attempt.
