@@ -122,6 +122,7 @@ constexpr DWORD movePauseMs = 100;
 }  // namespace
 
 FileChunkWriter writeFileChunk = writeThroughSystem;
+FileFlusher flushFileToDisk = FlushFileBuffers;
 
 ReplaceOutcome replaceFileContents(const std::wstring& path, const std::string& bytes, bool patient) {
   // One fixed name per file: a writer killed before the move leaves at most this one file, which the next
@@ -130,7 +131,7 @@ ReplaceOutcome replaceFileContents(const std::wstring& path, const std::string& 
   HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                             nullptr);
   if (file == INVALID_HANDLE_VALUE) return ReplaceOutcome::Refused;
-  bool written = writeAll(file, bytes) && FlushFileBuffers(file);
+  bool written = writeAll(file, bytes) && flushFileToDisk(file);
   CloseHandle(file);
   if (!written) {
     DeleteFileW(temporary.c_str());
