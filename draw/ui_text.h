@@ -16,5 +16,12 @@ struct UiTextPair {
 extern const UiTextPair uiTextPairs[];
 extern const size_t uiTextPairCount;
 
+// A text with a count (%d) in it, for that count: as uiText, but in English a count of one takes the singular
+// form of the text when it has one (uiTextSingulars, each Chinese text also a key of the table). Chinese has no
+// plural.
+const wchar_t* uiCountText(const wchar_t* text, long long count);
+extern const UiTextPair uiTextSingulars[];
+extern const size_t uiTextSingularCount;
+
 // Entries in the looked-up table: 0 until the first lookup in English mode builds it.
 size_t uiTextTableSize();

@@ -15,6 +15,7 @@ namespace {
 constexpr UINT framePeriodMs = 16;
 // Captures and self-checks picture the toast at rest, not sliding in.
 constexpr DWORD quietHeadStartMs = 900;
+constexpr DWORD slideInMs = 200;
 
 }  // namespace
 
@@ -29,6 +30,19 @@ void raiseToast(const std::wstring& text, bool isError) {
     SetTimer(uiState.mainWindow, toastTimer, framePeriodMs, nullptr);
     repaintMainWindow();
   }
+}
+
+void holdToast(const std::wstring& text) {
+  if (!uiState.toast.visible) {
+    raiseToast(text, false);
+    return;
+  }
+  Toast& toast = uiState.toast;
+  toast.text = text;
+  toast.nameStart = toast.nameLength = 0;
+  toast.isError = false;
+  toast.startTick = GetTickCount() - slideInMs;
+  repaintMainWindow();
 }
 
 void raiseGameToast(const std::wstring& name, const wchar_t* suffix, bool isError) {
