@@ -11,7 +11,6 @@
 #include "draw/draw_state.h"
 #include "draw/font_instances.h"
 #include "draw/surface.h"
-#include "draw/ui_text.h"
 
 namespace {
 
@@ -290,7 +289,6 @@ const TextLayout& layoutFor(HDC dc, HFONT font, const wchar_t* text, int boxWidt
 
 // measureText with the selection's device context: the font is selected only where it is not already.
 int measureWith(FontSelection& selection, HFONT font, const wchar_t* text) {
-  text = uiText(text);
   selection.use(font);
   HDC dc = selection.dc;
   int length = int(wcslen(text));
@@ -357,7 +355,6 @@ std::vector<std::wstring> wrappedLines(HDC dc, HFONT primary, const std::wstring
 void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& area, uint32_t colour,
               UINT flags) {
   if (!font || !text || !*text) return;
-  text = uiText(text);
   RECT box{LONG(std::floor(area.x)), LONG(std::floor(area.y)), LONG(area.x + area.w), LONG(area.y + area.h)};
   Box clip;
   bool clipped = currentClip(graphics, clip);

@@ -1,7 +1,8 @@
 #pragma once
-// All interface text is drawn and measured here, through GDI. Every text is first looked up in the text table
-// (uiText). Characters the font lacks (Chinese in the built-in Latin face) are drawn with a fallback font of the
-// same height and weight in the CJK face chosen at start-up, in runs that share one baseline.
+// All interface text is drawn and measured here, through GDI, exactly as given: the painters translate their own
+// texts (uiText) where they write them, and what the user typed is never looked up. Characters the font lacks
+// (Chinese in the built-in Latin face) are drawn with a fallback font of the same height and weight in the CJK
+// face chosen at start-up, in runs that share one baseline.
 #include <windows.h>
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "draw/ui_text.h"
 
+#include <cwchar>
 #include <iterator>
 #include <map>
 #include <string>
@@ -114,10 +115,18 @@ const UiTextPair uiTextPairs[] = {
     {L"已添加《%s》", L"\"%s\" added"},
     {L"已删除《%s》", L"\"%s\" deleted"},
     {L"已删除 %d 个游戏", L"%d games deleted"},
-    // After files dropped on the window: how many were added, and how many were not programs.
+    // After files dropped on the window: how many were added, were not programs or were listed already, in
+    // parts joined by the comma; while they are examined; and a drop refused while the editor or a popup is open.
     {L"已添加 %d 个游戏", L"%d games added"},
-    {L"已添加 %d 个游戏，%d 个文件不是程序", L"%d added, %d files are not programs"},
+    {L"%d 个文件不是程序", L"%d files are not programs"},
+    {L"%d 个文件已在列表中", L"%d files are already listed"},
+    {L"，", L", "},
     {L"拖入的文件都不是程序", L"None of the dropped files is a program"},
+    {L"拖入的文件都已在列表中", L"All the dropped files are already listed"},
+    {L"《%s》已在列表中", L"\"%s\" is already listed"},
+    {L"正在添加拖入的文件（%d / %d）", L"Adding the dropped files (%d of %d)"},
+    {L"请先保存或关闭编辑器，再拖入文件", L"Save or close the editor first, then drop the files"},
+    {L"请先关闭弹窗，再拖入文件", L"Close the dialog first, then drop the files"},
     // The delete confirmation's line for several games.
     {L"共 %d 个游戏", L"%d games"},
     {L"数据已清除", L"Data cleared"},
@@ -143,6 +152,14 @@ const UiTextPair uiTextPairs[] = {
 };
 const size_t uiTextPairCount = std::size(uiTextPairs);
 
+// The English of a count of one, for the texts with a count whose English is plural.
+const UiTextPair uiTextSingulars[] = {
+    {L"已添加 %d 个游戏", L"%d game added"},
+    {L"%d 个文件不是程序", L"%d file is not a program"},
+    {L"%d 个文件已在列表中", L"%d file is already listed"},
+};
+const size_t uiTextSingularCount = std::size(uiTextSingulars);
+
 namespace {
 
 // Built on the first lookup in English mode; a run that stays in Chinese never builds it.
@@ -160,6 +177,13 @@ const wchar_t* uiText(const wchar_t* text) {
   const std::map<std::wstring, std::wstring>& table = englishTable(true);
   auto found = table.find(text);
   return found == table.end() ? text : found->second.c_str();
+}
+
+const wchar_t* uiCountText(const wchar_t* text, long long count) {
+  if (libraryState.language != 0 && count == 1)
+    for (const UiTextPair& pair : uiTextSingulars)
+      if (std::wcscmp(pair.chinese, text) == 0) return pair.english;
+  return uiText(text);
 }
 
 size_t uiTextTableSize() {

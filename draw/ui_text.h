@@ -1,6 +1,7 @@
 #pragma once
 // The interface is written in Chinese; in English mode each text that is a key of this table is shown in
-// English. Painters pass the Chinese text, and the text engine looks every text up just before it draws.
+// English. Each painter, toast and popup looks up its own texts where it writes them; names, paths and typed
+// text are never looked up, so a game named like an interface text shows as it was typed.
 #include <cstddef>
 
 // The English text when the language is English and text is a key of the table, else text itself.
@@ -14,6 +15,13 @@ struct UiTextPair {
 };
 extern const UiTextPair uiTextPairs[];
 extern const size_t uiTextPairCount;
+
+// A text with a count (%d) in it, for that count: as uiText, but in English a count of one takes the singular
+// form of the text when it has one (uiTextSingulars, each Chinese text also a key of the table). Chinese has no
+// plural.
+const wchar_t* uiCountText(const wchar_t* text, long long count);
+extern const UiTextPair uiTextSingulars[];
+extern const size_t uiTextSingularCount;
 
 // Entries in the looked-up table: 0 until the first lookup in English mode builds it.
 size_t uiTextTableSize();

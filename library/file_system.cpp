@@ -17,8 +17,25 @@ std::optional<FileStamp> fileStampOf(const std::wstring& path) {
                    (uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime};
 }
 
-std::wstring fullPathOf(const std::wstring& path) {
-  if (path.empty()) return path;
+namespace {
+
+// "\\?\C:\x", "\\.\C:\x" and "\\?\UNC\server\share" name the same files as "C:\x" and "\\server\share", which is
+// how the file looks listed and how it is shown. A plain form too long for the system's usual limit keeps the
+// prefix that lets it open.
+std::wstring plainPathOf(const std::wstring& path) {
+  if (path.size() < 4 || path.compare(0, 2, L"\\\\") != 0 || (path[2] != L'?' && path[2] != L'.') || path[3] != L'\\')
+    return path;
+  std::wstring plain = path.substr(4);
+  if (_wcsnicmp(plain.c_str(), L"UNC\\", 4) == 0) plain = L"\\" + plain.substr(3);
+  else if (plain.size() < 2 || plain[1] != L':') return path;  // a device, not a file on a drive
+  return plain.size() < MAX_PATH ? plain : path;
+}
+
+}  // namespace
+
+std::wstring fullPathOf(const std::wstring& given) {
+  if (given.empty()) return given;
+  std::wstring path = plainPathOf(given);
   std::wstring full(MAX_PATH, L'\0');
   for (;;) {
     DWORD length = GetFullPathNameW(path.c_str(), DWORD(full.size()), full.data(), nullptr);
@@ -105,6 +122,7 @@ constexpr DWORD movePauseMs = 100;
 }  // namespace
 
 FileChunkWriter writeFileChunk = writeThroughSystem;
+FileFlusher flushFileToDisk = FlushFileBuffers;
 
 ReplaceOutcome replaceFileContents(const std::wstring& path, const std::string& bytes, bool patient) {
   // One fixed name per file: a writer killed before the move leaves at most this one file, which the next
@@ -113,7 +131,7 @@ ReplaceOutcome replaceFileContents(const std::wstring& path, const std::string& 
   HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                             nullptr);
   if (file == INVALID_HANDLE_VALUE) return ReplaceOutcome::Refused;
-  bool written = writeAll(file, bytes) && FlushFileBuffers(file);
+  bool written = writeAll(file, bytes) && flushFileToDisk(file);
   CloseHandle(file);
   if (!written) {
     DeleteFileW(temporary.c_str());

@@ -21,8 +21,9 @@ struct FileStamp {
 std::optional<FileStamp> fileStampOf(const std::wstring& path);
 
 // The path in the form the system reports it (GetFullPathNameW): absolute, "." and ".." resolved, "/" as "\",
-// and the trailing dots and spaces the file system ignores dropped. Empty for an empty path, and the path
-// itself when the system cannot say.
+// and the trailing dots and spaces the file system ignores dropped; a path on a drive or a share given in the
+// "\\?\" or "\\.\" form is given in its plain form. Empty for an empty path, and the path itself when the system
+// cannot say.
 std::wstring fullPathOf(const std::wstring& path);
 
 // The whole content of a file, or nothing when it cannot be opened or read. One attempt.
@@ -58,6 +59,10 @@ ReplaceOutcome replaceFileContents(const std::wstring& path, const std::string& 
 // takes part of what it is given, or none, or for a process killed between two writes.
 using FileChunkWriter = BOOL(WINAPI*)(HANDLE file, const void* data, DWORD size, DWORD* written);
 extern FileChunkWriter writeFileChunk;
+// How the writer puts its temporary file on the disk before moving it over the target: FlushFileBuffers. A
+// variable, so that tests can see the flush happen, and happen before the replace.
+using FileFlusher = BOOL(WINAPI*)(HANDLE file);
+extern FileFlusher flushFileToDisk;
 
 // Whether a game's file is there now (an existing file, not a folder). A path that cannot even be asked about
 // (it holds a NUL or U+FFFD, from bytes that did not decode) counts as not there.

@@ -23,23 +23,41 @@ GameEntry& listGame(const std::wstring& name, const std::wstring& path, const st
   return libraryState.games.back();
 }
 
-bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, const std::wstring& iconPath,
-             const std::wstring& args) {
-  std::wstring cleanPath = withoutLineBreaks(path);
-  GameEntry& game = listGame(name.empty() ? gameNameFromPath(cleanPath) : withoutLineBreaks(name), cleanPath,
-                             withoutLineBreaks(args));
-  game.iconPath = withoutLineBreaks(iconPath);
-  game.icon = std::move(icon);
-  game.iconPending = !game.icon;
+namespace {
 
-  // games.txt first: killed between the two writes, the next start still finds the game, and the default rules
-  // repair default.txt.
+// TAB, CR and LF would break the line of games.txt: they become spaces.
+GameEntry& listCleanGame(const std::wstring& name, const std::wstring& path, const std::wstring& args) {
+  std::wstring cleanPath = withoutLineBreaks(path);
+  return listGame(name.empty() ? gameNameFromPath(cleanPath) : withoutLineBreaks(name), cleanPath,
+                  withoutLineBreaks(args));
+}
+
+// The save after games were appended. games.txt first: killed between the two writes, the next start still
+// finds the games, and the default rules repair default.txt.
+bool saveAddedGames() {
   bool saved = saveGameList();
   if (libraryState.defaultIsAuto) {
     libraryState.defaultGame = libraryState.games.back().path;
     saved = saveDefaultGame() && saved;
   }
   return saved;
+}
+
+}  // namespace
+
+bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, const std::wstring& iconPath,
+             const std::wstring& args) {
+  GameEntry& game = listCleanGame(name, path, args);
+  game.iconPath = withoutLineBreaks(iconPath);
+  game.icon = std::move(icon);
+  game.iconPending = !game.icon;
+  return saveAddedGames();
+}
+
+bool addGames(const std::vector<NewGame>& games) {
+  if (games.empty()) return true;
+  for (const NewGame& game : games) listCleanGame(game.name, game.path, game.args).iconPending = true;
+  return saveAddedGames();
 }
 
 bool updateGame(int index, const std::wstring& name, const std::wstring& path, const std::wstring& args,

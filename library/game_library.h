@@ -4,6 +4,7 @@
 // of both games.txt and default.txt writes games.txt first: a start after a kill between the two writes finds
 // the games as changed and repairs the default by its rules.
 #include <string>
+#include <vector>
 
 #include "library/picture.h"
 
@@ -16,6 +17,12 @@ GameEntry& listGame(const std::wstring& name, const std::wstring& path, const st
 // the game's picture is made when first shown.
 bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, const std::wstring& iconPath,
              const std::wstring& args);
+// A game to add without a picture of its own: the picture is made from its file when first shown.
+struct NewGame {
+  std::wstring name, path, args;
+};
+// Appends the games in their order as addGame does, with one write of each stored file however many they are.
+bool addGames(const std::vector<NewGame>& games);
 // Replaces a game's name, path, arguments and picture path (TAB, CR and LF become spaces; an empty name is made
 // from the path). When the game is the default one, the default follows its path, and so does its play time
 // while no other game has the old path. Its picture is the caller's.

@@ -2,16 +2,47 @@
 
 #include <windows.h>
 
+#include <cwchar>
+
 #include "library/game_library.h"
 #include "library/library_state.h"
 #include "library/play_time.h"
+#include "process/ascii_case.h"
 #include "process/process_scan.h"
 #include "process/process_state.h"
 
+namespace {
+
+// The system starts a .bat or .cmd file through cmd, which reads the command line as a command of its own.
+bool isScriptPath(const std::wstring& path) {
+  size_t dot = path.rfind(L'.');
+  if (dot == std::wstring::npos || path.find_first_of(L"\\/", dot) != std::wstring::npos) return false;
+  std::wstring extension;
+  for (size_t i = dot; i < path.size(); ++i) extension += asciiLower(path[i]);
+  return extension == L".bat" || extension == L".cmd";
+}
+
+// The arguments as cmd must read them to hand them to the script unchanged: outside double quotes each of its
+// operators gets the caret that makes it plain text, so that "& calc" is two arguments and not a second command.
+// Within quotes cmd takes them as they are, and a caret there would stay.
+std::wstring scriptArguments(const std::wstring& args) {
+  std::wstring escaped;
+  bool quoted = false;
+  for (wchar_t c : args) {
+    if (c == L'"') quoted = !quoted;
+    else if (!quoted && std::wcschr(L"&|<>()^%", c)) escaped += L'^';
+    escaped += c;
+  }
+  return escaped;
+}
+
+}  // namespace
+
 std::wstring gameCommandLine(const std::wstring& path, const std::wstring& args) {
-  // Quoting the path lets paths with spaces start; the arguments are the user's, passed exactly as typed.
+  // Quoting the path lets paths with spaces start; the arguments of a program are the user's, passed exactly as
+  // typed.
   std::wstring commandLine = L"\"" + path + L"\"";
-  if (!args.empty()) commandLine += L" " + args;
+  if (!args.empty()) commandLine += L" " + (isScriptPath(path) ? scriptArguments(args) : args);
   return commandLine;
 }
 

@@ -2,7 +2,8 @@
 // Starting a game of the library as a new, tracked process.
 #include <string>
 
-// The command line a game starts with: the quoted path, then one space and the arguments as stored.
+// The command line a game starts with: the quoted path, then one space and the arguments as stored; for a .bat
+// or .cmd file, with cmd's operators outside quotes escaped, so that they reach the script as its arguments.
 std::wstring gameCommandLine(const std::wstring& path, const std::wstring& args);
 // The executable's folder (everything before the last \ or /; a drive's root for "C:\game.exe"), or empty
 // when the path has neither.

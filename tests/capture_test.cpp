@@ -64,9 +64,14 @@ struct Capture {
   std::vector<std::wstring> metadata, dump;
 
   uint32_t pixel(int x, int y) const {
+    if (!picture) return 0;  // a capture that saved nothing reads as black instead of crashing the test
     Gdiplus::Color colour;
     picture->GetPixel(x, y, &colour);
     return colour.GetValue() | 0xFF000000u;
+  }
+  // A line of the dump; a capture that ended early (killed at its time limit, say) wrote fewer lines or none.
+  std::wstring dumpLine(size_t i) const {
+    return i < dump.size() ? dump[i] : L"<no dump line " + std::to_wstring(i) + L">";
   }
   // The value after "key=" in the dump.
   std::wstring dumped(const std::wstring& key) const {
@@ -202,7 +207,7 @@ TEST_CASE("the capture's pictures of its presets") {
   }
   SUBCASE("--lang 1 shows the English labels, --lang 0 the Chinese ones") {
     Capture english = capture(L"--lang 1"), chinese = capture(L"--lang 0");
-    CHECK(english.dump[2] != chinese.dump[2]);  // the tab items are as wide as their labels
+    CHECK(english.dumpLine(2) != chinese.dumpLine(2));  // the tab items are as wide as their labels
     int differing = 0;
     for (int x = 40; x < 300; x += 2) differing += english.pixel(x, 401) != chinese.pixel(x, 401);
     CHECK(differing > 10);
@@ -267,7 +272,7 @@ TEST_CASE("the capture's pictures of its presets") {
 }
 
 TEST_CASE("clicks of the capture reach the window") {
-  std::wstring tabs = capture(L"").dump[2];  // "tabRects: x,y wxh | x,y wxh"
+  std::wstring tabs = capture(L"").dumpLine(2);  // "tabRects: x,y wxh | x,y wxh"
   size_t second = tabs.find(L"| ") + 2;
   int x = std::stoi(tabs.substr(second)) + 10, y = 578;
   Capture shot = capture(L"--cx " + std::to_wstring(x) + L" --cy " + std::to_wstring(y));
@@ -303,7 +308,7 @@ TEST_CASE("a capture never blocks, nor claims a picture it could not take") {
 }
 
 TEST_CASE("entering the Manage page marks the cards of games whose file is gone") {
-  std::wstring tabs = capture(L"--demo 1").dump[2];
+  std::wstring tabs = capture(L"--demo 1").dumpLine(2);
   size_t second = tabs.find(L"| ") + 2;
   int x = std::stoi(tabs.substr(second)) + 10, y = 578;
   Capture shot = capture(L"--demo 1 --cx " + std::to_wstring(x) + L" --cy " + std::to_wstring(y));
@@ -485,7 +490,7 @@ int installedFamilyCount() {
 
 TEST_CASE("the Settings page's presses through the capture's clicks") {
   clearDataFolder();
-  std::wstring plainTabs = capture(L"--page 2 --lang 0").dump[2];
+  std::wstring plainTabs = capture(L"--page 2 --lang 0").dumpLine(2);
   struct Case {
     std::wstring arguments, key, value;
   } cases[] = {
@@ -519,10 +524,10 @@ TEST_CASE("the Settings page's presses through the capture's clicks") {
     CHECK(differing == 0);
   }
   SUBCASE("the language buttons switch every text") {
-    std::wstring englishTabs = capture(L"--page 2 --lang 1").dump[2];
+    std::wstring englishTabs = capture(L"--page 2 --lang 1").dumpLine(2);
     REQUIRE(englishTabs != plainTabs);
-    CHECK(capture(L"--page 2 --lang 0" + clickEnglish).dump[2] == englishTabs);
-    CHECK(capture(L"--page 2 --lang 1" + clickChinese).dump[2] == plainTabs);
+    CHECK(capture(L"--page 2 --lang 0" + clickEnglish).dumpLine(2) == englishTabs);
+    CHECK(capture(L"--page 2 --lang 1" + clickChinese).dumpLine(2) == plainTabs);
   }
   SUBCASE("a row chooses its family, and row 0 the built-in face again") {
     // A family Wine's GDI+ finds only by walking its list.
@@ -532,13 +537,13 @@ TEST_CASE("the Settings page's presses through the capture's clicks") {
     REQUIRE(row < 6);
     Capture chosen = capture(L"--page 2 --lang 0" + clickFontBox + clickFontRow(row));
     CHECK(chosen.dumped(L"fontDrop") == L"0");
-    CHECK(chosen.dump[2] != plainTabs);  // the tab labels are measured in the new face
+    CHECK(chosen.dumpLine(2) != plainTabs);  // the tab labels are measured in the new face
 
     // Start-up applies a stored family; row 0 goes back to the built-in face, and nothing is stored.
     std::string stored = bom + "theme 41 140 74\nlang zh\nfont " + utf8(family) + "\n";
     writeBytes(dataFile(settingsFileName), stored);
-    CHECK(capture(L"--page 2").dump[2] == chosen.dump[2]);
-    CHECK(capture(L"--page 2" + clickFontBox + clickFontRow(0)).dump[2] == plainTabs);
+    CHECK(capture(L"--page 2").dumpLine(2) == chosen.dumpLine(2));
+    CHECK(capture(L"--page 2" + clickFontBox + clickFontRow(0)).dumpLine(2) == plainTabs);
     CHECK(readBytes(dataFile(settingsFileName)) == stored);
     clearDataFolder();
   }
@@ -608,7 +613,7 @@ TEST_CASE("the Settings and credits pages as captured at the screen's density") 
       }
   }
   SUBCASE("the Launch tab closes the credits") {
-    std::wstring tabs = capture(L"--page 2 --about 1").dump[2];
+    std::wstring tabs = capture(L"--page 2 --about 1").dumpLine(2);
     float x = 0, y = 0, w = 0, h = 0;
     REQUIRE(swscanf(tabs.c_str(), L"tabRects: %f,%f %fx%f", &x, &y, &w, &h) == 4);
     Capture shot = capture(L"--page 2 --about 1 --cx " + std::to_wstring(int(x + w / 2)) + L" --cy " +

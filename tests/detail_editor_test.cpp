@@ -28,6 +28,7 @@
 #include "ui/pages/launch/launch_column.h"
 #include "ui/popup/add_game_wizard.h"
 #include "ui/popup/choose_file.h"
+#include "ui/popup/dropped_files.h"
 #include "ui/popup/modal_layout.h"
 #include "ui/popup/modal_window.h"
 #include "ui/popup/popup_input.h"
@@ -472,7 +473,8 @@ HDROP makeDrop(const std::vector<std::wstring>& paths) {
 TEST_CASE("files dropped on the window: one opens the wizard at its name, several are added, none into a popup") {
   HWND window = openEditorWindow();  // two games listed
   std::wstring notes = scratchFile(L"dropped notes.txt");
-  std::wstring shortcut = makeShortcut(L"拖入的链接.lnk", cmd, L"/k echo");
+  std::wstring lone = scratchFile(L"lone game.exe");
+  std::wstring shortcut = makeShortcut(L"拖入的链接.lnk", lone, L"/k echo");
   auto drop = [&](const std::vector<std::wstring>& paths) {
     SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(makeDrop(paths)), 0);
   };
@@ -480,8 +482,8 @@ TEST_CASE("files dropped on the window: one opens the wizard at its name, severa
     const char* what;
     std::wstring file, path, args, name;
   } singles[] = {
-      {"a program", notepad, notepad, L"", L"notepad"},
-      {"a shortcut, resolved as the path step resolves it", shortcut, cmd, L"/k echo", L"拖入的链接"},
+      {"a program", lone, lone, L"", L"lone game"},
+      {"a shortcut, resolved as the path step resolves it", shortcut, lone, L"/k echo", L"拖入的链接"},
   };
   for (const Case& c : singles) {
     CAPTURE(c.what);
@@ -496,22 +498,121 @@ TEST_CASE("files dropped on the window: one opens the wizard at its name, severa
     closeModal();
   }
 
-  drop({notepad, cmd, notes});
+  drop({notes, scratchFile(L"dropped one.exe"), cmd});
   CHECK_FALSE(app.modal);
-  REQUIRE(app.games.size() == 4);
-  CHECK(app.games[2].name == L"notepad");
-  CHECK(app.games[3].path == cmd);
-  CHECK(app.toast.text == L"已添加 2 个游戏，1 个文件不是程序");
+  REQUIRE(app.games.size() == 3);
+  CHECK(app.games[2].name == L"dropped one");
+  CHECK(app.toast.text == L"已添加 1 个游戏，1 个文件不是程序，1 个文件已在列表中");
   drop({notes, notes});
-  CHECK(app.games.size() == 4);
+  CHECK(app.games.size() == 3);
   CHECK(app.toast.isError);
 
   openAddGameWizard();
-  drop({notepad, cmd});
-  CHECK(app.games.size() == 4);
+  drop({scratchFile(L"dropped two.exe"), scratchFile(L"dropped three.exe")});
+  CHECK(app.games.size() == 3);
   CHECK(app.popup.wizardStep == 0);
+  CHECK(app.toast.text == L"请先关闭弹窗，再拖入文件");
   closeModal();
   closeEditorWindow();
+}
+
+TEST_CASE("a dropped file already listed is not added again, in any form of its path, and the toast counts it") {
+  HWND window = openEditorWindow();  // notepad and cmd listed
+  app.language = 1;
+  auto drop = [&](const std::vector<std::wstring>& paths) {
+    SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(makeDrop(paths)), 0);
+  };
+  std::wstring first = scratchFile(L"drop first.exe"), second = scratchFile(L"drop second.exe");
+  std::wstring third = scratchFile(L"drop third.exe"), notes = scratchFile(L"drop notes.txt");
+  std::wstring other = scratchFile(L"drop other.txt");
+  struct Case {
+    const char* what;
+    std::vector<std::wstring> files;
+    std::vector<std::wstring> added;
+    std::wstring toast;
+    bool error = true;
+  } cases[] = {
+      {"one listed program, plain", {notepad}, {}, L"\"旧名字\" is already listed", false},
+      {"in the \\\\?\\ form", {L"\\\\?\\" + notepad}, {}, L"\"旧名字\" is already listed", false},
+      {"in the \\\\.\\ form and other letter case", {L"\\\\.\\C:\\WINDOWS\\System32\\CMD.EXE"}, {},
+       L"\"第二个\" is already listed", false},
+      {"programs and a file that is none", {first, notes, second}, {first, second},
+       L"2 games added, 1 file is not a program", false},
+      {"nothing new", {L"\\\\?\\" + first, notes, second, other}, {},
+       L"2 files are not programs, 2 files are already listed"},
+      {"a file twice in one drop, once as \\\\?\\", {L"\\\\?\\" + third, third}, {third},
+       L"1 game added, 1 file is already listed", false},
+      {"only listed files", {first, notepad}, {}, L"All the dropped files are already listed"},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    size_t before = app.games.size();
+    drop(c.files);
+    CHECK_FALSE(app.modal);
+    REQUIRE(app.games.size() == before + c.added.size());
+    for (size_t i = 0; i < c.added.size(); ++i) CHECK(app.games[before + i].path == c.added[i]);
+    CHECK(app.toast.text == c.toast);
+    CHECK(app.toast.isError == c.error);
+  }
+  closeEditorWindow();
+}
+
+namespace {
+
+int gamesFileWrites = 0, defaultFileWrites = 0;
+
+// Writes as the system does, counting those of the temporary files that replace games.txt and default.txt.
+BOOL WINAPI countingWriter(HANDLE file, const void* data, DWORD size, DWORD* written) {
+  wchar_t name[MAX_PATH * 2] = L"";
+  GetFinalPathNameByHandleW(file, name, DWORD(std::size(name)), 0);
+  std::wstring path = name;
+  auto endsWith = [&](const std::wstring& end) {
+    return path.size() >= end.size() && _wcsicmp(path.c_str() + path.size() - end.size(), end.c_str()) == 0;
+  };
+  gamesFileWrites += endsWith(L"\\games.txt.tmp");
+  defaultFileWrites += endsWith(L"\\default.txt.tmp");
+  return WriteFile(file, data, size, written, nullptr);
+}
+
+}  // namespace
+
+TEST_CASE("a drop of many files is examined while the window answers, added whole and saved once") {
+  HWND window = openEditorWindow();
+  clearDataFolder();
+  app.quietMode = false;
+  std::vector<std::wstring> files;
+  for (int i = 0; i < 400; ++i) files.push_back(scratchFile(L"many " + std::to_wstring(i) + L".exe"));
+  files.push_back(scratchFile(L"many notes.txt"));
+  const FileChunkWriter systemWriter = writeFileChunk;
+  writeFileChunk = countingWriter;
+  gamesFileWrites = defaultFileWrites = 0;
+  SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(makeDrop(files)), 0);
+  // The window's own timer carries the rest of the drop; the deadline only keeps a broken drop from hanging.
+  DWORD start = GetTickCount();
+  MSG message;
+  while (droppedFilesWaiting() && GetTickCount() - start < 60000) {
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    else MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+  }
+  writeFileChunk = systemWriter;
+  REQUIRE_FALSE(droppedFilesWaiting());
+  REQUIRE(app.games.size() == 402);
+  CHECK(app.games[2].path == files[0]);
+  CHECK(app.games[401].path == files[399]);
+  CHECK(gamesFileWrites == 1);
+  CHECK(defaultFileWrites <= 1);
+  CHECK(app.toast.text == L"已添加 400 个游戏，1 个文件不是程序");
+  CHECK(readBytes(dataFile(gamesFileName)).find(utf8(files[399])) != std::string::npos);
+
+  // The editor open: a drop neither opens the wizard over it nor adds anything.
+  openDetailEditor(0, false);
+  SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(makeDrop({scratchFile(L"while editing.exe")})), 0);
+  CHECK_FALSE(app.modal);
+  CHECK(app.games.size() == 402);
+  CHECK(app.toast.text == L"请先保存或关闭编辑器，再拖入文件");
+  CHECK(app.toast.isError);
+  closeEditorWindow();
+  clearDataFolder();
 }
 
 TEST_CASE("a typed game file is stored as the system names it, in the wizard and in the editor") {

@@ -2,6 +2,7 @@
 // raised through the actions that raise them in a launcher window made inside this test, hold no Chinese.
 #include <doctest/doctest.h>
 #include <windows.h>
+#include <gdiplus.h>
 
 #include <functional>
 #include <string>
@@ -16,10 +17,12 @@
 #include "support/launcher_window.h"
 #include "support/test_files.h"
 #include "support/wide_strings.h"
+#include "ui/base/play_game.h"
 #include "ui/base/frame_layout.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/pages/launch/launch_column.h"
+#include "ui/pages/manage/manage_layout.h"
 #include "ui/pages/launch/process_panel.h"
 #include "ui/pages/manage/manage_page.h"
 #include "ui/pages/settings/settings_actions.h"
@@ -30,6 +33,7 @@
 #include "ui/popup/modal_layout.h"
 #include "ui/popup/modal_window.h"
 #include "ui/popup/popup_input.h"
+#include "ui/shell/frame_painter.h"
 #include "ui/shell/page_actions.h"
 
 namespace {
@@ -58,6 +62,26 @@ void clickLaunchGame(HWND window) {
 
 void addLatinGame(const std::wstring& path, const std::wstring& args = L"") {
   addGame(L"Latin Game", path, nullptr, L"", args);
+}
+
+// The pixels of the box in the window as its painter draws it now, and how many of them are not the colour of its
+// top-left corner.
+struct Area {
+  std::vector<uint32_t> pixels;
+  int inked = 0;
+};
+
+Area paintedArea(const Box& box) {
+  Picture shot = renderOffscreen(app.clientWidth, app.clientHeight);
+  Area area;
+  for (int y = int(box.y); y < int(box.bottom()); ++y)
+    for (int x = int(box.x); x < int(box.right()); ++x) {
+      Gdiplus::Color colour;
+      shot->GetPixel(x, y, &colour);
+      area.pixels.push_back(colour.GetValue());
+      area.inked += colour.GetValue() != area.pixels.front();
+    }
+  return area;
 }
 
 }  // namespace
@@ -165,7 +189,8 @@ TEST_CASE("in English mode no toast, dialog or crash report speaks Chinese") {
     c.action(window);
     closeModal();
     closeDetailEditor();
-    std::wstring shown = uiText(app.toast.text.c_str());
+    // Shown as it is kept: whoever raised it has looked its words up.
+    const std::wstring& shown = app.toast.text;
     CAPTURE(shown);
     CHECK((app.toast.visible || !dialogTexts.empty()));
     CHECK_FALSE(hasHan(shown));
@@ -176,6 +201,57 @@ TEST_CASE("in English mode no toast, dialog or crash report speaks Chinese") {
     closeMainWindow();
   }
   chooseFile = nullptr;
+}
+
+TEST_CASE("in English mode a game named like an interface text keeps its name as typed") {
+  // On the Launch page, in the toast of its launch and on its card; the label beside them is English all the same.
+  const FrameLayout frame = frameLayout(900, 600);
+  LaunchColumnLayout column = launchColumnLayout(frame);
+  // The toast's text starts at the content's left margin and its padding: its first 30 pixels are the name's.
+  Box toastName(40, float(frame.contentTop + frame.contentHeight - 54), 30, 38);
+  struct Look {
+    const char* what;
+    int page;
+    bool launched;
+    std::function<Box()> area;
+    bool translated;
+  } looks[] = {
+      {"Launch page", Launch, false, [&] { return column.nameLine; }, false},
+      {"launch toast", Launch, true, [&] { return toastName; }, false},
+      {"Manage card", Manage, false,
+       [] {
+         // The name stands at the left of its line, the play time at the right.
+         Box line = cardLayout(manageLayout(currentFrame()), 0).nameLine;
+         return Box(line.x, line.y, line.w / 2, line.h);
+       },
+       false},
+      {"Launch Game", Launch, false, [&] { return column.launchButton; }, true},
+  };
+  for (const wchar_t* name : {L"添加游戏", L"默认"}) {
+    for (const Look& look : looks) {
+      CAPTURE(utf8(name));
+      std::string what = look.what;
+      CAPTURE(what);
+      Area shown[2];
+      for (int language : {0, 1}) {
+        resetState();
+        app.toast = Toast();
+        openMainWindow();
+        app.language = language;
+        listGame(name, L"C:\\windows\\system32\\cmd.exe", L"/c exit 0");
+        // Another game is the default on the Manage page: no badge stands beside the name.
+        listGame(L"Zed", L"C:\\windows\\system32\\notepad.exe");
+        app.defaultGame = app.games[look.page == Manage ? 1 : 0].path;
+        app.defaultIsAuto = false;
+        app.page = look.page;
+        if (look.launched) playGame(0);
+        shown[language] = paintedArea(look.area());
+        closeMainWindow();
+      }
+      CHECK(shown[0].inked > 20);
+      CHECK((shown[0].pixels != shown[1].pixels) == look.translated);
+    }
+  }
 }
 
 TEST_CASE("in English mode the crash notice and the crash log are English") {

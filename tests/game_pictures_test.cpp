@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "app/message_loop.h"
 #include "draw/com_apartment.h"
+#include "draw/draw_state.h"
 #include "draw/game_pictures.h"
 #include "draw/picture_cache.h"
 #include "draw/pictures.h"
@@ -197,6 +198,33 @@ TEST_CASE("the first paint shows the default game's own picture, and only shown 
   CHECK(libraryState.games[1].iconPending);
   CHECK_FALSE(libraryState.games[2].iconPending);
   for (int i = 0; i < 3; ++i) CHECK(colourAt(gamePicture(i), 22, 22) == colours[i]);
+  closeMainWindow();
+  resetState();
+}
+
+TEST_CASE("after a move to a monitor of another density, pictures already made are made at the new one") {
+  std::vector<std::wstring> exes(2, notepad);
+  std::vector<std::wstring> paths{savePicture(L"density0.png", false), savePicture(L"density1.png", false)};
+  loadGamesWithPictures(exes, paths);
+  HWND window = openMainWindow();
+  REQUIRE(drawState.dpi == 96);
+  // Both pictures made at 96 dpi, as shown before the move.
+  for (int i = 0; i < 2; ++i) REQUIRE(gamePicture(i)->GetWidth() == 44u);
+
+  RECT now{};
+  GetWindowRect(window, &now);
+  RECT suggested{now.left, now.top, now.left + MulDiv(now.right - now.left, 3, 2),
+                 now.top + MulDiv(now.bottom - now.top, 3, 2)};
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  UpdateWindow(window);
+  for (int i = 0; i < 2; ++i) {
+    CAPTURE(i);
+    Gdiplus::Bitmap* shown = gamePicture(i);
+    REQUIRE(shown);
+    CHECK(shown->GetWidth() == 66u);
+    CHECK(pixelsOf(shown) == pixelsOf(loadPictureFile(paths[i], 66).get()));
+  }
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&now));
   closeMainWindow();
   resetState();
 }

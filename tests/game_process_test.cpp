@@ -84,6 +84,8 @@ TEST_CASE("launching builds the command line and working folder from the stored 
       {"a forward slash as the last separator", folder + L"\\slash/fake.exe", L"",
        L"\"" + folder + L"\\slash/fake.exe\"", folder + L"\\slash"},
       {"a game in the root of a drive works in that root", atRoot, L"-a", L"\"" + atRoot + L"\" -a", L"C:\\"},
+      {"cmd's operators reach a program as typed", spaced, L"& echo x > y ^ %PATH% \"(a)\"",
+       L"\"" + spaced + L"\" & echo x > y ^ %PATH% \"(a)\"", folder + L"\\with space"},
   };
   for (const Case& c : cases) {
     CAPTURE(c.what);
@@ -143,6 +145,39 @@ TEST_CASE("a game starts by its exact file: no other file of a like name, and a 
   waitUntilEnded(processState.trackedProcesses[0].process);
   CHECK(fileExists(ran));
   resetProcesses();
+}
+
+TEST_CASE("a batch file's arguments reach it as arguments: cmd's operators in them start nothing") {
+  resetProcesses();
+  std::wstring folder = processScratchFolder() + L"\\script";
+  CreateDirectoryW(processScratchFolder().c_str(), nullptr);
+  CreateDirectoryW(folder.c_str(), nullptr);
+  std::wstring batch = folder + L"\\args.bat", seen = folder + L"\\seen.txt", second = folder + L"\\second.txt";
+  // Each argument is kept in a variable while cmd reads it as text, and written out after that reading.
+  writeBytes(batch,
+             "@echo off\r\nsetlocal EnableDelayedExpansion\r\n"
+             "set \"a1=%~1\"\r\nset \"a2=%~2\"\r\nset \"a3=%~3\"\r\n"
+             "> seen.txt echo 1=[!a1!] 2=[!a2!] 3=[!a3!]\r\n");
+  struct Case {
+    const wchar_t* args;
+    const char* seen;
+  } cases[] = {
+      {L"& echo x > second.txt", "1=[&] 2=[echo] 3=[x]"},
+      {L"\"a & b\" |(c)>second.txt x^y", "1=[a & b] 2=[|(c)>second.txt] 3=[x^y]"},
+      {L"\"unclosed & echo x > second.txt", "1=[unclosed & echo x > second.txt] 2=[] 3=[]"},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(wideToUtf8(c.args));
+    DeleteFileW(seen.c_str());
+    DeleteFileW(second.c_str());
+    libraryState.games.clear();
+    listGame(L"script", batch, c.args);
+    REQUIRE(launchGame(0) == LaunchResult::Started);
+    waitUntilEnded(processState.trackedProcesses[0].process);
+    CHECK(readBytes(seen) == std::string(c.seen) + "\r\n");
+    CHECK_FALSE(fileExists(second));
+    resetProcesses();
+  }
 }
 
 TEST_CASE("a launch that cannot start tracks nothing, and says why") {

@@ -18,6 +18,7 @@
 #include "support/test_files.h"
 #include "support/wide_strings.h"
 #include "ui/base/frame_layout.h"
+#include "ui/base/shown_games.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/editor/detail_layout.h"
@@ -618,5 +619,49 @@ TEST_CASE("while the editor is open the title bar does not move the window, and 
   CHECK(hitCode(minimize.x, minimize.y) == HTCLIENT);
   clickAt(app.mainWindow, minimize.x, minimize.y);
   CHECK(IsIconic(app.mainWindow));
+  closeMainWindow();
+}
+
+TEST_CASE("a card's play button starts the game shown on that card, under a search and in every order") {
+  resetWindowState();
+  HWND window = openWindow();
+  // Listed as zebra, pearl, apple: each case shows another game on its card than the list's own order would.
+  std::wstring zebra = placeFakeGame(processScratchFolder() + L"\\shown\\zebra.exe");
+  std::wstring pearl = placeFakeGame(processScratchFolder() + L"\\shown\\pearl.exe");
+  std::wstring apple = placeFakeGame(processScratchFolder() + L"\\shown\\apple.exe");
+  listGame(L"zebra qq", zebra, L"--sleep 30000");
+  listGame(L"pearl", pearl, L"--sleep 30000");
+  listGame(L"apple qq", apple, L"--sleep 30000");
+  struct Case {
+    const char* what;
+    const wchar_t* search;
+    GameOrder order;
+    int card;
+    const std::wstring& started;
+  } cases[] = {
+      {"a search that leaves the second game alone", L"pearl", GameOrder::Added, 0, pearl},
+      {"a search of two, the second card", L"qq", GameOrder::Added, 1, apple},
+      {"by name", L"", GameOrder::Name, 0, apple},
+      {"by name, the second card", L"", GameOrder::Name, 1, pearl},
+      {"by name under a search", L"qq", GameOrder::Name, 0, apple},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    app.page = Manage;
+    app.gameOrder = c.order;
+    setSearchText(c.search);
+    Point play = centreOf(cardLayout(manageLayout(currentFrame()), c.card).playButton);
+    REQUIRE(hitCardPlay(play.x, play.y) == c.card);
+    clickAt(window, play.x, play.y);
+    REQUIRE(app.trackedProcesses.size() == 1);
+    CHECK(app.trackedProcesses[0].gamePath == c.started);
+    HANDLE process = app.trackedProcesses[0].process;
+    TerminateProcess(process, 0);
+    WaitForSingleObject(process, 5000);
+    CloseHandle(process);
+    app.trackedProcesses.clear();
+  }
+  setSearchText(L"");
+  app.gameOrder = GameOrder::Added;
   closeMainWindow();
 }

@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "draw/pictures.h"
+#include "draw/ui_text.h"
 #include "library/game_library.h"
 #include "library/stored_files.h"
 #include "process/process_state.h"
@@ -370,7 +371,7 @@ TEST_CASE("an add that cannot be written says why in an error toast") {
     CHECK(app.games.size() == 1);
     CHECK(app.toast.visible);
     CHECK(app.toast.isError);
-    CHECK(app.toast.text == c.toast);
+    CHECK(app.toast.text == uiText(c.toast));  // in the language of the moment
     if (held != INVALID_HANDLE_VALUE) {
       // Once the other program lets go, the change is written without a word.
       CloseHandle(held);

@@ -12,6 +12,7 @@
 #include "app/app_state.h"
 #include "draw/pictures.h"
 #include "draw/ui_fonts.h"
+#include "draw/ui_text.h"
 #include "library/settings_file.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
@@ -175,7 +176,7 @@ TEST_CASE("a choice whose settings.txt cannot be written applies for this run an
   }
   CHECK(app.toast.visible);
   CHECK(app.toast.isError);
-  CHECK(app.toast.text == saveFailed);
+  CHECK(app.toast.text == uiText(saveFailed.c_str()));
   releaseAt(window, 0, 0);
   app.quietMode = true;
   closeMainWindow();
@@ -362,7 +363,7 @@ TEST_CASE("clearing the data through the page and its confirmation") {
     CHECK(app.page == Settings);
     CHECK(app.toast.visible);
     CHECK_FALSE(app.toast.isError);
-    CHECK(app.toast.text == L"数据已清除");
+    CHECK(app.toast.text == uiText(L"数据已清除"));
   }
   SUBCASE("a file that cannot be deleted gives the error toast") {
     // Another program holds games.txt open and does not share its deletion.
@@ -373,7 +374,7 @@ TEST_CASE("clearing the data through the page and its confirmation") {
     CloseHandle(held);
     CHECK(app.toast.visible);
     CHECK(app.toast.isError);
-    CHECK(app.toast.text == saveFailed);
+    CHECK(app.toast.text == uiText(saveFailed.c_str()));
     CHECK(app.games.empty());
   }
   SUBCASE("not confirmed: everything stays") {

@@ -16,6 +16,7 @@
 #include "library/game_order.h"
 #include "library/games_file.h"
 #include "library/library_state.h"
+#include "library/playtime_file.h"
 #include "library/settings_file.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
@@ -386,6 +387,62 @@ TEST_CASE("a failed write leaves the previous file as it was") {
     CHECK(dataFolderListing() == std::vector<std::wstring>{L"games.txt"});
     RemoveDirectoryW(dataFile(gamesFileName).c_str());
   }
+}
+
+namespace {
+
+// What the writer's flush saw: how often it ran, how long the file it flushed was, and what the stored file
+// held at that moment.
+struct FlushSeen {
+  const wchar_t* fileName = nullptr;
+  int flushes = 0;
+  LARGE_INTEGER flushedSize{};
+  std::string targetAtFlush;
+} flushSeen;
+
+BOOL WINAPI recordingFlush(HANDLE file) {
+  ++flushSeen.flushes;
+  GetFileSizeEx(file, &flushSeen.flushedSize);
+  flushSeen.targetAtFlush = readBytes(dataFile(flushSeen.fileName));
+  return FlushFileBuffers(file);
+}
+
+}  // namespace
+
+TEST_CASE("each stored file's new content is flushed to the disk before it replaces the file") {
+  resetState();
+  clearDataFolder();
+  libraryState.games.push_back(GameEntry{L"n", L"C:\\games\\n.exe", L"", L"", nullptr});
+  libraryState.defaultGame = L"C:\\games\\n.exe";
+  libraryState.playTimes[L"C:\\games\\n.exe"] = PlayTime{90, 0};
+  struct Case {
+    const wchar_t* fileName;
+    bool (*save)();
+  } cases[] = {
+      {gamesFileName, saveGameList},
+      {defaultFileName, saveDefaultGame},
+      {settingsFileName, saveSettings},
+      {playtimeFileName, savePlayTimes},
+  };
+  const std::string previous = "the previous content";
+  const FileFlusher systemFlush = flushFileToDisk;
+  for (const Case& c : cases) {
+    CAPTURE(utf8(c.fileName));
+    writeBytes(dataFile(c.fileName), previous);
+    flushSeen = FlushSeen();
+    flushSeen.fileName = c.fileName;
+    flushFileToDisk = recordingFlush;
+    bool saved = c.save();
+    flushFileToDisk = systemFlush;
+    REQUIRE(saved);
+    std::string written = readBytes(dataFile(c.fileName));
+    CHECK(written != previous);
+    CHECK(flushSeen.flushes == 1);
+    // The flush was of the whole new content, while the stored file still held the old one.
+    CHECK(flushSeen.flushedSize.QuadPart == LONGLONG(written.size()));
+    CHECK(flushSeen.targetAtFlush == previous);
+  }
+  clearDataFolder();
 }
 
 TEST_CASE("clearing the data leaves no stored file and a first-start state") {

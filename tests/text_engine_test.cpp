@@ -372,22 +372,20 @@ TEST_CASE("a new font is laid out anew: after a family switch, and when it takes
   DeleteObject(reused);
 }
 
-TEST_CASE("every drawn text goes through the text table, in the language of the moment") {
+TEST_CASE("a text is drawn and measured as given, in either language") {
   useInterfaceFonts();
-  // A game named like a tab is shown in English too; the same call follows each change of language.
-  struct Step {
-    int language;
-    const wchar_t* shown;
-  } steps[] = {{0, L"设置"}, {1, L"Settings"}, {0, L"设置"}};
-  for (const Step& step : steps) {
-    CAPTURE(step.language);
-    app.language = step.language;
-    Canvas drawn(240, 40, PixelFormat32bppRGB), expected(240, 40, PixelFormat32bppRGB);
-    drawText(drawn.graphics, L"设置", app.fontBody, Box(0, 0, 240, 40), black, leftLine);
-    drawText(expected.graphics, step.shown, app.fontBody, Box(0, 0, 240, 40), black, leftLine);
-    CHECK(inkBounds(drawn, 0, 0, 240, 40).any());
-    CHECK(samePixels(drawn, expected));
-  }
+  // A game named like a tab keeps its name in English: the painters look up their own texts, not the engine.
+  Canvas chinese(240, 40, PixelFormat32bppRGB);
+  app.language = 0;
+  drawText(chinese.graphics, L"设置", app.fontBody, Box(0, 0, 240, 40), black, leftLine);
+  int chineseWidth = measureWidest(app.fontBody, {L"设置"});
+  REQUIRE(inkBounds(chinese, 0, 0, 240, 40).any());
+  app.language = 1;
+  Canvas english(240, 40, PixelFormat32bppRGB);
+  drawText(english.graphics, L"设置", app.fontBody, Box(0, 0, 240, 40), black, leftLine);
+  CHECK(samePixels(chinese, english));
+  CHECK(measureWidest(app.fontBody, {L"设置"}) == chineseWidth);
+  CHECK(measureWidest(app.fontBody, {L"设置"}) != measureWidest(app.fontBody, {L"Settings"}));
   app.language = 0;
   Canvas blank(240, 40, PixelFormat32bppRGB), empty(240, 40, PixelFormat32bppRGB);
   drawText(empty.graphics, L"", app.fontBody, Box(0, 0, 240, 40), black, leftLine);

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
+#include "draw/ui_text.h"
 #include "support/test_files.h"
 #include "support/wide_strings.h"
 #include "ui/base/frame_layout.h"
@@ -432,8 +433,10 @@ TEST_CASE("every measured label fits its box with its padding, at both densities
       };
       HDC dc = CreateCompatibleDC(nullptr);
       for (const Label& label : labels) {
-        CAPTURE(utf8(label.text));
-        int width = measureText(dc, label.font, label.text);
+        // Measured as the painter draws it: in the language of the moment.
+        const wchar_t* shown = uiText(label.text);
+        CAPTURE(utf8(shown));
+        int width = measureText(dc, label.font, shown);
         CHECK(width > 0);
         CHECK(float(width) <= label.box.w - 2 * MulDiv(label.padding, dpi, 96));
       }

@@ -47,8 +47,8 @@ TEST_CASE("the table's pairs") {
   // The interface's 78 texts, the crash notice's text for a log not written, the save-failed toast, the reasons a
   // file or a launch is refused, the toasts after or around a game's name, the counts of games deleted, the
   // missing-file mark, the dialogs' filters, the running game's button, the default game's badge, the toasts
-  // after a drop, the words of the play time and the while-a-game-runs row.
-  CHECK(uiTextPairCount == 119);
+  // after a drop and its parts, the words of the play time and the while-a-game-runs row.
+  CHECK(uiTextPairCount == 126);
   std::set<std::wstring> keys;
   for (size_t i = 0; i < uiTextPairCount; ++i) keys.insert(uiTextPairs[i].chinese);
   CHECK(keys.size() == uiTextPairCount);
@@ -77,6 +77,31 @@ TEST_CASE("lookups in English mode match whole texts exactly") {
     CHECK(std::wstring(uiText(c.text)) == c.shown);
   }
   CHECK(uiText(nullptr) == nullptr);
+  libraryState.language = 0;
+}
+
+TEST_CASE("a count of one takes the singular in English; Chinese and other counts keep the table's text") {
+  struct Case {
+    int language;
+    long long count;
+    const wchar_t* shown;
+  } cases[] = {
+      {1, 1, L"%d file is not a program"}, {1, 2, L"%d files are not programs"}, {1, 0, L"%d files are not programs"},
+      {0, 1, L"%d 个文件不是程序"},         {0, 2, L"%d 个文件不是程序"},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.language);
+    CAPTURE(c.count);
+    libraryState.language = c.language;
+    CHECK(std::wstring(uiCountText(L"%d 个文件不是程序", c.count)) == c.shown);
+  }
+  // Each singular belongs to a text of the table, whose English is its plural.
+  libraryState.language = 1;
+  for (size_t i = 0; i < uiTextSingularCount; ++i) {
+    CAPTURE(wideToUtf8(uiTextSingulars[i].chinese));
+    CHECK(std::wstring(uiText(uiTextSingulars[i].chinese)) != uiTextSingulars[i].chinese);
+    CHECK(std::wstring(uiText(uiTextSingulars[i].chinese)) != uiTextSingulars[i].english);
+  }
   libraryState.language = 0;
 }
 

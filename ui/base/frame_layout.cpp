@@ -5,6 +5,7 @@
 #include "draw/draw_state.h"
 #include "draw/scale.h"
 #include "draw/text_engine.h"
+#include "draw/ui_text.h"
 
 FrameLayout frameLayout(int width, int height) {
   FrameLayout frame;
@@ -39,7 +40,7 @@ void tabItemsLayout(const FrameLayout& frame, const int labelWidths[3], Box item
 
 void tabItems(const FrameLayout& frame, Box items[3]) {
   int widths[3];
-  for (int i = 0; i < 3; ++i) widths[i] = measureWidest(drawState.fontTab, {tabLabels[i]});
+  for (int i = 0; i < 3; ++i) widths[i] = measureWidest(drawState.fontTab, {uiText(tabLabels[i])});
   tabItemsLayout(frame, widths, items);
 }
 
@@ -59,7 +60,8 @@ void toolbarItemsLayout(const FrameLayout& frame, const int labelWidths[3], Box 
 void toolbarLayout(const FrameLayout& frame, Box buttons[3]) {
   // Each button is as wide as the widest label it can show, so it keeps its size when its label changes.
   int widths[3];
-  for (int i = 0; i < 3; ++i) widths[i] = measureWidest(drawState.fontTab, {toolbarLabels[i][0], toolbarLabels[i][1]});
+  for (int i = 0; i < 3; ++i)
+    widths[i] = measureWidest(drawState.fontTab, {uiText(toolbarLabels[i][0]), uiText(toolbarLabels[i][1])});
   toolbarItemsLayout(frame, widths, buttons);
 }
 

@@ -15,6 +15,7 @@ namespace {
 constexpr UINT framePeriodMs = 16;
 // Captures and self-checks picture the toast at rest, not sliding in.
 constexpr DWORD quietHeadStartMs = 900;
+constexpr DWORD slideInMs = 200;
 
 }  // namespace
 
@@ -29,6 +30,19 @@ void raiseToast(const std::wstring& text, bool isError) {
     SetTimer(uiState.mainWindow, toastTimer, framePeriodMs, nullptr);
     repaintMainWindow();
   }
+}
+
+void holdToast(const std::wstring& text) {
+  if (!uiState.toast.visible) {
+    raiseToast(text, false);
+    return;
+  }
+  Toast& toast = uiState.toast;
+  toast.text = text;
+  toast.nameStart = toast.nameLength = 0;
+  toast.isError = false;
+  toast.startTick = GetTickCount() - slideInMs;
+  repaintMainWindow();
 }
 
 void raiseGameToast(const std::wstring& name, const wchar_t* suffix, bool isError) {
@@ -47,9 +61,9 @@ void raiseNamedToast(const wchar_t* pattern, const std::wstring& name) {
 
 void reportSaveFailure() {
   switch (libraryState.lastSaveFailure) {
-    case SaveFailure::InUse: raiseToast(L"存档文件被占用，稍后自动保存。", true); break;
-    case SaveFailure::ReadOnly: raiseToast(L"存档文件是只读的，没有保存。", true); break;
-    default: raiseToast(L"保存失败，存档文件写不进去。", true); break;
+    case SaveFailure::InUse: raiseToast(uiText(L"存档文件被占用，稍后自动保存。"), true); break;
+    case SaveFailure::ReadOnly: raiseToast(uiText(L"存档文件是只读的，没有保存。"), true); break;
+    default: raiseToast(uiText(L"保存失败，存档文件写不进去。"), true); break;
   }
   watchStoredFiles();
 }

@@ -5,8 +5,12 @@
 // A toast lives this long; it slides in during its first 200 ms and out from 2200 ms.
 constexpr unsigned toastLifetimeMs = 2440;
 
-// Replaces the current toast at once and restarts the clock.
+// Replaces the current toast at once and restarts the clock. The text is shown as given: the caller has looked up
+// its own words in the text table.
 void raiseToast(const std::wstring& text, bool isError);
+// A toast that follows work under way: the toast that shows takes the text and stays at rest, for a whole life
+// from now, without sliding in again; raised as usual when none shows.
+void holdToast(const std::wstring& text);
 // A toast about a game: its name, then the suffix looked up in the text table. A name too long for the window
 // is shortened, so that the suffix always shows.
 void raiseGameToast(const std::wstring& name, const wchar_t* suffix, bool isError);

@@ -9,6 +9,7 @@ enum WindowTimer {
   processWatchTimer = 4,  // 800 ms, while the Launch page shows
   storedFileTimer = 5,    // 3 s, while a stored file waits to be read or written
   pictureCacheTimer = 6,  // once, when the window has painted no new game picture for 10 s
+  dropTimer = 7,          // at once, again and again, while a large drop of files is examined
 };
 
 // Asks for a repaint of the whole main window, without erasing, when it exists.

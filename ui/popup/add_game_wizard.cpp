@@ -11,6 +11,7 @@
 #include "draw/shapes.h"
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
+#include "draw/ui_text.h"
 #include "library/game_library.h"
 #include "library/library_state.h"
 #include "resources/resource_ids.h"
@@ -131,7 +132,7 @@ void paintPicturePicker(Gdiplus::Graphics& graphics, const ModalLayout& layout) 
     drawUploadIcon(graphics, box, whiteColor);
   }
   const Box& caption = layout.caption;
-  drawText(graphics, L"自定义图片", drawState.fontCaption, caption, popup.pickerHover ? accentColor : captionColor,
+  drawText(graphics, uiText(L"自定义图片"), drawState.fontCaption, caption, popup.pickerHover ? accentColor : captionColor,
            centredLine);
 }
 
@@ -206,7 +207,7 @@ void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) 
   static const wchar_t* const titles[3] = {L"添加游戏", L"输入游戏名字", L"导入游戏图标"};
   int step = popup.wizardStep < 0 || popup.wizardStep > 2 ? 0 : popup.wizardStep;
   const Box& title = layout.title;
-  drawText(graphics, titles[step], drawState.fontPopupTitle, title, titleColor, leftLine);
+  drawText(graphics, uiText(titles[step]), drawState.fontPopupTitle, title, titleColor, leftLine);
   if (step == 2) {
     paintPicturePicker(graphics, layout);
     return;
@@ -214,7 +215,7 @@ void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) 
   bool error = step == 0 && popup.fileProblem != FileProblem::None;
   if (step == 0) {
     const Box& message = layout.message;
-    drawText(graphics, L"请写出游戏启动文件路径，或点击“浏览”按钮进行选择。", drawState.fontBody, message,
+    drawText(graphics, uiText(L"请写出游戏启动文件路径，或点击“浏览”按钮进行选择。"), drawState.fontBody, message,
              bodyTextColor, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
   }
   paintTextField(graphics, layout.input, error);

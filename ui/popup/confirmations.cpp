@@ -25,13 +25,13 @@ void openFocused(int kind, int width, int height, void (*confirmed)()) {
 }
 
 void paintCrashNotice(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
-  drawText(graphics, L"游戏异常退出", drawState.fontPopupTitle, layout.title, titleColor, leftLine);
+  drawText(graphics, uiText(L"游戏异常退出"), drawState.fontPopupTitle, layout.title, titleColor, leftLine);
   const Box& message = layout.message;
   float nameHeight = float(dpiScale(24)), reasonTop = float(dpiScale(28));
   drawText(graphics, processState.crashGameName.c_str(), drawState.fontBody,
            {message.x, message.y, message.w, nameHeight}, bodyTextColor,
            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
-  drawText(graphics, processState.crashReason.c_str(), drawState.fontBody,
+  drawText(graphics, uiText(processState.crashReason.c_str()), drawState.fontBody,
            {message.x, message.y + reasonTop, message.w, message.h - reasonTop}, errorColor,
            DT_LEFT | DT_TOP | DT_WORDBREAK);
 }
@@ -72,11 +72,11 @@ std::wstring deleteSubjectLine() {
 void paintConfirmationContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
   switch (uiState.modalKind) {
     case DeleteConfirm:
-      drawText(graphics, L"确定要删除吗？", drawState.fontPopupTitle, layout.message, errorColor, centredLine);
+      drawText(graphics, uiText(L"确定要删除吗？"), drawState.fontPopupTitle, layout.message, errorColor, centredLine);
       paintDeleteSubject(graphics, layout.subject);
       break;
     case ClearDataConfirm:
-      drawText(graphics, L"是否清除存档？无法恢复！", drawState.fontPopupTitle, layout.message, errorColor,
+      drawText(graphics, uiText(L"是否清除存档？无法恢复！"), drawState.fontPopupTitle, layout.message, errorColor,
                DT_CENTER | DT_VCENTER | DT_WORDBREAK);
       break;
     case CrashNotice: paintCrashNotice(graphics, layout); break;

@@ -7,6 +7,7 @@
 #include <cwctype>
 
 #include "draw/com_apartment.h"
+#include "draw/ui_text.h"
 #include "library/file_system.h"
 #include "library/game_library.h"
 #include "library/game_names.h"
@@ -96,5 +97,5 @@ FileProblem quickFileProblem(const std::wstring& text) {
 }
 
 const wchar_t* fileProblemText(FileProblem problem) {
-  return problem == FileProblem::NotAProgram ? L"这不是可以启动的程序。" : L"根本就没有这一个文件！";
+  return uiText(problem == FileProblem::NotAProgram ? L"这不是可以启动的程序。" : L"根本就没有这一个文件！");
 }

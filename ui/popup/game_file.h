@@ -24,5 +24,5 @@ GameFileChoice examineGameFile(const std::wstring& text);
 // The quick check made while the user types, which opens no shortcut: missing, no program, or fine.
 FileProblem quickFileProblem(const std::wstring& text);
 
-// The error line for a problem (Chinese, looked up when drawn).
+// The error line for a problem, in the interface's language.
 const wchar_t* fileProblemText(FileProblem problem);

@@ -8,6 +8,7 @@
 #include "draw/shapes.h"
 #include "draw/surface.h"
 #include "draw/text_engine.h"
+#include "draw/ui_text.h"
 #include "library/library_state.h"
 #include "ui/base/focus_order.h"
 #include "ui/popup/add_game_wizard.h"
@@ -53,7 +54,7 @@ void paintPopupButton(Gdiplus::Graphics& graphics, const PopupButton& button, bo
   float radius = float(dpiScale(8));
   fillRoundRect(graphics, box, radius, look.fill);
   if (look.outline) strokeRoundRect(graphics, box, radius, look.outline, float(dpiScale(look.pen)));
-  drawText(graphics, fine ? L"你只是怕了" : button.label, drawState.fontButton, box, look.label, centredLine);
+  drawText(graphics, uiText(fine ? L"你只是怕了" : button.label), drawState.fontButton, box, look.label, centredLine);
 }
 
 void paintPopup(Gdiplus::Graphics& graphics, int width, int height) {

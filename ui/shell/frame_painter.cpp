@@ -81,7 +81,7 @@ void paintTabs(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
                     Box(item.x + dpiScale(2), item.y + dpiScale(7), item.w - dpiScale(4),
                         float(frame.tabStripHeight - dpiScale(14))),
                     float(dpiScale(6)), tabHoverColor);
-    drawText(graphics, tabLabels[i], drawState.fontTab, item,
+    drawText(graphics, uiText(tabLabels[i]), drawState.fontTab, item,
              selected ? labelColorOn(theme()) : quietLabelColorOn(theme()), centredLine);
     if (selected) {
       float barWidth = float(std::max(int(item.w) - 2 * dpiScale(24), dpiScale(18)));
@@ -104,7 +104,7 @@ void paintToolbar(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
     const Box& button = uiState.tabRects[i];
     fillRoundRect(graphics, button, float(dpiScale(8)), fill);
     uint32_t label = !enabled[i] ? whiteColor : i == DeleteSelectedButton ? dangerColor : theme();
-    drawText(graphics, labels[i], drawState.fontTab, button, label, centredLine);
+    drawText(graphics, uiText(labels[i]), drawState.fontTab, button, label, centredLine);
   }
 }
 
@@ -129,7 +129,7 @@ void paintToast(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   // The pill fits between the margins of the content area: a name too long for it is cut, never the message.
   int padding = dpiScale(20), margin = dpiScale(20);
   int room = frame.width - 2 * margin - 2 * padding;
-  std::wstring text = uiText(toast.text.c_str());
+  std::wstring text = toast.text;
   int textWidth = 0;
   if (HDC dc = graphics.GetHDC()) {
     textWidth = measureText(dc, drawState.fontButton, text.c_str());

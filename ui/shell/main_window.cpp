@@ -85,6 +85,7 @@ void onDestroy(HWND window) {
   KillTimer(window, toastTimer);
   KillTimer(window, storedFileTimer);
   KillTimer(window, pictureCacheTimer);
+  KillTimer(window, dropTimer);
   savePictureCache();
   // Games still running count as played until now: the launcher will not see them end.
   stopTrackingGames();
@@ -101,6 +102,7 @@ void onTimer(WPARAM id) {
   else if (id == toastTimer) toastTick();
   else if (id == processWatchTimer) processWatchTick();
   else if (id == storedFileTimer) storedFileTick();
+  else if (id == dropTimer) dropTick();
   else if (id == pictureCacheTimer) {
     KillTimer(uiState.mainWindow, pictureCacheTimer);
     savePictureCache();

@@ -9,6 +9,7 @@
 #include "draw/scale.h"
 #include "draw/shapes.h"
 #include "draw/text_engine.h"
+#include "draw/ui_text.h"
 #include "library/library_state.h"
 #include "ui/base/back_button.h"
 #include "ui/pages/credits/open_website.h"
@@ -36,17 +37,18 @@ void paintEntry(Gdiplus::Graphics& graphics, const CreditsLayout& layout, int i)
 
   float textX = picture.right() + dpiScale(18);
   float textWidth = website.x - textX - dpiScale(12);
-  drawText(graphics, entry.name, drawState.fontCreditName,
+  drawText(graphics, uiText(entry.name), drawState.fontCreditName,
            Box(textX, card.y + dpiScale(18), textWidth, float(dpiScale(26))), textColor, leftLine);
-  drawText(graphics, entry.role, drawState.fontSmall, Box(textX, card.y + dpiScale(50), textWidth, float(dpiScale(34))),
-           0xFF78828E, DT_LEFT | DT_TOP | DT_WORDBREAK);
+  drawText(graphics, uiText(entry.role), drawState.fontSmall,
+           Box(textX, card.y + dpiScale(50), textWidth, float(dpiScale(34))), 0xFF78828E,
+           DT_LEFT | DT_TOP | DT_WORDBREAK);
 
   uint32_t theme = libraryState.themeColor;
   ButtonColors colours = {theme, mixWithWhite(theme, 0.10f), mixWithWhite(theme, 0.18f)};
   uint32_t fill = byState(colours, uiState.hoverCredits == CreditsWebsiteButton + i,
                           uiState.pressCredits == CreditsWebsiteButton + i);
   fillRoundRect(graphics, website, float(dpiScale(8)), fill);
-  drawText(graphics, L"官方网站", drawState.fontButton, website, labelColorOn(theme), centredLine);
+  drawText(graphics, uiText(L"官方网站"), drawState.fontButton, website, labelColorOn(theme), centredLine);
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ void paintCreditsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   CreditsLayout layout = creditsLayout(frame);
   const Box& back = layout.back;
   paintBackButton(graphics, back, uiState.hoverCredits == CreditsBackButton, uiState.pressCredits == CreditsBackButton);
-  drawText(graphics, L"制作名单", drawState.fontHeading,
+  drawText(graphics, uiText(L"制作名单"), drawState.fontHeading,
            Box(back.right() + dpiScale(16), back.y, float(dpiScale(300)), back.h), textColor, leftLine);
   for (int i = 0; i < 2; ++i) paintEntry(graphics, layout, i);
 }

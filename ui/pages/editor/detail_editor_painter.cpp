@@ -10,6 +10,7 @@
 #include "draw/shapes.h"
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
+#include "draw/ui_text.h"
 #include "library/library_state.h"
 #include "ui/base/back_button.h"
 #include "ui/pages/editor/detail_editor_fields.h"
@@ -45,7 +46,7 @@ void paintSaveButton(Gdiplus::Graphics& graphics, const Box& button) {
   bool missing = uiState.fileProblem != FileProblem::None;
   fill(graphics, button, 8, missing ? inertFillColor : stateFill(DetailSaveButton, primaryButtonColors));
   outline(graphics, button, 8, missing ? inertBorderColor : accentColor, float(dpiScale(2)));
-  const wchar_t* text = missing ? L"你只是怕了" : L"保存修改";
+  const wchar_t* text = uiText(missing ? L"你只是怕了" : L"保存修改");
   drawText(graphics, text, drawState.fontButton, button, missing ? inertLabelColor : accentLabelColor, centredLine);
 }
 
@@ -65,7 +66,7 @@ void paintDetailEditor(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
 
   const DetailElement labels[3] = {DetailNameLabel, DetailFileLabel, DetailArgsLabel};
   for (int i = 0; i < 3; ++i)
-    drawText(graphics, detailFieldLabels[i], drawState.fontLabel, e[labels[i]], quietTextColor, leftLine);
+    drawText(graphics, uiText(detailFieldLabels[i]), drawState.fontLabel, e[labels[i]], quietTextColor, leftLine);
   for (DetailElement field : {DetailNameField, DetailFileField, DetailArgsField}) {
     bool wrong = field == DetailFileField && uiState.fileProblem != FileProblem::None;
     fill(graphics, e[field], 6, whiteColor);
@@ -76,12 +77,12 @@ void paintDetailEditor(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
       drawText(graphics, field.text.c_str(), editFieldFont(), field.box, fieldTextColor, leftLine | DT_NOPREFIX);
 
   fill(graphics, e[DetailBrowse], 8, stateFill(DetailBrowseButton, plainButtonColors));
-  drawText(graphics, L"浏览", drawState.fontButton, e[DetailBrowse], plainLabelColor, centredLine);
-  const wchar_t* hint = L"参数会原样接在游戏路径后面一起启动，留空即可不传。";
+  drawText(graphics, uiText(L"浏览"), drawState.fontButton, e[DetailBrowse], plainLabelColor, centredLine);
+  const wchar_t* hint = uiText(L"参数会原样接在游戏路径后面一起启动，留空即可不传。");
   drawText(graphics, hint, drawState.fontLabel, detailHintBox(layout), 0xFFA8B0BC, leftLine);
 
   fill(graphics, e[DetailDelete], 8, stateFill(DetailDeleteButton, {0xFFF8F0F1, 0xFFFBE2E3, 0xFFF4D5D6}));
-  drawText(graphics, L"删除", drawState.fontButton, e[DetailDelete], dangerColor, centredLine);
+  drawText(graphics, uiText(L"删除"), drawState.fontButton, e[DetailDelete], dangerColor, centredLine);
   paintSaveButton(graphics, e[DetailSave]);
   if (uiState.fileProblem != FileProblem::None)
     drawText(graphics, fileProblemText(uiState.fileProblem), drawState.fontError, e[DetailError], errorColor, leftLine);

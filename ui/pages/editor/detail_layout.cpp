@@ -6,13 +6,15 @@
 #include "draw/draw_state.h"
 #include "draw/scale.h"
 #include "draw/text_engine.h"
+#include "draw/ui_text.h"
 
 DetailLayout detailLayout(const FrameLayout& frame) {
   int right = frame.width - dpiScale(24);
   int top = frame.contentTop, height = frame.contentHeight;
   int row = dpiScale(64), left = dpiScale(24), field = dpiScale(40), browse = dpiScale(76);
   const wchar_t* const* labels = detailFieldLabels;
-  int label = std::max(dpiScale(76), measureWidest(drawState.fontLabel, {labels[0], labels[1], labels[2]}));
+  int label = std::max(dpiScale(76),
+                       measureWidest(drawState.fontLabel, {uiText(labels[0]), uiText(labels[1]), uiText(labels[2])}));
   int firstRow = std::max(top + dpiScale(118), top + (height - 2 * row - dpiScale(58) - field) / 2);
   int fieldX = left + label + dpiScale(12);
   int fieldWidth = right - label - dpiScale(12) - left;

@@ -12,6 +12,7 @@
 #include "draw/scale.h"
 #include "draw/shapes.h"
 #include "draw/text_engine.h"
+#include "draw/ui_text.h"
 #include "library/default_game.h"
 #include "library/game_library.h"
 #include "library/library_state.h"
@@ -29,7 +30,7 @@ void paintButton(Gdiplus::Graphics& graphics, const Box& button, int code, const
                  const ButtonColors& colours, uint32_t labelColour) {
   uint32_t fill = byState(colours, uiState.hoverLaunch == code, uiState.pressLaunch == code);
   fillRoundRect(graphics, Box(button.x + 0.5f, button.y + 0.5f, button.w - 1, button.h - 1), float(dpiScale(9)), fill);
-  drawText(graphics, label, drawState.fontPageButton, button, labelColour, centredLine);
+  drawText(graphics, uiText(label), drawState.fontPageButton, button, labelColour, centredLine);
 }
 
 }  // namespace
@@ -82,10 +83,10 @@ void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
                 Box(picture.x - grow, picture.y - grow, picture.w + 2 * grow, picture.h + 2 * grow));
     if (storedFileUnread(gamesFileName))
       // A games.txt another program held at start-up: the list is not empty, only not read yet.
-      drawText(graphics, L"游戏列表暂时读不到，稍后自动重试", drawState.fontBody, layout.caption, textColor,
+      drawText(graphics, uiText(L"游戏列表暂时读不到，稍后自动重试"), drawState.fontBody, layout.caption, textColor,
                DT_CENTER | DT_WORDBREAK);
     else
-      drawText(graphics, L"暂无游戏", drawState.fontGameTitle, name, textColor, centredLine);
+      drawText(graphics, uiText(L"暂无游戏"), drawState.fontGameTitle, name, textColor, centredLine);
   } else {
     const GameEntry& game = libraryState.games[index];
     drawPicture(graphics, gamePicture(index), picture);
@@ -95,7 +96,7 @@ void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
     if (game.fileMissing) {
       // Faded, with the reason under its name, as on its card.
       fillRoundRect(graphics, picture, 0, withAlpha(launchPanelColor, 0xB4));
-      drawText(graphics, L"找不到游戏文件", drawState.fontError, layout.missingLine, errorColor, centredLine);
+      drawText(graphics, uiText(L"找不到游戏文件"), drawState.fontError, layout.missingLine, errorColor, centredLine);
     }
   }
 
@@ -111,7 +112,8 @@ void launchPageButtonAction(int button) {
     // The Manage page reads an unread games.txt again; until it can, the list is not empty, only unread.
     switchPage(Manage);
     bool unread = storedFileUnread(gamesFileName);
-    raiseToast(unread ? L"游戏列表暂时读不到，稍后自动重试" : L"你还没有添加游戏，请在管理界面设置！", true);
+    raiseToast(uiText(unread ? L"游戏列表暂时读不到，稍后自动重试" : L"你还没有添加游戏，请在管理界面设置！"),
+               true);
     return;
   }
   if (button == ManageGameButton) {

@@ -129,7 +129,7 @@ void paintProcessPanel(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   const Box& panel = layout.panel;
   const std::vector<ProcessRow>& rows = processState.processRows;
   if (rows.empty()) {
-    drawText(graphics, L"暂无游戏进程", drawState.fontEmpty, panel, 0xFFBEC5CD, centredLine);
+    drawText(graphics, uiText(L"暂无游戏进程"), drawState.fontEmpty, panel, 0xFFBEC5CD, centredLine);
     return;
   }
   {

@@ -5,6 +5,7 @@
 #include "draw/draw_state.h"
 #include "draw/scale.h"
 #include "draw/text_engine.h"
+#include "draw/ui_text.h"
 #include "library/library_state.h"
 #include "ui/base/scroll_bar.h"
 #include "ui/base/shown_games.h"
@@ -24,8 +25,8 @@ constexpr int playButtonInset = 14;  // from the card's right edge
 }  // namespace
 
 ManageHeader manageHeader(const FrameLayout& frame) {
-  int selectLabel = measureWidest(drawState.fontPageButton, {uiState.selMode ? L"退出选择" : L"选择游戏"});
-  int addLabel = measureWidest(drawState.fontPageButton, {L"添加游戏"});
+  int selectLabel = measureWidest(drawState.fontPageButton, {uiText(uiState.selMode ? L"退出选择" : L"选择游戏")});
+  int addLabel = measureWidest(drawState.fontPageButton, {uiText(L"添加游戏")});
 
   int select = std::max(selectLabel + dpiScale(28), dpiScale(104));
   int add = std::max(addLabel + dpiScale(28), dpiScale(104));
@@ -47,13 +48,13 @@ ManageHeader manageHeader(const FrameLayout& frame) {
 const wchar_t* orderLabel(GameOrder order) {
   switch (order) {
     case GameOrder::Name:
-      return L"按名称";
+      return uiText(L"按名称");
     case GameOrder::Played:
-      return L"最近玩过";
+      return uiText(L"最近玩过");
     case GameOrder::Added:
       break;
   }
-  return L"添加顺序";
+  return uiText(L"添加顺序");
 }
 
 ManageLayout manageLayout(const FrameLayout& frame) {

@@ -15,7 +15,7 @@ struct ManageHeader {
 
 enum ManageHeaderButton { AddGameButton = 0, SelectGamesButton = 1, SortButton = 2 };
 
-// The sort button's label for each order (Chinese, looked up when drawn).
+// The sort button's label for each order, in the interface's language.
 const wchar_t* orderLabel(GameOrder order);
 // The room before the sort button's label, for its sign.
 constexpr int sortSignRoom = 16;

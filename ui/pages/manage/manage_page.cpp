@@ -38,7 +38,7 @@ void paintHeaderButton(Gdiplus::Graphics& graphics, const Box& button, int code,
                        const ButtonColors& colours) {
   uint32_t fill = byState(colours, uiState.hoverHeader == code, uiState.pressHeader == code);
   fillRoundRect(graphics, button, float(dpiScale(8)), fill);
-  drawText(graphics, label, drawState.fontPageButton, button, labelColorOn(colours.normal), centredLine);
+  drawText(graphics, uiText(label), drawState.fontPageButton, button, labelColorOn(colours.normal), centredLine);
 }
 
 // A plain button: the order's name after a sign of two small triangles, one up and one down.
@@ -71,7 +71,7 @@ void paintSearchBox(Gdiplus::Graphics& graphics, const Box& box) {
   if (!uiState.searchFields.inFrame) return;
   Box text = searchTextBox(box);
   if (uiState.searchText.empty())
-    drawText(graphics, L"搜索游戏", editFieldFont(), text, quietTextColor, leftLine);
+    drawText(graphics, uiText(L"搜索游戏"), editFieldFont(), text, quietTextColor, leftLine);
   else
     drawText(graphics, uiState.searchText.c_str(), editFieldFont(), text, fieldTextColor, leftLine | DT_NOPREFIX);
 }
@@ -119,7 +119,7 @@ int paintTailLine(Gdiplus::Graphics& graphics, const Box& line, const std::wstri
   return textWidth(font, shown.c_str());
 }
 
-int badgeWidth() { return textWidth(drawState.fontSmall, L"默认") + 2 * dpiScale(7); }
+int badgeWidth() { return textWidth(drawState.fontSmall, uiText(L"默认")) + 2 * dpiScale(7); }
 
 // The default game's mark after its name: a small pill in a pale tone of the theme.
 void paintDefaultBadge(Gdiplus::Graphics& graphics, float x, const Box& nameLine, int width) {
@@ -127,7 +127,7 @@ void paintDefaultBadge(Gdiplus::Graphics& graphics, float x, const Box& nameLine
   float height = float(dpiScale(18));
   Box badge(x, nameLine.y + (nameLine.h - height) / 2, float(width), height);
   fillRoundRect(graphics, badge, height / 2, mixWithWhite(theme, 0.84f));
-  drawText(graphics, L"默认", drawState.fontSmall, badge, shadeColor(theme, -0.30f), centredLine);
+  drawText(graphics, uiText(L"默认"), drawState.fontSmall, badge, shadeColor(theme, -0.30f), centredLine);
 }
 
 // A round button with a triangle, or a square while the game runs; in the theme colour under the pointer.
@@ -178,7 +178,7 @@ void paintCard(Gdiplus::Graphics& graphics, const CardLayout& parts, int k, int 
   if (isDefault) paintDefaultBadge(graphics, parts.nameLine.x + nameWidth + badgeGap, parts.nameLine, badge);
   if (!uiState.selMode) paintPlayButton(graphics, parts.playButton, k, gameRunning(index));
   if (game.fileMissing)
-    drawText(graphics, L"找不到游戏文件", drawState.fontSmall, parts.pathLine, errorColor, leftLine);
+    drawText(graphics, uiText(L"找不到游戏文件"), drawState.fontSmall, parts.pathLine, errorColor, leftLine);
   else
     paintTailLine(graphics, parts.pathLine, game.path, drawState.fontSmall, fitted, pathTextColor);
 }
@@ -222,7 +222,7 @@ void paintManagePage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
     const wchar_t* empty = storedFileUnread(gamesFileName) ? L"游戏列表暂时读不到，稍后自动重试"
                            : libraryState.games.empty()    ? L"【滚木】"
                                                            : L"没有匹配的游戏";
-    drawText(graphics, empty, drawState.fontEmpty,
+    drawText(graphics, uiText(empty), drawState.fontEmpty,
              Box(list.listX, list.listY, list.listWidth, float(list.viewportHeight)), 0xFFB2BAC4, centredLine);
     return;
   }

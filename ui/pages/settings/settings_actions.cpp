@@ -7,6 +7,7 @@
 #include "draw/palette.h"
 #include "draw/picture_cache.h"
 #include "draw/ui_fonts.h"
+#include "draw/ui_text.h"
 #include "library/clear_data.h"
 #include "library/library_state.h"
 #include "library/settings_file.h"
@@ -105,7 +106,7 @@ void clearDataConfirmed() {
   uiState.fontScroll = 0;
   switchFontFamily(true, L"");
   repaintMainWindow();
-  if (cleared) raiseToast(L"数据已清除", false);
+  if (cleared) raiseToast(uiText(L"数据已清除"), false);
   else reportSaveFailure();
 }
 

@@ -14,6 +14,7 @@
 #include "draw/surface.h"
 #include "draw/text_engine.h"
 #include "draw/ui_fonts.h"
+#include "draw/ui_text.h"
 #include "library/library_state.h"
 
 namespace {
@@ -87,8 +88,8 @@ void paintFontBox(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
     strokeRoundRect(graphics, field, buttonCorner(), 0xFFD2D9E2, float(dpiScale(1)));
   bool builtIn = libraryState.fontIsAuto || libraryState.fontName.empty();
   Box text{field.x + dpiScale(12), field.y, field.w - dpiScale(40), field.h};
-  drawText(graphics, builtIn ? builtInFontLabel : libraryState.fontName.c_str(), drawState.fontBody, text, textColor,
-           leftLine | DT_END_ELLIPSIS);
+  drawText(graphics, builtIn ? uiText(builtInFontLabel) : libraryState.fontName.c_str(), drawState.fontBody, text,
+           textColor, leftLine | DT_END_ELLIPSIS);
   float ax = field.right() - dpiScale(18), cy = field.y + field.h * 0.5f;
   const float arrow[] = {ax - dpiScale(5), cy - dpiScale(2), ax + dpiScale(5), cy - dpiScale(2), ax, cy + dpiScale(4)};
   fillTriangle(graphics, arrow, 0xFF828C98);
@@ -132,7 +133,7 @@ void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
         fillRoundRect(graphics, row, float(dpiScale(6)), mixWithWhite(theme, 0.82f));
         colour = theme;
       }
-      const wchar_t* name = k == 0 ? builtInFontLabel : drawState.fonts[k - 1].c_str();
+      const wchar_t* name = k == 0 ? uiText(builtInFontLabel) : drawState.fonts[k - 1].c_str();
       Box text{row.x + dpiScale(12), row.y, row.w - dpiScale(24), row.h};
       drawText(graphics, name, drawState.fontBody, text, colour, leftLine | DT_END_ELLIPSIS);
     }
@@ -161,8 +162,10 @@ SettingsLayout settingsLayout(const FrameLayout& frame) {
   int whileGameLeft = int(layout.english.right()) + dpiScale(32);
   layout.whileGameHeading = layout.languageHeading;
   layout.whileGameHeading.x = float(whileGameLeft);
-  int keepWidth = std::max(dpiScale(92), measureWidest(drawState.fontButton, {whileGameLabels[0]}) + dpiScale(24));
-  int minimiseWidth = std::max(dpiScale(92), measureWidest(drawState.fontButton, {whileGameLabels[1]}) + dpiScale(24));
+  int keepWidth =
+      std::max(dpiScale(92), measureWidest(drawState.fontButton, {uiText(whileGameLabels[0])}) + dpiScale(24));
+  int minimiseWidth =
+      std::max(dpiScale(92), measureWidest(drawState.fontButton, {uiText(whileGameLabels[1])}) + dpiScale(24));
   layout.keepWindow = pixelBox(whileGameLeft, languageTop, keepWidth, languageHeight);
   layout.minimiseWindow = pixelBox(whileGameLeft + keepWidth + choiceGap, languageTop, minimiseWidth, languageHeight);
   layout.fontBox = pixelBox(left, top + dpiScale(280), dpiScale(320), dpiScale(36));
@@ -212,27 +215,27 @@ int hitSettings(int x, int y) {
 void paintSettingsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   SettingsLayout layout = settingsLayout(frame);
   uint32_t theme = libraryState.themeColor;
-  drawText(graphics, L"设置", drawState.fontHeading, layout.title, textColor, leftLine);
-  drawText(graphics, L"主题色", drawState.fontLabel, layout.themeHeading, headingColour, leftLine);
+  drawText(graphics, uiText(L"设置"), drawState.fontHeading, layout.title, textColor, leftLine);
+  drawText(graphics, uiText(L"主题色"), drawState.fontLabel, layout.themeHeading, headingColour, leftLine);
   paintSwatches(graphics, layout);
-  drawText(graphics, L"语言", drawState.fontLabel, layout.languageHeading, headingColour, leftLine);
+  drawText(graphics, uiText(L"语言"), drawState.fontLabel, layout.languageHeading, headingColour, leftLine);
   paintChoiceButton(graphics, layout.chinese, chineseCode, libraryState.language == 0, L"中文");
   paintChoiceButton(graphics, layout.english, englishCode, libraryState.language != 0, L"English");
-  drawText(graphics, L"游戏运行时", drawState.fontLabel, layout.whileGameHeading, headingColour, leftLine);
+  drawText(graphics, uiText(L"游戏运行时"), drawState.fontLabel, layout.whileGameHeading, headingColour, leftLine);
   bool minimise = libraryState.whileGameRuns == WhileGameRuns::Minimise;
-  paintChoiceButton(graphics, layout.keepWindow, keepWindowCode, !minimise, whileGameLabels[0]);
-  paintChoiceButton(graphics, layout.minimiseWindow, minimiseWindowCode, minimise, whileGameLabels[1]);
-  drawText(graphics, L"字体", drawState.fontLabel, layout.fontHeading, headingColour, leftLine);
+  paintChoiceButton(graphics, layout.keepWindow, keepWindowCode, !minimise, uiText(whileGameLabels[0]));
+  paintChoiceButton(graphics, layout.minimiseWindow, minimiseWindowCode, minimise, uiText(whileGameLabels[1]));
+  drawText(graphics, uiText(L"字体"), drawState.fontLabel, layout.fontHeading, headingColour, leftLine);
   paintFontBox(graphics, layout);
-  drawText(graphics, L"清除存档", drawState.fontLabel, layout.clearHeading, headingColour, leftLine);
+  drawText(graphics, uiText(L"清除存档"), drawState.fontLabel, layout.clearHeading, headingColour, leftLine);
   uint32_t clearFill = uiState.hoverSettings == clearDataCode ? 0xFFD64C51 : dangerColor;
   fillRoundRect(graphics, layout.clearData, buttonCorner(), clearFill);
-  drawText(graphics, L"清除存档", drawState.fontButton, layout.clearData, whiteColor, centredLine);
-  drawText(graphics, L"清除你在这个软件里保存的数据（游戏列表、默认游戏、这些设置）。", drawState.fontLabel,
+  drawText(graphics, uiText(L"清除存档"), drawState.fontButton, layout.clearData, whiteColor, centredLine);
+  drawText(graphics, uiText(L"清除你在这个软件里保存的数据（游戏列表、默认游戏、这些设置）。"), drawState.fontLabel,
            layout.description, captionColor, leftLine | DT_END_ELLIPSIS);
   uint32_t creditsFill = uiState.hoverSettings == creditsCode ? mixWithWhite(theme, 0.12f) : theme;
   fillRoundRect(graphics, layout.credits, buttonCorner(), creditsFill);
-  drawText(graphics, L"查看制作名单", drawState.fontButton, layout.credits, labelColorOn(theme), centredLine);
+  drawText(graphics, uiText(L"查看制作名单"), drawState.fontButton, layout.credits, labelColorOn(theme), centredLine);
   if (uiState.fontDrop) paintFontList(graphics, layout);
 }
 
