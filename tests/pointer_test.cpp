@@ -3,6 +3,7 @@
 // and the road of one launch from the Launch Game button to the stop button.
 #include <doctest/doctest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,9 +20,16 @@
 #include "ui/base/frame_layout.h"
 #include "ui/base/shown_games.h"
 #include "ui/base/window_requests.h"
+#include "ui/pages/editor/detail_editor.h"
+#include "ui/pages/editor/detail_layout.h"
 #include "ui/pages/launch/launch_column.h"
 #include "ui/pages/launch/process_panel.h"
 #include "ui/pages/manage/manage_layout.h"
+#include "ui/pages/manage/manage_page.h"
+#include "ui/popup/add_game_wizard.h"
+#include "ui/popup/confirmations.h"
+#include "ui/popup/modal_layout.h"
+#include "ui/popup/modal_window.h"
 
 namespace {
 
@@ -37,7 +45,7 @@ void resetWindowState() {
   app.procScroll = app.manageScroll = 0;
   app.fakeProcessCount = 0;
   app.endingRows.clear();
-  app.stopPressed = false;
+  app.pressGuard = PressGuard();
 }
 
 ProcessRow rowOf(const ChildProcess& child) {
@@ -204,7 +212,7 @@ TEST_CASE("a double-click on a stop button ends one game; a single click ends it
   clickAt(window, stop.x, stop.y);
   Sleep(150);
   SendMessageW(window, WM_TIMER, processWatchTimer, 0);
-  clickAt(window, stop.x, stop.y);
+  secondClickAt(window, stop.x, stop.y);
   Sleep(300);
   CHECK(running(first) != running(second));
 
@@ -468,6 +476,152 @@ TEST_CASE("a card's play button starts its own game, leaving the default alone; 
   closeMainWindow();
 }
 
+namespace {
+
+// Sleeping copies of the stand-in game, one per card, in a window of the launcher on the Launch page.
+void openWindowWithGames(int count) {
+  resetWindowState();
+  openWindow();
+  for (int i = 0; i < count; ++i) {
+    std::wstring path = processScratchFolder() + L"\\once\\game" + std::to_wstring(i) + L".exe";
+    listGame(L"game " + std::to_wstring(i), placeFakeGame(path), L"--sleep 30000");
+  }
+  app.defaultGame = app.games.back().path;
+  app.defaultIsAuto = false;
+  UpdateWindow(app.mainWindow);
+}
+
+void endStartedGames() {
+  for (const TrackedProcess& tracked : app.trackedProcesses) {
+    TerminateProcess(tracked.process, 0);
+    WaitForSingleObject(tracked.process, 5000);
+  }
+  app.trackedProcesses.clear();
+}
+
+Point confirmButton() {
+  ModalLayout layout = currentModalLayout();
+  for (int i = 0; i < layout.buttonCount; ++i)
+    if (layout.buttons[i].code == PopupConfirm) return centreOf(layout.buttons[i].box);
+  FAIL("no confirm button");
+  return {};
+}
+
+bool anyPress() {
+  for (int pressed : {app.pressTitle, app.pressLaunch, app.pressProcess, app.pressHeader, app.pressToolbar,
+                      app.pressDetail, app.pressCredits, app.pressPlay, app.pressCard, app.pressTab,
+                      app.popup.pressed})
+    if (pressed >= 0) return true;
+  return app.popup.pickerPressed;
+}
+
+}  // namespace
+
+TEST_CASE("a double-click acts once where its first click changed what lies under the pointer") {
+  struct Case {
+    const char* what;
+    // Sets the scene up and gives the point of the double-click, in the window the first click goes to.
+    Point (*scene)();
+    bool firstInPopup;
+    size_t gamesStarted, gamesListed;
+    int page;
+    int wizardStep;  // of the popup left open; -1 for none
+  } cases[] = {
+      {"Save in the editor, which closes onto the list",
+       [] {
+         app.page = Manage;
+         openDetailEditor(1, false);
+         return centreOf(detailLayout(currentFrame()).elements[DetailSave]);
+       },
+       false, 0, 6, Manage, -1},
+      {"a delete confirmation's confirm, which closes onto the list",
+       [] {
+         app.page = Manage;
+         app.delTargets = {0};
+         openDeleteConfirm(deleteTargetGames);
+         return confirmButton();
+       },
+       true, 0, 5, Manage, -1},
+      {"the add-game wizard's OK, which moves it to its next step",
+       [] {
+         app.page = Manage;
+         openAddGameWizard();
+         setWizardEditText(fakeGamePath());
+         return confirmButton();
+       },
+       true, 0, 6, Manage, 1},
+      {"the Manage tab, which switches the page", [] { return centreOf(app.tabRects[Manage]); }, false, 0, 6, Manage,
+       -1},
+      {"Launch Game, which starts the default game",
+       [] { return centreOf(launchColumnLayout(currentFrame()).launchButton); }, false, 1, 6, Launch, -1},
+      {"a card's play button, which starts its game",
+       [] {
+         app.page = Manage;
+         return centreOf(cardLayout(manageLayout(currentFrame()), 2).playButton);
+       },
+       false, 1, 6, Manage, -1},
+  };
+  for (const Case& c : cases) {
+    std::string what = c.what;
+    CAPTURE(what);
+    openWindowWithGames(6);
+    // On the screen, so that a popup lies over the window as it does for the user.
+    SetWindowPos(app.mainWindow, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Point at = c.scene();
+    HWND first = c.firstInPopup ? app.popup.window : app.mainWindow;
+    REQUIRE(first);
+    // The second click lands on the same point of the screen, in whichever window lies there then.
+    POINT screen{at.x, at.y};
+    ClientToScreen(first, &screen);
+    clickAt(first, at.x, at.y);
+    RECT popupRect{};
+    bool overPopup = app.popup.window && GetWindowRect(app.popup.window, &popupRect) && PtInRect(&popupRect, screen);
+    HWND second = overPopup ? app.popup.window : app.mainWindow;
+    REQUIRE(overPopup == (c.wizardStep >= 0));
+    ScreenToClient(second, &screen);
+    SendMessageW(second, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(screen.x, screen.y));
+    CHECK_FALSE(anyPress());
+    releaseAt(second, screen.x, screen.y);
+    CHECK(app.trackedProcesses.size() == c.gamesStarted);
+    CHECK(app.games.size() == c.gamesListed);
+    CHECK(app.page == c.page);
+    CHECK_FALSE(app.detailOpen);
+    CHECK(app.modal == (c.wizardStep >= 0));
+    if (app.modal) CHECK(app.popup.wizardStep == c.wizardStep);
+    CHECK(app.defaultGame == app.games.back().path);
+    if (app.modal) closeModal();
+    endStartedGames();
+    closeMainWindow();
+  }
+}
+
+TEST_CASE("while the editor is open the title bar does not move the window, and its buttons still work") {
+  openWindowWithGames(1);
+  FrameLayout frame = currentFrame();
+  auto hitCode = [&](int x, int y) {
+    POINT at{x, y};
+    ClientToScreen(app.mainWindow, &at);
+    return SendMessageW(app.mainWindow, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+  };
+  Point title{frame.width / 2, frame.titleHeight / 2};
+  app.page = Manage;
+  CHECK(hitCode(title.x, title.y) == HTCAPTION);
+  openDetailEditor(0, false);
+  CHECK(hitCode(title.x, title.y) == HTCLIENT);
+  // The press there reaches the client, which leaves the window where it is.
+  RECT before{}, after{};
+  GetWindowRect(app.mainWindow, &before);
+  clickAt(app.mainWindow, title.x, title.y);
+  GetWindowRect(app.mainWindow, &after);
+  CHECK(EqualRect(&before, &after));
+  CHECK(app.detailOpen);
+  Point minimize = centreOf(frame.minimizeButton);
+  CHECK(hitCode(minimize.x, minimize.y) == HTCLIENT);
+  clickAt(app.mainWindow, minimize.x, minimize.y);
+  CHECK(IsIconic(app.mainWindow));
+  closeMainWindow();
+}
+
 TEST_CASE("a card's play button starts the game shown on that card, under a search and in every order") {
   resetWindowState();
   HWND window = openWindow();
@@ -506,7 +660,6 @@ TEST_CASE("a card's play button starts the game shown on that card, under a sear
     WaitForSingleObject(process, 5000);
     CloseHandle(process);
     app.trackedProcesses.clear();
-    app.stopPressed = false;
   }
   setSearchText(L"");
   app.gameOrder = GameOrder::Added;

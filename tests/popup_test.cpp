@@ -53,10 +53,8 @@ void clickPopupButton(int code) {
   for (int i = 0; i < layout.buttonCount; ++i) {
     if (layout.buttons[i].code != code) continue;
     const Box& box = layout.buttons[i].box;
-    LPARAM at = pointParam(centreOf(box));
-    SendMessageW(app.popup.window, WM_MOUSEMOVE, 0, at);
-    SendMessageW(app.popup.window, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageW(app.popup.window, WM_LBUTTONUP, 0, at);
+    Point at = centreOf(box);
+    clickAt(app.popup.window, at.x, at.y);
     return;
   }
   FAIL("no button with code " << code);
@@ -64,9 +62,9 @@ void clickPopupButton(int code) {
 
 void clickPicker(bool press) {
   const Box& box = currentModalLayout().picture;
-  LPARAM at = pointParam(centreOf(box));
-  if (press) SendMessageW(app.popup.window, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  SendMessageW(app.popup.window, WM_LBUTTONUP, 0, at);
+  Point at = centreOf(box);
+  if (press) pressAt(app.popup.window, at.x, at.y);
+  releaseAt(app.popup.window, at.x, at.y);
 }
 
 void typeIntoWizard(const std::wstring& text) {

@@ -31,6 +31,7 @@ void closeMainWindow() {
 }
 
 void pressAt(HWND window, int x, int y) {
+  app.pressGuard = PressGuard();
   SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
   SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
 }
@@ -41,5 +42,10 @@ void releaseAt(HWND window, int x, int y) {
 
 void clickAt(HWND window, int x, int y) {
   pressAt(window, x, y);
+  releaseAt(window, x, y);
+}
+
+void secondClickAt(HWND window, int x, int y) {
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
   releaseAt(window, x, y);
 }

@@ -6,7 +6,10 @@
 HWND openMainWindow(int width = 900, int height = 600);
 void closeMainWindow();
 
-// Sends the window what the pointer would: a move, then a press and a release, at client points.
+// Sends the window what the pointer would: a move, then a press and a release, at client points. Each press
+// comes as a new click, as after a pause longer than the double-click time.
 void pressAt(HWND window, int x, int y);
 void releaseAt(HWND window, int x, int y);
 void clickAt(HWND window, int x, int y);
+// The second click of a double-click at the point of the click before it.
+void secondClickAt(HWND window, int x, int y);

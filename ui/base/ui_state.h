@@ -43,6 +43,13 @@ struct ScrollDrag {
   int trackRange = 0;   // track height minus thumb height
 };
 
+// A click that changed the scene under the pointer, whose double-click's second press is to be ignored.
+struct PressGuard {
+  bool active = false;
+  DWORD since = 0;  // GetTickCount after its action
+  POINT at{};
+};
+
 // What is wrong with a game file the user named: the wizard's path step and the editor's file field show it.
 enum class FileProblem { None, Missing, NotAProgram };
 
@@ -153,10 +160,8 @@ struct UiState {
   // the same process again, not just the same row.
   DWORD pressProcessPid = 0;
   uint64_t pressProcessStart = 0;
-  // When the last stop button press went down: a press on another row soon after is the second click of a
-  // double-click, and must not end a second game.
-  bool stopPressed = false;
-  DWORD stopPressTick = 0;
+  // The last click that changed what lies under the pointer: when, and where (screen pixels).
+  PressGuard pressGuard;
   bool mouseTracked = false;
   // The element the keyboard acts on; none until a key moves it there. The ring that marks it shows only after
   // the first key, as Windows hides focus cues from users of the pointer alone.

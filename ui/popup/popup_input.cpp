@@ -7,6 +7,7 @@
 
 #include "resources/resource_ids.h"
 #include "ui/base/edit_placement.h"
+#include "ui/base/press_guard.h"
 #include "ui/popup/add_game_wizard.h"
 #include "ui/popup/confirmations.h"
 #include "ui/popup/modal_layout.h"
@@ -39,6 +40,8 @@ void onPopupMouseMove(HWND window, int x, int y) {
 }
 
 void onPopupPress(HWND window, int x, int y) {
+  // A popup opened by a click may lie under its second click.
+  if (pressIgnoredAt(screenPoint(window, x, y))) return;
   popup.pickerPressed = hitPicturePicker(x, y);
   int code = hitModalButton(x, y);
   if (code >= 0) {
@@ -50,19 +53,23 @@ void onPopupPress(HWND window, int x, int y) {
     focusEditFromFrame(popup.edit);
 }
 
-void onPopupRelease(int x, int y) {
+void onPopupRelease(HWND window, int x, int y) {
   bool pickerPressed = popup.pickerPressed;
   int pressed = popup.pressed;
   popup.pickerPressed = false;
   popup.pressed = -1;
   if (GetCapture() == popup.window) ReleaseCapture();
-  // The actions may close the popup: nothing touches the window after them.
+  // The actions may close the popup: nothing touches the window after them, and the point is taken before.
+  // A closed popup leaves the main window under the second click of a double-click.
+  POINT screen = screenPoint(window, x, y);
+  PointerScene before = pointerScene();
   if (pressed >= 0) {
     repaintPopup();
     if (hitModalButton(x, y) == pressed) modalButtonAction(pressed);
   } else if (pickerPressed && hitPicturePicker(x, y)) {
     wizardChoosePicture();
   }
+  guardPressesAfter(before, screen);
 }
 
 bool hasButton(const ModalLayout& layout, int code) {
@@ -170,7 +177,7 @@ LRESULT CALLBACK modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       onPopupPress(window, x, y);
       return 0;
     case WM_LBUTTONUP:
-      onPopupRelease(x, y);
+      onPopupRelease(window, x, y);
       return 0;
     case WM_CAPTURECHANGED:
       if (popup.pressed >= 0) {

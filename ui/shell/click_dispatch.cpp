@@ -4,6 +4,7 @@
 #include "process/process_state.h"
 #include "ui/base/frame_layout.h"
 #include "ui/base/play_game.h"
+#include "ui/base/press_guard.h"
 #include "ui/base/scroll_bar.h"
 #include "ui/base/shown_games.h"
 #include "ui/base/window_requests.h"
@@ -38,14 +39,9 @@ bool release(int& field, int hit) {
   return pressed >= 0 && pressed == hit;
 }
 
-// Within the double-click time of a stop press, only the row first pressed may be pressed again (and that row
-// is inert while it ends): the second click of a double-click never reaches another row.
+// The rows are rebuilt every 800 ms: the release must find the same process again, not just the same row.
 void pressStopButton(int row) {
   const ProcessRow& process = processState.processRows[row];
-  bool sameRow = process.pid == uiState.pressProcessPid && process.startTime == uiState.pressProcessStart;
-  if (uiState.stopPressed && !sameRow && GetTickCount() - uiState.stopPressTick < GetDoubleClickTime()) return;
-  uiState.stopPressed = true;
-  uiState.stopPressTick = GetTickCount();
   uiState.pressProcessPid = process.pid;
   uiState.pressProcessStart = process.startTime;
   press(uiState.pressProcess, row);
@@ -162,16 +158,25 @@ void releaseAt(int x, int y) {
 
 void onButtonDown(HWND window, int x, int y) {
   if (uiState.modal) return;
+  POINT screen = screenPoint(window, x, y);
+  if (pressIgnoredAt(screen)) return;
   // Held until the release, wherever the pointer goes, so that the release always arrives here.
   SetCapture(window);
   // Cards and tabs show no press, but act only when the release is over the element pressed.
   uiState.pressCard = uiState.detailOpen ? -1 : hitCard(x, y);
   uiState.pressTab = !uiState.selMode && inTabStrip(y) ? hitTab(x, y) : -1;
+  // The Settings page acts on the press, so a press too can change the scene.
+  PointerScene before = pointerScene();
   pressAt(x, y);
+  guardPressesAfter(before, screen);
 }
 
 void onButtonUp(int x, int y) {
-  if (!uiState.modal) releaseAt(x, y);
+  if (!uiState.modal) {
+    PointerScene before = pointerScene();
+    releaseAt(x, y);
+    guardPressesAfter(before, screenPoint(uiState.mainWindow, x, y));
+  }
   uiState.pressCard = uiState.pressTab = -1;
   ReleaseCapture();
 }

@@ -4,6 +4,7 @@
 
 #include "draw/scale.h"
 #include "ui/base/frame_layout.h"
+#include "ui/base/press_guard.h"
 #include "ui/base/ui_state.h"
 
 LRESULT frameHitCode(int x, int y, bool maximised) {
@@ -24,7 +25,10 @@ LRESULT frameHitCode(int x, int y, bool maximised) {
     if (top) return HTTOP;
     if (bottom) return HTBOTTOM;
   }
-  return y >= 0 && y < frame.titleHeight ? HTCAPTION : HTCLIENT;
+  // The title does not move the window while the editor is open, nor under a press that is to be ignored: the
+  // second click of a double-click whose first closed a popup over the title.
+  bool moves = !uiState.detailOpen && !pressIgnoredAt(screenPoint(uiState.mainWindow, x, y));
+  return moves && y >= 0 && y < frame.titleHeight ? HTCAPTION : HTCLIENT;
 }
 
 LRESULT onNcHitTest(HWND window, LPARAM lParam) {

@@ -12,8 +12,8 @@ constexpr int resizeBorder = 6;
 constexpr int resizeCornerSpan = 14;
 
 // The non-client code of a client point: the edges and corners resize (not while maximised, and never over the
-// title buttons), the rest of the title bar moves the window (a double-click there maximises and restores it),
-// and everything else is the client's. While a popup is open it is all the client's, which ignores the pointer.
+// title buttons), the rest of the title bar moves the window (a double-click there maximises and restores it)
+// except while the detail editor is open or a press there is to be ignored, and everything else is the client's. While a popup is open it is all the client's, which ignores the pointer.
 LRESULT frameHitCode(int x, int y, bool maximised);
 
 LRESULT onNcHitTest(HWND window, LPARAM lParam);
