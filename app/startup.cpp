@@ -34,6 +34,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/minimum_size.h"
 #include "ui/shell/window_frame.h"
+#include "ui/shell/window_place.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ int runLauncher(HINSTANCE instance) {
                                 place.y, place.width, place.height, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
   app.mainWindow = window;
-  applyWindowRegion(window);
+  applyWindowRegion(window, windowMaximised(window));
   if (mode == RunMode::Capture) {
     runCapture(options);
     return shutDown();
@@ -192,7 +193,7 @@ int runLauncher(HINSTANCE instance) {
   }
 
   // Maximised before the animation's snapshot is taken at the client size; nothing paints until UpdateWindow.
-  if (app.windowPlace && app.windowPlace->maximised) ShowWindow(window, SW_SHOWMAXIMIZED);
+  if (app.windowPlace && app.windowPlace->maximised) maximiseWindow(window);
   playOpeningAnimation();
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);

@@ -109,7 +109,7 @@ void drawUploadIcon(Gdiplus::Graphics& graphics, const Box& box, uint32_t colour
   drawLine(graphics, at(cx, 14), at(tray, 6), at(cx, 14), tray, colour, pen);    // right wall
 }
 
-void applyWindowRegion(HWND window) {
+void applyWindowRegion(HWND window, bool maximised) {
   RECT client{}, frame{};
   GetClientRect(window, &client);
   GetWindowRect(window, &frame);
@@ -120,8 +120,8 @@ void applyWindowRegion(HWND window) {
   int right = left + client.right, bottom = top + client.bottom;
   int diameter = 2 * dpiScale(14);
   // Maximised, the window meets the monitor's edges: square corners, and nothing of the frame beyond them shows.
-  HRGN region = IsZoomed(window) ? CreateRectRgn(left, top, right, bottom)
-                                 : CreateRoundRectRgn(left, top, right + 1, bottom + 1, diameter, diameter);
+  HRGN region = maximised ? CreateRectRgn(left, top, right, bottom)
+                          : CreateRoundRectRgn(left, top, right + 1, bottom + 1, diameter, diameter);
   // The window owns the region once it is installed.
   if (region) SetWindowRgn(window, region, TRUE);
 }

@@ -30,4 +30,4 @@ void fillTriangle(Gdiplus::Graphics& graphics, const float* xy, uint32_t colour)
 void drawUploadIcon(Gdiplus::Graphics& graphics, const Box& box, uint32_t colour);
 
 // Gives the window its rounded outline (corner radius 14) over its current client, square while maximised.
-void applyWindowRegion(HWND window);
+void applyWindowRegion(HWND window, bool maximised);

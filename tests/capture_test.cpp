@@ -18,6 +18,7 @@
 #include "library/text_convert.h"
 #include "support/child_process.h"
 #include "support/test_files.h"
+#include "support/test_density.h"
 #include "support/test_fonts.h"
 #include "support/wide_strings.h"
 #include "ui/base/selection.h"
@@ -106,15 +107,6 @@ int channelDistance(uint32_t a, uint32_t b) {
 
 bool greenish(uint32_t colour) {
   return int((colour >> 8) & 0xFF) > int((colour >> 16) & 0xFF) + 40;
-}
-
-int expectedDpi() {
-  const char* dpi = std::getenv("ZGL_EXPECTED_DPI");
-  return dpi ? std::atoi(dpi) : 96;
-}
-
-int scaled(int logical) {
-  return MulDiv(logical, expectedDpi(), 96);
 }
 
 }  // namespace

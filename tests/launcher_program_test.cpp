@@ -1,13 +1,20 @@
 // The launcher's own executable, run as a child process in the test prefix: the I/O self-check end to end,
-// a first start on an empty profile, a start at a stored place, and a second start handing over to the first.
+// a first start on an empty profile, a start at a stored place, maximising and restoring through real presses on
+// the title, and a second start handing over to the first.
 #include <doctest/doctest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
+
+#include "app/app_state.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 #include "support/child_process.h"
+#include "support/test_density.h"
 #include "support/test_files.h"
 #include "support/wide_strings.h"
+#include "ui/base/frame_layout.h"
 
 namespace {
 
@@ -46,6 +53,81 @@ std::vector<std::wstring> expectedIoCheckLines(bool hadGames, bool hadDefault) {
       hadDefault ? L"default_old_restored=1" : L"default_test_removed=1",
       hadGames ? L"old_data_restored=1" : L"test_data_removed=1",
   };
+}
+
+RECT primaryWorkArea() {
+  MONITORINFO primary{};
+  primary.cbSize = sizeof primary;
+  GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary);
+  return primary.rcWork;
+}
+
+// A press and release of the left button at a screen point, as the user's hand gives them: input the system
+// routes to whichever window is under the pointer, so that a press on the title runs the system's move loop.
+void clickAt(POINT at) {
+  SetCursorPos(at.x, at.y);
+  INPUT press[2]{};
+  press[0].type = press[1].type = INPUT_MOUSE;
+  press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, press, sizeof(INPUT));
+}
+
+// The launcher's window once it shows and its opening animation has run, ready for the pointer.
+HWND settledWindow(const ChildProcess& launcher) {
+  HWND window = waitForWindow(launcher.pid, L"ZanfuGameLauncherW");
+  for (DWORD start = GetTickCount(); window && !IsWindowVisible(window) && GetTickCount() - start < 10000;) Sleep(20);
+  Sleep(600);
+  return window;
+}
+
+void doubleClickAt(POINT at) {
+  clickAt(at);
+  Sleep(60);
+  clickAt(at);
+}
+
+// A point of the title bar away from its buttons, in screen pixels.
+POINT onTitle(HWND window) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  return {frame.left + scaled(300), frame.top + scaled(20)};
+}
+
+bool sameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::string rectText(const RECT& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
+
+// Waits up to 5 s for the window to reach the rectangle, and says where it is.
+std::string waitForRect(HWND window, const RECT& wanted) {
+  RECT now{};
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 5000; Sleep(20)) {
+    GetWindowRect(window, &now);
+    if (sameRect(now, wanted)) break;
+  }
+  return rectText(now);
+}
+
+// What the screen shows at a point, as the display has it (not the window's own idea of itself).
+COLORREF screenPixel(int x, int y) {
+  HDC screen = GetDC(nullptr);
+  COLORREF colour = GetPixel(screen, x, y);
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+bool greenish(COLORREF colour) { return int(GetGValue(colour)) > int(GetRValue(colour)) + 40; }
+
+// "window restored X Y W H" in logical pixels, as settings.txt keeps a window's rectangle in screen pixels.
+std::string windowLine(const char* state, const RECT& r) {
+  auto logical = [](long value) { return std::to_string(MulDiv(int(value), 96, expectedDpi())); };
+  return std::string("\nwindow ") + state + " " + logical(r.left) + " " + logical(r.top) + " " +
+         logical(r.right - r.left) + " " + logical(r.bottom - r.top) + "\n";
 }
 
 void checkLines(const std::vector<std::wstring>& actual, const std::vector<std::wstring>& expected) {
@@ -112,40 +194,82 @@ TEST_CASE("a first start on an empty profile") {
 
 TEST_CASE("a start at the place settings.txt names, on a monitor that is gone, opens on the primary one") {
   clearDataFolder();
+  // Logical pixels: at 144 dpi the window opens half as large again, moved back onto the monitor.
   std::string settings = bom +
                          "theme 41 140 74\nlang en\nfont \nsort added\nwindow restored 5000 300 700 640\n"
                          "while-game keep\n";
-  writeBytes(dataFile(settingsFileName), settings);
+  const RECT work = primaryWorkArea();
+  const int width = scaled(700), height = scaled(640);
+  const int top = std::min(scaled(300), int(work.bottom) - height);
   for (bool maximised : {false, true}) {
     CAPTURE(maximised);
-    if (maximised) writeBytes(dataFile(settingsFileName), bom + "window maximised -5000 300 700 640\n");
-    ChildProcess launcher = startProgram(launcherPath(), L"");
-    HWND window = waitForWindow(launcher.pid, L"ZanfuGameLauncherW");
-    REQUIRE(window);
-    MONITORINFO primary{};
-    primary.cbSize = sizeof primary;
-    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary);
-    const RECT& work = primary.rcWork;
     std::string stored = maximised ? bom + "window maximised -5000 300 700 640\n" : settings;
+    writeBytes(dataFile(settingsFileName), stored);
+    ChildProcess launcher = startProgram(launcherPath(), L"");
+    HWND window = settledWindow(launcher);
+    REQUIRE(window);
     // Opening where it was stored changes nothing stored.
     CHECK(readBytes(dataFile(settingsFileName)) == stored);
-    CHECK(bool(IsZoomed(window)) == maximised);
+    RECT normal{maximised ? work.left : work.right - width, top, 0, 0};
+    normal.right = normal.left + width;
+    normal.bottom = normal.top + height;
     if (maximised) {
+      CHECK(waitForRect(window, work) == rectText(work));
       RECT client{};
       GetClientRect(window, &client);
       CHECK(client.right == work.right - work.left);
       CHECK(client.bottom == work.bottom - work.top);
       // Restored, it comes back to the fitted place, which is stored from then on.
-      ShowWindow(window, SW_RESTORE);
-      CHECK(readBytes(dataFile(settingsFileName)).find("\nwindow restored 0 300 700 640\n") != std::string::npos);
+      doubleClickAt(onTitle(window));
     }
-    RECT normal{};
-    GetWindowRect(window, &normal);
-    CHECK(normal.right - normal.left == 700);
-    CHECK(normal.bottom - normal.top == 640);
-    CHECK(normal.top == 300);
-    CHECK(normal.left == (maximised ? work.left : work.right - 700));
+    CHECK(waitForRect(window, normal) == rectText(normal));
+    if (maximised) CHECK(readBytes(dataFile(settingsFileName)).find(windowLine("restored", normal)) != std::string::npos);
     PostMessageW(window, WM_CLOSE, 0, 0);
+    CHECK(waitForExit(launcher, 10000) == 0);
+  }
+  clearDataFolder();
+}
+
+TEST_CASE("a double-click on the title maximises the window over the work area, a second one restores it") {
+  clearDataFolder();
+  ChildProcess launcher = startProgram(launcherPath(), L"");
+  HWND window = settledWindow(launcher);
+  REQUIRE(window);
+  RECT restored{}, work = primaryWorkArea();
+  GetWindowRect(window, &restored);
+  // A first start opens within the work area, at any density.
+  CHECK(restored.left >= work.left);
+  CHECK(restored.right <= work.right);
+  doubleClickAt(onTitle(window));
+  CHECK(waitForRect(window, work) == rectText(work));
+  RECT client{};
+  GetClientRect(window, &client);
+  CHECK(client.right == work.right - work.left);
+  CHECK(client.bottom == work.bottom - work.top);
+  CHECK(readBytes(dataFile(settingsFileName)).find(windowLine("maximised", restored)) != std::string::npos);
+  // Square corners, nothing cut: every corner of the window is in its region.
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  GetWindowRgn(window, region);
+  for (POINT corner : {POINT{0, 0}, POINT{client.right - 1, 0}, POINT{0, client.bottom - 1},
+                       POINT{client.right - 1, client.bottom - 1}})
+    CHECK(PtInRegion(region, corner.x, corner.y));
+  DeleteObject(region);
+  // The display shows the whole window: the title bar's theme colour reaches the monitor's right edge.
+  Sleep(500);
+  CHECK(greenish(screenPixel(work.right - scaled(120), work.top + scaled(4))));
+
+  SUBCASE("restored, it is back where it was, and stored so") {
+    doubleClickAt(onTitle(window));
+    CHECK(waitForRect(window, restored) == rectText(restored));
+    CHECK(readBytes(dataFile(settingsFileName)).find(windowLine("restored", restored)) != std::string::npos);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    CHECK(waitForExit(launcher, 10000) == 0);
+  }
+  SUBCASE("its close button is where the frame's layout puts it for the whole work area") {
+    app.dpi = expectedDpi();
+    FrameLayout frame = frameLayout(client.right, client.bottom);
+    const Box& close = frame.closeButton;
+    clickAt({work.left + int(close.x + close.w / 2), work.top + int(close.y + close.h / 2)});
     CHECK(waitForExit(launcher, 10000) == 0);
   }
   clearDataFolder();

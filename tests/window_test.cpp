@@ -116,34 +116,46 @@ TEST_CASE("the frame's hit test: edges and corners resize, the title bar moves, 
     app.modal = false;
   }
   SUBCASE("maximised: the work area, square corners, no edges; restored: the old size and round corners") {
-    CHECK(inRegion(window, 450, 300));
-    CHECK_FALSE(inRegion(window, 0, 0));
-    ShowWindow(window, SW_MAXIMIZE);
-    REQUIRE(IsZoomed(window));
-    RECT work = primaryWorkArea(), client{};
-    GetClientRect(window, &client);
-    POINT origin{0, 0};
-    ClientToScreen(window, &origin);
-    CHECK(origin.x == work.left);
-    CHECK(origin.y == work.top);
-    CHECK(client.right == work.right - work.left);
-    CHECK(client.bottom == work.bottom - work.top);
-    CHECK(app.clientWidth == client.right);
-    RECT frame{};
-    GetWindowRect(window, &frame);
-    int left = origin.x - frame.left, top = origin.y - frame.top;
-    for (POINT corner : {POINT{0, 0}, POINT{client.right - 1, 0}, POINT{0, client.bottom - 1},
-                         POINT{client.right - 1, client.bottom - 1}})
-      CHECK(inRegion(window, left + corner.x, top + corner.y));
-    CHECK_FALSE(inRegion(window, left - 1, top));  // the frame beyond the monitor's edge
-    CHECK(hitAt(window, 0, 300) == HTCLIENT);
-    CHECK(hitAt(window, 300, 0) == HTCAPTION);
-    ShowWindow(window, SW_RESTORE);
-    CHECK_FALSE(IsZoomed(window));
-    GetClientRect(window, &client);
-    CHECK(client.right == 900);
-    CHECK(client.bottom == 600);
-    CHECK_FALSE(inRegion(window, 0, 0));
+    // The title's double-click maximises the launcher's own way; the system's way (snap) is followed too.
+    auto titleDoubleClick = [](HWND w) { SendMessageW(w, WM_NCLBUTTONDBLCLK, HTCAPTION, 0); };
+    const struct {
+      const char* way;
+      void (*maximise)(HWND);
+      void (*restore)(HWND);
+    } ways[] = {{"the title's double-click", titleDoubleClick, titleDoubleClick},
+                {"the system's state", [](HWND w) { ShowWindow(w, SW_MAXIMIZE); },
+                 [](HWND w) { ShowWindow(w, SW_RESTORE); }}};
+    for (const auto& way : ways) {
+      CAPTURE(way.way);
+      CHECK(inRegion(window, 450, 300));
+      CHECK_FALSE(inRegion(window, 0, 0));
+      way.maximise(window);
+      REQUIRE(windowMaximised(window));
+      RECT work = primaryWorkArea(), client{};
+      GetClientRect(window, &client);
+      POINT origin{0, 0};
+      ClientToScreen(window, &origin);
+      CHECK(origin.x == work.left);
+      CHECK(origin.y == work.top);
+      CHECK(client.right == work.right - work.left);
+      CHECK(client.bottom == work.bottom - work.top);
+      CHECK(app.clientWidth == client.right);
+      RECT frame{};
+      GetWindowRect(window, &frame);
+      int left = origin.x - frame.left, top = origin.y - frame.top;
+      for (POINT corner : {POINT{0, 0}, POINT{client.right - 1, 0}, POINT{0, client.bottom - 1},
+                           POINT{client.right - 1, client.bottom - 1}})
+        CHECK(inRegion(window, left + corner.x, top + corner.y));
+      CHECK_FALSE(inRegion(window, left - 1, top));  // the frame beyond the monitor's edge, if any
+      CHECK(hitAt(window, 0, 300) == HTCLIENT);
+      CHECK(hitAt(window, 300, 0) == HTCAPTION);
+      way.restore(window);
+      CHECK_FALSE(windowMaximised(window));
+      GetClientRect(window, &client);
+      CHECK(client.right == 900);
+      CHECK(client.bottom == 600);
+      CHECK_FALSE(inRegion(window, 0, 0));
+    }
   }
   closeMainWindow();
 }

@@ -170,6 +170,9 @@ struct UiState {
   // The system's move or size loop runs: the window's place is stored at its end.
   bool sizingOrMoving = false;
   WindowPlace windowShownAt;  // where the window is, as last stored or taken at creation
+  // Maximised by the launcher itself over its monitor's work area, and the rectangle it comes back to.
+  bool maximised = false;
+  RECT restoredRect{};
   // Minimised by a game's start, to come back when the last tracked game ends.
   bool steppedAside = false;
   ScrollDrag manageDrag, procDrag;

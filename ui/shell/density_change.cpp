@@ -12,6 +12,7 @@
 #include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/popup/add_game_wizard.h"
 #include "ui/popup/modal_window.h"
+#include "ui/shell/window_place.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ void followDensity(HWND window, int dpi, const RECT& suggested) {
   SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   uiState.suggestedSize[0] = uiState.suggestedSize[1] = 0;
-  applyWindowRegion(window);
+  refillWorkArea(window);
+  applyWindowRegion(window, windowMaximised(window));
   if (uiState.detailOpen) placeDetailFields();
   if (uiState.modal) {
     fitPopupToDensity();

@@ -52,14 +52,18 @@ LRESULT onCreate(HWND window) {
   createUiFonts();
   loadSettings();
   applyStoredFontChoice();
-  int width = uiState.presetClientSize[0] >= 1 ? uiState.presetClientSize[0] : dpiScale(900);
-  int height = uiState.presetClientSize[1] >= 1 ? uiState.presetClientSize[1] : dpiScale(600);
+  // Without a preset size the window keeps the one start-up gave it: 900 x 600, made to fit a small screen (at a
+  // high density 900 logical pixels may be wider than the screen).
+  RECT created{};
+  GetWindowRect(window, &created);
+  int width = uiState.presetClientSize[0] >= 1 ? uiState.presetClientSize[0] : int(created.right - created.left);
+  int height = uiState.presetClientSize[1] >= 1 ? uiState.presetClientSize[1] : int(created.bottom - created.top);
   uiState.clientWidth = width;
   uiState.clientHeight = height;
   // No frame shows (onNcCalcSize): the window is as large as its client.
   SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   takeStoredPlace(window);
-  applyWindowRegion(window);
+  applyWindowRegion(window, windowMaximised(window));
   if (!uiState.editBrushNormal) uiState.editBrushNormal = CreateSolidBrush(RGB(0xFF, 0xFF, 0xFF));
   if (!uiState.editBrushDimmed) uiState.editBrushDimmed = CreateSolidBrush(RGB(0x80, 0x80, 0x80));
   resumeProcessWatch();
@@ -113,7 +117,7 @@ void onSize(HWND window, LPARAM lParam) {
   uiState.clientWidth = LOWORD(lParam);
   uiState.clientHeight = HIWORD(lParam);
   if (uiState.clientWidth < 1 || uiState.clientHeight < 1) return;
-  applyWindowRegion(window);
+  applyWindowRegion(window, windowMaximised(window));
   if (uiState.detailOpen) placeDetailFields();
 }
 
@@ -143,6 +147,16 @@ void onPaint(HWND window) {
 void onExitSizeMove(HWND window) {
   uiState.sizingOrMoving = false;
   keepWindowPlace(window);
+}
+
+// Maximising and restoring are the launcher's own (window_place.h), from the title's double-click as from the
+// taskbar's menu; a restore from the taskbar's button after a minimise is the system's.
+bool onSysCommand(HWND window, WPARAM wParam) {
+  WPARAM command = wParam & 0xFFF0;
+  if (command == SC_MAXIMIZE) maximiseWindow(window);
+  else if (command == SC_RESTORE && !IsIconic(window) && windowMaximised(window)) restoreWindow(window);
+  else return false;
+  return true;
 }
 
 void onGetMinMaxInfo(LPARAM lParam) {
@@ -222,6 +236,21 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return onNcCalcSize(window, wParam, lParam);
     case WM_NCHITTEST:
       return onNcHitTest(window, lParam);
+    case WM_NCLBUTTONDBLCLK:
+      if (wParam != HTCAPTION) break;
+      toggleMaximised(window);
+      return 0;
+    case WM_NCLBUTTONDOWN:
+      // A maximised window stays in place: its title does not move it.
+      if (wParam == HTCAPTION && uiState.maximised) return 0;
+      break;
+    case WM_SYSCOMMAND:
+      if (onSysCommand(window, wParam)) return 0;
+      break;
+    case WM_DISPLAYCHANGE: refillWorkArea(window); break;
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETWORKAREA) refillWorkArea(window);
+      break;
     case WM_ENTERSIZEMOVE:
       uiState.sizingOrMoving = true;
       return 0;

@@ -6,6 +6,7 @@
 #include "ui/base/frame_layout.h"
 #include "ui/base/press_guard.h"
 #include "ui/base/ui_state.h"
+#include "ui/shell/window_place.h"
 
 LRESULT frameHitCode(int x, int y, bool maximised) {
   FrameLayout frame = currentFrame();
@@ -34,7 +35,7 @@ LRESULT frameHitCode(int x, int y, bool maximised) {
 LRESULT onNcHitTest(HWND window, LPARAM lParam) {
   POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   ScreenToClient(window, &at);
-  return frameHitCode(at.x, at.y, IsZoomed(window));
+  return frameHitCode(at.x, at.y, windowMaximised(window));
 }
 
 LRESULT onNcCalcSize(HWND window, WPARAM wParam, LPARAM lParam) {

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's frame. The window has the system's sizing frame, so that its edges resize it and the snap
-// keys work, but none of that frame shows: the client covers the whole window, and a maximised window's client
-// covers its monitor's work area exactly while the frame lies beyond the monitor's edges.
+// keys work, but none of that frame shows: the client covers the whole window, and in the system's maximised state
+// the client covers its monitor's work area exactly while the frame lies beyond the monitor's edges.
 #include <windows.h>
 
 constexpr DWORD mainWindowStyle = WS_POPUP | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
