@@ -389,10 +389,19 @@ int measureText(HDC dc, HFONT font, const wchar_t* text) {
   return measureWith(selection, font, text);
 }
 
-int measureWidest(HFONT font, std::initializer_list<const wchar_t*> texts) {
-  // One memory device context for the program's life: layouts measure on every paint and pointer message, and
-  // making one each time costs more than the measuring.
+namespace {
+
+// One memory device context for the program's life: layouts measure on every paint and pointer message, and
+// making one each time costs more than the measuring.
+HDC measuringDc() {
   static HDC dc = CreateCompatibleDC(nullptr);
+  return dc;
+}
+
+}  // namespace
+
+int measureWidest(HFONT font, std::initializer_list<const wchar_t*> texts) {
+  HDC dc = measuringDc();
   if (!dc) return 0;
   int widest = 0;
   for (const wchar_t* text : texts) widest = std::max(widest, measureText(dc, font, text));
@@ -425,4 +434,11 @@ std::wstring ellipsizeFront(Gdiplus::Graphics& graphics, HFONT font, const std::
   }
   graphics.ReleaseHDC(dc);
   return best;
+}
+
+bool fontHasEveryCharacter(HFONT font, const wchar_t* text) {
+  HDC dc = measuringDc();
+  if (!dc || !font || !text) return true;
+  FontSelection selection(dc, font);
+  return !hasUncovered(dc, text, int(wcslen(text)), L" \t");
 }

@@ -37,6 +37,8 @@ int measureText(HDC dc, HFONT font, const wchar_t* text);
 int measureWidest(HFONT font, std::initializer_list<const wchar_t*> texts);
 // The text, or "…" and its longest tail that fits in maxWidth device pixels (just "…" when no tail fits).
 std::wstring ellipsizeFront(Gdiplus::Graphics& graphics, HFONT font, const std::wstring& text, int maxWidth);
+// True when the font has a glyph for every character of the text but spaces and tabs.
+bool fontHasEveryCharacter(HFONT font, const wchar_t* text);
 // The CJK fallback of a primary font, made once per height and weight and kept for the run; may be null.
 HFONT fallbackFontFor(HFONT font);
 

@@ -58,14 +58,9 @@ void createUiFonts() {
     drawState.*slot.font = createUiFont(drawState.activeFace, slot.points, slot.bold);
 }
 
-HFONT editFieldFont() {
-  HDC screen = GetDC(nullptr);
-  HGDIOBJ previous = SelectObject(screen, drawState.fontEdit);
-  WORD glyph = 0xFFFF;
-  GetGlyphIndicesW(screen, L"游", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);
-  SelectObject(screen, previous);
-  ReleaseDC(nullptr, screen);
-  HFONT fallback = glyph == 0xFFFF ? fallbackFontFor(drawState.fontEdit) : nullptr;
+HFONT editFontFor(const wchar_t* text) {
+  if (fontHasEveryCharacter(drawState.fontEdit, text)) return drawState.fontEdit;
+  HFONT fallback = fallbackFontFor(drawState.fontEdit);
   return fallback ? fallback : drawState.fontEdit;
 }
 

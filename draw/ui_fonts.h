@@ -23,9 +23,10 @@ float uiFontEmPixels(float points);
 HFONT createUiFont(const FontFace& face, float points, bool bold);
 // The interface fonts of activeFace.
 void createUiFonts();
-// The font of the text fields: fontEdit when its family has Chinese characters, else its CJK fallback. EDIT
-// controls draw with one font, and a Latin face would show Chinese names and paths as empty boxes.
-HFONT editFieldFont();
+// The font a text field shows this text in: fontEdit when it has every character, else its CJK fallback. An EDIT
+// control draws with one font and, under Wine, borrows no glyphs from another: the built-in Latin face would show
+// a Chinese name or path as empty boxes.
+HFONT editFontFor(const wchar_t* text);
 void deleteUiFonts();
 
 // Switches the interface to the built-in family or to the named installed one and remakes the fonts, recording

@@ -12,6 +12,7 @@
 
 #include "app/app_state.h"
 #include "draw/pictures.h"
+#include "draw/text_engine.h"
 #include "library/default_game.h"
 #include "library/game_library.h"
 #include "library/stored_files.h"
@@ -21,11 +22,14 @@
 #include "support/test_files.h"
 #include "support/wide_strings.h"
 #include "ui/base/animation.h"
+#include "ui/base/edit_placement.h"
 #include "ui/base/frame_layout.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/pages/editor/detail_layout.h"
 #include "ui/pages/launch/launch_column.h"
+#include "ui/pages/manage/manage_layout.h"
+#include "ui/pages/manage/search_field.h"
 #include "ui/popup/add_game_wizard.h"
 #include "ui/popup/choose_file.h"
 #include "ui/popup/dropped_files.h"
@@ -803,6 +807,46 @@ TEST_CASE("the fields follow their frames, centred in them; the smallest window 
   SendMessageW(window, WM_GETMINMAXINFO, 0, LPARAM(&limits));
   CHECK(limits.ptMinTrackSize.x == 620);
   CHECK(limits.ptMinTrackSize.y == 594);  // the Settings page's open font list and its margin need the most
+  closeEditorWindow();
+}
+
+TEST_CASE("a text field shows its text in the edit font, and in the Chinese face while the text holds Chinese") {
+  HWND window = openEditorWindow();
+  HFONT chineseFace = fallbackFontFor(app.fontEdit);
+  REQUIRE(chineseFace);
+  REQUIRE_FALSE(fontHasEveryCharacter(app.fontEdit, L"旧名字"));  // the built-in Latin face
+  // Typed into the field; each text in the font that has all of it, the field one line of that font high.
+  auto typeInto = [&](HWND field, const Box& frame, int insetX) {
+    REQUIRE(field);
+    for (const wchar_t* text : {L"Zed -x C:\\games", L"赞福的冒险", L"C:\\游戏\\game.exe", L"back to Latin"}) {
+      CAPTURE(utf8(text));
+      SetWindowTextW(field, text);
+      UpdateWindow(window);
+      HFONT shown = reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0));
+      CHECK(shown == (fontHasEveryCharacter(app.fontEdit, text) ? app.fontEdit : chineseFace));
+      CHECK(fontHasEveryCharacter(shown, text));
+      RECT at, wanted = editRectInFrame(field, frame, insetX);
+      GetWindowRect(field, &at);
+      MapWindowPoints(nullptr, GetParent(field), reinterpret_cast<POINT*>(&at), 2);
+      CHECK(at.bottom - at.top == wanted.bottom - wanted.top);
+    }
+  };
+  SUBCASE("the search field") {
+    showSearchField();
+    typeInto(app.searchEdit, searchTextBox(manageHeader(currentFrame()).searchBox), 0);
+    SetWindowTextW(app.searchEdit, L"");
+  }
+  SUBCASE("the editor's fields") {
+    openDetailEditor(0, false);
+    typeInto(app.nameEdit, element(DetailNameField), 1);
+    typeInto(app.pathEdit, element(DetailFileField), 1);
+    typeInto(app.argsEdit, element(DetailArgsField), 1);
+  }
+  SUBCASE("the wizard's field") {
+    openAddGameWizard();
+    typeInto(app.popup.edit, currentModalLayout().input, 0);
+    closeModal();
+  }
   closeEditorWindow();
 }
 

@@ -1,6 +1,9 @@
 #include "ui/base/edit_placement.h"
 
 #include <algorithm>
+#include <string>
+
+#include "draw/ui_fonts.h"
 
 namespace {
 
@@ -38,4 +41,15 @@ void focusEditFromFrame(HWND edit) {
   SetFocus(edit);
   int end = GetWindowTextLengthW(edit);
   SendMessageW(edit, EM_SETSEL, WPARAM(end), LPARAM(end));
+}
+
+bool fitEditFont(HWND edit, int leftMargin, int rightMargin) {
+  if (!edit) return false;
+  std::wstring text(size_t(GetWindowTextLengthW(edit)) + 1, L'\0');
+  text.resize(size_t(GetWindowTextW(edit, text.data(), int(text.size()))));
+  HFONT font = editFontFor(text.c_str());
+  if (reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)) == font) return false;
+  SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(leftMargin, rightMargin));
+  return true;
 }

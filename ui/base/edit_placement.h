@@ -10,6 +10,9 @@
 // than the frame less a pixel each side), centred vertically.
 RECT editRectInFrame(HWND edit, const Box& frame, int insetX);
 void placeEditInFrame(HWND edit, const Box& frame, int insetX);
+// Gives the control the font its text is shown in (editFontFor), with these margins, which a new font resets;
+// true when the font changed, and with it the line height the control's place is made from.
+bool fitEditFont(HWND edit, int leftMargin, int rightMargin);
 // A press on the frame around the control (its margins above and below the line): the field takes the focus
 // with the caret at the end of its text, as a press on its last line would.
 void focusEditFromFrame(HWND edit);

@@ -40,11 +40,6 @@ LRESULT CALLBACK wizardEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
   return CallWindowProcW(editProcedure, edit, message, wParam, lParam);
 }
 
-void applyWizardEditFont() {
-  SendMessageW(popup.edit, WM_SETFONT, reinterpret_cast<WPARAM>(editFieldFont()), TRUE);
-  SendMessageW(popup.edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-}
-
 // The picture of the chosen program: the custom picture when there is one, else the program's icon, else the
 // sticker, at the current density.
 Picture makeWizardPicture() {
@@ -60,7 +55,7 @@ void createWizardEdit() {
   popup.edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 10, 10, popup.window,
                                reinterpret_cast<HMENU>(INT_PTR(IDC_WIZARD_EDIT)), instance, nullptr);
   if (!popup.edit) return;
-  applyWizardEditFont();
+  fitEditFont(popup.edit, 0, 0);
   editProcedure = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(popup.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(wizardEditProc)));
   placeWizardEdit(currentModalLayout());
@@ -199,7 +194,7 @@ void placeWizardEdit(const ModalLayout& layout) {
 void fitWizardToDensity() {
   if (popup.wizardPicture) popup.wizardPicture = makeWizardPicture();
   if (!popup.edit) return;
-  applyWizardEditFont();
+  fitEditFont(popup.edit, 0, 0);
   placeEditInFrame(popup.edit, currentModalLayout().input, dpiScale(editInset));
 }
 
@@ -253,7 +248,9 @@ void wizardChoosePicture() {
 }
 
 void wizardTextChanged() {
-  if (popup.fileProblem == FileProblem::None) return;
+  if (fitEditFont(popup.edit, 0, 0)) placeEditInFrame(popup.edit, currentModalLayout().input, dpiScale(editInset));
+  // The path step's error line goes once the path is changed.
+  if (popup.wizardStep != 0 || popup.fileProblem == FileProblem::None) return;
   popup.fileProblem = FileProblem::None;
   repaintPopup();
 }

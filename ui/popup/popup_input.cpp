@@ -152,7 +152,7 @@ LRESULT CALLBACK modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       }
       break;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDC_WIZARD_EDIT && HIWORD(wParam) == EN_CHANGE && popup.wizardStep == 0) {
+      if (LOWORD(wParam) == IDC_WIZARD_EDIT && HIWORD(wParam) == EN_CHANGE) {
         wizardTextChanged();
         return 0;
       }

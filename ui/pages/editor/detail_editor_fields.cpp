@@ -5,7 +5,6 @@
 #include "draw/draw_state.h"
 #include "draw/palette.h"
 #include "draw/scale.h"
-#include "draw/ui_fonts.h"
 #include "resources/resource_ids.h"
 #include "ui/base/edit_placement.h"
 #include "ui/base/frame_layout.h"
@@ -65,17 +64,21 @@ HWND makeField(int controlId) {
   return field;
 }
 
+// Each field in the font its text is shown in, its margins set again after a new font; true when one changed.
+bool fitDetailFieldFonts() {
+  bool changed = false;
+  for (const Field& f : fields) changed |= fitEditFont(uiState.*f.handle, dpiScale(8), dpiScale(6));
+  return changed;
+}
+
 }  // namespace
 
 void prepareDetailFields() {
   for (const Field& f : fields) {
     HWND& field = uiState.*f.handle;
     if (!field && uiState.mainWindow) field = makeField(f.controlId);
-    if (!field) continue;
-    SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(editFieldFont()), TRUE);
-    // After the font: a new font resets the margins.
-    SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(dpiScale(8), dpiScale(6)));
   }
+  fitDetailFieldFonts();
 }
 
 void placeDetailFields() {
@@ -140,6 +143,7 @@ void setFieldText(HWND field, const std::wstring& text) {
 }
 
 void detailFieldChanged() {
+  if (fitDetailFieldFonts()) placeDetailFields();
   FileProblem problem = quickFileProblem(fieldText(uiState.pathEdit));
   if (problem == uiState.fileProblem) return;
   uiState.fileProblem = problem;

@@ -74,7 +74,7 @@ void paintDetailEditor(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   }
   if (uiState.detailFields.inFrame)
     for (const PaintedField& field : paintedFieldText())
-      drawText(graphics, field.text.c_str(), editFieldFont(), field.box, fieldTextColor, leftLine | DT_NOPREFIX);
+      drawText(graphics, field.text.c_str(), editFontFor(field.text.c_str()), field.box, fieldTextColor, leftLine | DT_NOPREFIX);
 
   fill(graphics, e[DetailBrowse], 8, stateFill(DetailBrowseButton, plainButtonColors));
   drawText(graphics, uiText(L"浏览"), drawState.fontButton, e[DetailBrowse], plainLabelColor, centredLine);

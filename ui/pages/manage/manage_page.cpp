@@ -70,10 +70,13 @@ void paintSearchBox(Gdiplus::Graphics& graphics, const Box& box) {
   drawLine(graphics, cx + r * 0.7f, cy + r * 0.7f, cx + r * 1.6f, cy + r * 1.6f, quietTextColor, float(dpiScale(2)));
   if (!uiState.searchFields.inFrame) return;
   Box text = searchTextBox(box);
-  if (uiState.searchText.empty())
-    drawText(graphics, uiText(L"搜索游戏"), editFieldFont(), text, quietTextColor, leftLine);
-  else
-    drawText(graphics, uiState.searchText.c_str(), editFieldFont(), text, fieldTextColor, leftLine | DT_NOPREFIX);
+  if (uiState.searchText.empty()) {
+    const wchar_t* cue = uiText(L"搜索游戏");
+    drawText(graphics, cue, editFontFor(cue), text, quietTextColor, leftLine);
+  } else {
+    const wchar_t* typed = uiState.searchText.c_str();
+    drawText(graphics, typed, editFontFor(typed), text, fieldTextColor, leftLine | DT_NOPREFIX);
+  }
 }
 
 void paintHeader(Gdiplus::Graphics& graphics, const FrameLayout& frame) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "draw/scale.h"
-#include "draw/ui_fonts.h"
 #include "draw/ui_text.h"
 #include "resources/resource_ids.h"
 #include "ui/base/edit_placement.h"
@@ -35,12 +34,6 @@ LRESULT CALLBACK searchProc(HWND field, UINT message, WPARAM wParam, LPARAM lPar
   return CallWindowProcW(uiState.searchBaseProc, field, message, wParam, lParam);
 }
 
-void setFieldFont(HWND field) {
-  SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(editFieldFont()), FALSE);
-  // After the font: a new font resets the margins.
-  SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-}
-
 void makeSearchField() {
   auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(uiState.mainWindow, GWLP_HINSTANCE));
   HWND field = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_AUTOHSCROLL, 0, 0, 10, 10, uiState.mainWindow,
@@ -49,7 +42,7 @@ void makeSearchField() {
   uiState.searchEdit = field;
   uiState.searchBaseProc =
       reinterpret_cast<WNDPROC>(SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(searchProc)));
-  setFieldFont(field);
+  fitEditFont(field, 0, 0);
 }
 
 bool pageShowsField() { return uiState.page == Manage && !uiState.detailOpen; }
@@ -69,7 +62,7 @@ void showSearchField() {
   if (!field) return;
   if (shown) {
     // The font first: the field is one line of it high.
-    if (SendMessageW(field, WM_GETFONT, 0, 0) != reinterpret_cast<LRESULT>(editFieldFont())) setFieldFont(field);
+    fitEditFont(field, 0, 0);
     Box box = searchTextBox(manageHeader(currentFrame()).searchBox);
     RECT wanted = editRectInFrame(field, box, 0), now;
     GetWindowRect(field, &now);
