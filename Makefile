@@ -1,6 +1,6 @@
 # make: build; make run: open the launcher under Wine; make test: every test, headless; make bench: benchmarks;
-# make fuzz: the stored-file readers on a million generated inputs.
-.PHONY: all build run test bench fuzz clean
+# make fuzz: the stored-file readers on a million generated inputs; make dist: the download package.
+.PHONY: all build run test bench fuzz dist clean
 
 all: build
 
@@ -19,6 +19,9 @@ bench:
 
 fuzz:
 	@scripts/fuzz.sh
+
+dist:
+	@scripts/dist.sh
 
 clean:
 	rm -rf build

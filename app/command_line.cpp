@@ -61,6 +61,7 @@ const CommandOption optionTable[] = {
     integerOption(L"--dpichange", &StartupOptions::dpiChange),
     pathOption(L"--flowtest", &StartupOptions::flowTestPath),
     pathOption(L"--iotest", &StartupOptions::ioTestPath),
+    flagOption(L"--version", &StartupOptions::version),
 };
 
 const CommandOption* findOption(const std::wstring& argument) {
@@ -119,6 +120,7 @@ StartupOptions parseCommandLine() {
 }
 
 RunMode runModeOf(const StartupOptions& options) {
+  if (options.version) return RunMode::Version;
   if (!options.ioTestPath.empty()) return RunMode::IoTest;
   if (!options.capturePath.empty()) return RunMode::Capture;
   if (!options.flowTestPath.empty()) return RunMode::FlowTest;

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "app/app_state.h"
+#include "app/caller_output.h"
 #include "app/capture_mode.h"
 #include "app/command_line.h"
 #include "app/flow_self_check.h"
@@ -26,6 +27,7 @@
 #include "library/playtime_file.h"
 #include "library/stored_files.h"
 #include "resources/resource_ids.h"
+#include "resources/version.h"
 #include "ui/base/animation.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor.h"
@@ -161,6 +163,10 @@ int runLauncher(HINSTANCE instance) {
   RunMode mode = runModeOf(options);
   // The other modes run straight through and are not waited for: they join COM up front, as they always did.
   if (mode != RunMode::Normal) ensureComApartment();
+  if (mode == RunMode::Version) {
+    writeToCaller(L"Zanfu Game Launcher " ZGL_VERSION_WIDE);
+    return shutDown();
+  }
   if (mode == RunMode::Normal && handOverToRunningCopy()) return shutDown();
   // The games' pictures are made at the screen's density when first shown.
   app.dpi = screenDpi();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs and are not there yet.
-# Usage: scripts/setup.sh build|test|run|bench. Prints nothing when all is installed.
+# Usage: scripts/setup.sh build|test|run|bench|dist. Prints nothing when all is installed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -12,8 +12,10 @@ build_packages=(cmake make g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev binut
 wine_packages=(wine wine64 xvfb fonts-wqy-microhei fonts-dejavu-extra)
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;
+  # The package is zipped with Python's zipfile, which writes entries exactly as told.
+  dist) wanted=("${build_packages[@]}" python3) ;;
   test|bench|run) wanted=("${build_packages[@]}" "${wine_packages[@]}") ;;
-  *) echo "usage: $0 build|test|run|bench" >&2; exit 2 ;;
+  *) echo "usage: $0 build|test|run|bench|dist" >&2; exit 2 ;;
 esac
 
 missing=()

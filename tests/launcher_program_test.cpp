@@ -1,15 +1,17 @@
 // The launcher's own executable, run as a child process in the test prefix: the I/O self-check end to end,
 // a first start on an empty profile, a start at a stored place, maximising and restoring through real presses on
-// the title, and a second start handing over to the first.
+// the title, a second start handing over to the first, and the version it prints and carries.
 #include <doctest/doctest.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
+#include "resources/version.h"
 #include "support/child_process.h"
 #include "support/test_density.h"
 #include "support/test_files.h"
@@ -295,4 +297,62 @@ TEST_CASE("a second start hands over to the running copy") {
 
   PostMessageW(window, WM_CLOSE, 0, 0);
   CHECK(waitForExit(first, 10000) == 0);
+}
+
+namespace {
+
+// What the program writes to its standard output, given a file as that output.
+std::string standardOutputOf(const std::wstring& arguments) {
+  std::wstring path = tempFolder() + L"zgl_stdout.txt";
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS, 0, nullptr);
+  REQUIRE(file != INVALID_HANDLE_VALUE);
+  std::wstring commandLine = L"\"" + launcherPath() + L"\" " + arguments;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = startup.hStdError = file;
+  PROCESS_INFORMATION info{};
+  REQUIRE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info));
+  CloseHandle(file);
+  CHECK(WaitForSingleObject(info.hProcess, 30000) == WAIT_OBJECT_0);
+  DWORD code = 1;
+  GetExitCodeProcess(info.hProcess, &code);
+  CHECK(code == 0);
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  std::string bytes = readBytes(path);
+  DeleteFileW(path.c_str());
+  return bytes;
+}
+
+// A text of the executable's version resource, from its US English block.
+std::wstring versionText(const std::vector<char>& info, const wchar_t* name) {
+  void* value = nullptr;
+  UINT length = 0;
+  std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+  if (!VerQueryValueW(info.data(), key.c_str(), &value, &length) || length == 0) return L"<none>";
+  return static_cast<const wchar_t*>(value);
+}
+
+}  // namespace
+
+TEST_CASE("the version: printed by --version, carried in the executable's version resource") {
+  CHECK(standardOutputOf(L"--version") == "Zanfu Game Launcher " ZGL_VERSION_TEXT "\n");
+
+  DWORD size = GetFileVersionInfoSizeW(launcherPath().c_str(), nullptr);
+  REQUIRE(size > 0);
+  std::vector<char> info(size);
+  REQUIRE(GetFileVersionInfoW(launcherPath().c_str(), 0, size, info.data()));
+  CHECK(versionText(info, L"ProductName") == L"Zanfu Game Launcher");
+  CHECK(versionText(info, L"FileDescription") == L"Zanfu Game Launcher");
+  CHECK(versionText(info, L"CompanyName") != L"<none>");
+  CHECK(versionText(info, L"FileVersion") == ZGL_VERSION_WIDE);
+  CHECK(versionText(info, L"ProductVersion") == ZGL_VERSION_WIDE);
+  CHECK(versionText(info, L"LegalCopyright").find(L"SIL Open Font License") != std::wstring::npos);
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  REQUIRE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+  CHECK(fixed->dwFileVersionMS == DWORD(ZGL_VERSION_MAJOR << 16 | ZGL_VERSION_MINOR));
+  CHECK(fixed->dwFileVersionLS == DWORD(ZGL_VERSION_PATCH << 16));
 }

@@ -11,6 +11,7 @@
 #include "draw/text_engine.h"
 #include "draw/ui_text.h"
 #include "library/library_state.h"
+#include "resources/version.h"
 #include "ui/base/back_button.h"
 #include "ui/pages/credits/open_website.h"
 
@@ -57,6 +58,7 @@ CreditsLayout creditsLayout(const FrameLayout& frame) {
   CreditsLayout credits;
   int margin = dpiScale(32);
   credits.back = pixelBox(margin, frame.contentTop + dpiScale(14), dpiScale(40), dpiScale(40));
+  credits.version = pixelBox(frame.width / 2, credits.back.y, frame.width / 2 - margin, credits.back.h);
   for (int i = 0; i < 2; ++i) {
     int top = frame.contentTop + dpiScale(76) + i * (dpiScale(104) + dpiScale(20));
     int cardWidth = frame.width - 2 * margin;
@@ -83,6 +85,10 @@ void paintCreditsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   paintBackButton(graphics, back, uiState.hoverCredits == CreditsBackButton, uiState.pressCredits == CreditsBackButton);
   drawText(graphics, uiText(L"制作名单"), drawState.fontHeading,
            Box(back.right() + dpiScale(16), back.y, float(dpiScale(300)), back.h), textColor, leftLine);
+  // The program's version, at the heading's right, level with it.
+  std::wstring version = std::wstring(uiText(L"版本")) + L" " + ZGL_VERSION_WIDE;
+  drawText(graphics, version.c_str(), drawState.fontLabel, layout.version, quietTextColor,
+           DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
   for (int i = 0; i < 2; ++i) paintEntry(graphics, layout, i);
 }
 

@@ -19,6 +19,7 @@ extern const CreditEntry creditEntries[2];
 
 struct CreditsLayout {
   Box back;
+  Box version;  // the program's version, right-aligned in it
   Box card[2], picture[2], website[2];
 };
 
