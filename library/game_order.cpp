@@ -6,7 +6,6 @@
 #include "library/game_filter.h"
 #include "library/play_time.h"
 #include "library/settings_file.h"
-#include "ui/base/shown_games.h"
 
 std::vector<int> shownGames(GameOrder order, const std::wstring& filter) {
   std::vector<int> shown = filteredGames(filter);
