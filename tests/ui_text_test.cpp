@@ -48,7 +48,7 @@ TEST_CASE("the table's pairs") {
   // file or a launch is refused, the toasts after or around a game's name, the counts of games deleted, the
   // missing-file mark, the dialogs' filters, the running game's button, the default game's badge, the toasts
   // after a drop, the words of the play time and the while-a-game-runs row.
-  CHECK(uiTextPairCount == 119);
+  CHECK(uiTextPairCount == 120);
   std::set<std::wstring> keys;
   for (size_t i = 0; i < uiTextPairCount; ++i) keys.insert(uiTextPairs[i].chinese);
   CHECK(keys.size() == uiTextPairCount);
