@@ -139,11 +139,11 @@ int hitCard(int x, int y) {
 
 void manageFocusOrder(const FrameLayout& frame, FocusOrder& order) {
   ManageHeader header = manageHeader(frame);
-  addFocusStop(order, FocusHeader, AddGameButton, header.addButton, float(dpiScale(8)));
-  addFocusStop(order, FocusHeader, SelectGamesButton, header.selectButton, float(dpiScale(8)));
-  // The field paints its own focus: its stop has no ring.
+  // Left to right as the header reads. The field paints its own focus: its stop has no ring.
   addFocusStop(order, FocusSearch, 0, Box(), 0);
   addFocusStop(order, FocusHeader, SortButton, header.sortButton, float(dpiScale(8)));
+  addFocusStop(order, FocusHeader, AddGameButton, header.addButton, float(dpiScale(8)));
+  addFocusStop(order, FocusHeader, SelectGamesButton, header.selectButton, float(dpiScale(8)));
   ManageLayout list = manageLayout(frame);
   int n = shownGameCount();
   for (int k = 0; k < n; ++k) {

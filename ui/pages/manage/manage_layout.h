@@ -46,8 +46,8 @@ ManageHeader manageHeader(const FrameLayout& frame);
 ManageLayout manageLayout(const FrameLayout& frame);
 CardLayout cardLayout(const ManageLayout& list, int k);
 
-// The focus stops of the page: the header's buttons, the search field, then each card position with its play
-// button. A card's index is its position in the shown list, as the card actions take it.
+// The focus stops of the page: the search field, the sort button, Add Game and Select Games, then each card
+// position with its play button. A card's index is its position in the shown list, as the card actions take it.
 void manageFocusOrder(const FrameLayout& frame, FocusOrder& order);
 // Scrolls the list as little as it takes to show the whole card.
 void showCard(int k);
