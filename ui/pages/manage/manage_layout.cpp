@@ -121,12 +121,23 @@ int hitCardPlay(int x, int y) {
   return dx * dx + dy * dy <= button.w * button.w / 4 ? k : -1;
 }
 
+bool onCardList(int x, int y) {
+  if (uiState.page != Manage || uiState.detailOpen) return false;
+  ManageLayout list = manageLayout(currentFrame());
+  return Box(list.listX, list.listY, list.cardWidth, float(list.viewportHeight)).contains(float(x), float(y));
+}
+
+bool cursorOnCardList() {
+  POINT at;
+  if (!GetCursorPos(&at) || WindowFromPoint(at) != uiState.mainWindow) return false;
+  ScreenToClient(uiState.mainWindow, &at);
+  return onCardList(at.x, at.y);
+}
+
 int hitCard(int x, int y) {
   int n = shownGameCount();
-  if (uiState.page != Manage || uiState.detailOpen || n == 0) return -1;
+  if (n == 0 || !onCardList(x, y)) return -1;
   ManageLayout list = manageLayout(currentFrame());
-  Box cards{list.listX, list.listY, list.cardWidth, float(list.viewportHeight)};
-  if (!cards.contains(float(x), float(y))) return -1;
   // The cards that reach into the viewport; their gaps hit none.
   int first = std::max(0, (uiState.manageScroll - list.cardHeight) / list.cardPitch);
   for (int k = first; k < n; ++k) {

@@ -56,5 +56,9 @@ void showCard(int k);
 int hitManageHeader(int x, int y);
 // The card under the point; the gaps between cards, the scroll bar and the check boxes hit none.
 int hitCard(int x, int y);
+// The point lies in the column of the cards, on a card or between two, on the Manage page with the editor closed.
+bool onCardList(int x, int y);
+// The system's pointer rests there, over the main window.
+bool cursorOnCardList();
 // The card whose play button is under the point; none in selection mode.
 int hitCardPlay(int x, int y);
