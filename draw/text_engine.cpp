@@ -11,6 +11,7 @@
 #include "draw/draw_state.h"
 #include "draw/font_instances.h"
 #include "draw/surface.h"
+#include "draw/text_coverage.h"
 
 namespace {
 
@@ -242,6 +243,27 @@ void drawLayout(FontSelection& selection, const TextLayout& layout, const RECT& 
   }
 }
 
+// The laid-out text drawn into dc in its text colour.
+void drawLaidOut(HDC dc, const TextLayout& layout, HFONT font, const wchar_t* text, RECT box, UINT flags) {
+  // Selected first is the font drawn first, which for a mixed text may be the fallback.
+  FontSelection selection(dc, layout.runs.empty() ? font : layout.runs.front().font);
+  if (layout.covered) {
+    // DT_NOPREFIX: an ampersand is drawn as itself.
+    DrawTextW(dc, text, -1, &box, flags | DT_NOPREFIX);
+  } else {
+    drawLayout(selection, layout, box, flags);
+  }
+}
+
+// Where a text drawn in the box can put ink: its runs are drawn unclipped, so a line's height around the box, within
+// what the device context lets through.
+RECT coverageArea(HDC dc, const RECT& box, const LOGFONTW& font) {
+  int margin = std::abs(int(font.lfHeight));
+  RECT grown{box.left - margin, box.top - margin, box.right + margin, box.bottom + margin}, clip{}, area{};
+  if (GetClipBox(dc, &clip) == ERROR || !IntersectRect(&area, &grown, &clip)) return RECT{};
+  return area;
+}
+
 // A text as shown (after the text table), so a change of language finds other keys, in one font, box width and
 // run layout.
 struct LayoutKey {
@@ -367,18 +389,14 @@ void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, cons
                       int(std::lround(clip.bottom())));
   holdFontInstance(font);
   const TextLayout& layout = layoutFor(dc, font, text, int(box.right - box.left), flags);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
-  {
-    // Selected first is the font drawn first, which for a mixed text may be the fallback.
-    FontSelection selection(dc, layout.runs.empty() ? font : layout.runs.front().font);
-    if (layout.covered) {
-      // DT_NOPREFIX: an ampersand is drawn as itself.
-      DrawTextW(dc, text, -1, &box, flags | DT_NOPREFIX);
-    } else {
-      drawLayout(selection, layout, box, flags);
-    }
+  // Bold text goes through its coverage, so that a dark label is as bold as a light one.
+  HDC mask = layout.font.lfWeight >= FW_BOLD ? beginTextCoverage(coverageArea(dc, box, layout.font)) : nullptr;
+  if (!mask) {
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
   }
+  drawLaidOut(mask ? mask : dc, layout, font, text, box, flags);
+  if (mask) blendTextCoverage(dc, colour);
   if (saved) RestoreDC(dc, saved);
   graphics.ReleaseHDC(dc);
 }

@@ -146,6 +146,7 @@ const UiTextPair uiTextPairs[] = {
     {L"已玩", L"Played"},
     {L"小时", L"h"},
     {L"分钟", L"min"},
+    {L"不到 1 分钟", L"under a minute"},
     {L"上次", L"last"},
     {L"今天", L"today"},
     {L"昨天", L"yesterday"},

@@ -158,6 +158,39 @@ TEST_CASE("a capture at the screen's density: the Launch page of an empty librar
   CHECK(dataFolderListing().empty());
 }
 
+// The ink of a label in a box of one fill: each pixel counts by how far it goes from the fill toward the label's
+// colour, on the channel where the two differ most.
+float labelInk(const Capture& shot, const Box& box, uint32_t fill, uint32_t label) {
+  int shift = 0;
+  for (int s : {16, 8}) shift = channelDistance(fill >> s & 0xFF, label >> s & 0xFF) >
+                                         channelDistance(fill >> shift & 0xFF, label >> shift & 0xFF)
+                                     ? s
+                                     : shift;
+  float from = float(fill >> shift & 0xFF), to = float(label >> shift & 0xFF), ink = 0;
+  for (int y = int(box.y); y < int(box.bottom()); ++y)
+    for (int x = int(box.x); x < int(box.right()); ++x)
+      ink += std::clamp((float(shot.pixel(x, y) >> shift & 0xFF) - from) / (to - from), 0.0f, 1.0f);
+  return ink;
+}
+
+TEST_CASE("a bold label in dark text is as bold as one in white: Launch Game beside Manage Game") {
+  clearDataFolder();
+  Capture shot = capture(L"--lang 1");
+  REQUIRE(shot.picture);
+  // Inside the two buttons, clear of their rounded edges; the labels have as many letters and share "Game".
+  Box launch(float(scaled(50)), float(scaled(386)), float(scaled(236)), float(scaled(28)));
+  Box manage(launch.x, float(scaled(440)), launch.w, launch.h);
+  REQUIRE(shot.pixel(int(launch.x), int(launch.y)) == 0xFFF3BF37);
+  REQUIRE(shot.pixel(int(manage.x), int(manage.y)) == 0xFF3A80D6);
+  float dark = labelInk(shot, launch, 0xFFF3BF37, 0xFF30363C), white = labelInk(shot, manage, 0xFF3A80D6, 0xFFFFFFFF);
+  CAPTURE(dark);
+  CAPTURE(white);
+  CHECK(white > 100);
+  CHECK(dark >= 0.85f * white);
+  CHECK(dark <= 1.15f * white);
+  clearDataFolder();
+}
+
 TEST_CASE("presets of the capture, read back from the dump") {
   struct Case {
     std::wstring arguments, key, value;

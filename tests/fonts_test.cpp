@@ -40,17 +40,26 @@ std::wstring installedCjkFamily() {
   return name;
 }
 
-// The width in pixels of the vertical stem of an "l" drawn in black on white: the ink of a row across it, read as
-// coverage so that antialiased edges count by how much they cover, averaged over the middle third of its height.
-float stemWidth(HFONT font) {
+// The width in pixels of the vertical stem of an "l" drawn in the colour on the background (their green channels
+// apart): the ink of a row across it, read as coverage so that antialiased edges count by how much they cover,
+// averaged over the middle third of its height.
+float stemWidth(HFONT font, uint32_t colour = 0xFF000000, uint32_t background = 0xFFFFFFFF) {
   Canvas canvas(96, 96, PixelFormat32bppRGB);
-  drawText(canvas.graphics, L"l", font, Box(16, 8, 64, 80), 0xFF000000, DT_LEFT | DT_TOP | DT_SINGLELINE);
-  InkBounds ink = inkBounds(canvas, 0, 0, 96, 96);
-  if (!ink.any()) return 0;
-  int third = (ink.bottom - ink.top) / 3, rows = 0;
+  canvas.graphics.Clear(Gdiplus::Color(background));
+  drawText(canvas.graphics, L"l", font, Box(16, 8, 64, 80), colour, DT_LEFT | DT_TOP | DT_SINGLELINE);
+  auto green = [](uint32_t c) { return float((c >> 8) & 0xFF); };
+  int top = 96, bottom = -1, left = 96, right = -1;
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 96; ++x)
+      if (canvas.pixel(x, y) != (background | 0xFF000000u)) {
+        top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+      }
+  if (top > bottom) return 0;
+  int third = (bottom - top) / 3, rows = 0;
   float covered = 0;
-  for (int y = ink.top + third; y <= ink.bottom - third; ++y, ++rows)
-    for (int x = ink.left; x <= ink.right; ++x) covered += float(255 - (canvas.pixel(x, y) & 0xFF)) / 255.0f;
+  for (int y = top + third; y <= bottom - third; ++y, ++rows)
+    for (int x = left; x <= right; ++x)
+      covered += (green(canvas.pixel(x, y)) - green(background)) / (green(colour) - green(background));
   return rows ? covered / float(rows) : 0;
 }
 
@@ -184,8 +193,17 @@ TEST_CASE("every interface font keeps the line height GDI+ gave it, in every fam
 }
 
 // Comic Neue's bold stem is half as wide again as its regular one (96 and 63 units of 1000); a bold that came out
-// regular would measure about as wide.
-TEST_CASE("every bold interface font draws wider stems than the regular font of its size") {
+// regular would measure about as wide. A bold stem is as wide in dark text as in light: Wine blends a glyph's edges
+// toward a darker text much less than toward a lighter one, unless the text is drawn through its coverage.
+TEST_CASE("every bold interface font draws wider stems than the regular font of its size, in any colour") {
+  struct Colours {
+    uint32_t text, background;
+  } colours[] = {
+      {0xFF000000, 0xFFFFFFFF},  // black on white
+      {0xFF30363C, 0xFFF3BF37},  // Launch Game's label
+      {0xFFFFFFFF, 0xFF3A80D6},  // Manage Game's
+      {0xFFFFFFFF, 0xFF000000},
+  };
   chooseStartupFonts();
   // An installed family with a bold face of its own, as Windows and this test setup each have one.
   const wchar_t* installedWithBold[] = {L"Segoe UI", L"Tahoma", L"Arial", L"DejaVu Sans"};
@@ -200,11 +218,17 @@ TEST_CASE("every bold interface font draws wider stems than the regular font of 
         if (!slot.bold) continue;
         CAPTURE(slot.points);
         HFONT regular = createUiFont(face, slot.points, false), bold = createUiFont(face, slot.points, true);
-        float regularStem = stemWidth(regular), boldStem = stemWidth(bold);
+        // Regular text keeps the platform's blend, which widens light stems: the regular stem is the dark one.
+        float regularStem = stemWidth(regular), whiteBoldStem = stemWidth(bold, 0xFFFFFFFF, 0xFF000000);
         CAPTURE(regularStem);
-        CAPTURE(boldStem);
         CHECK(regularStem > 0.5f);
-        CHECK(boldStem >= 1.25f * regularStem);
+        for (const Colours& c : colours) {
+          CAPTURE(c.text);
+          float boldStem = stemWidth(bold, c.text, c.background);
+          CAPTURE(boldStem);
+          CHECK(boldStem >= 1.25f * regularStem);
+          CHECK(boldStem >= 0.85f * whiteBoldStem);
+        }
         DeleteObject(regular);
         DeleteObject(bold);
       }

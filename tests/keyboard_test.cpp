@@ -16,6 +16,7 @@
 #include "ui/pages/manage/manage_page.h"
 #include "ui/pages/settings/settings_page.h"
 #include "ui/popup/modal_layout.h"
+#include "ui/popup/confirmations.h"
 #include "ui/popup/modal_window.h"
 #include "ui/shell/keyboard_input.h"
 
@@ -123,7 +124,11 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
       {"C-Tab*3", Launch, {}},
       {"C-S-Tab", Settings, {}},
       {"C-F", Manage, {FocusSearch, 0}},
-      // Manage: the tabs, Add Game, Select Games, the search field, the sort button, each card and its play button.
+      // Manage: the tabs, then the header from left to right (the search field, the sort button, Add Game, Select
+      // Games), each card and its play button.
+      {"C-Tab Tab*4", Manage, {FocusSearch, 0}},
+      {"C-Tab Tab*5", Manage, {FocusHeader, 2}},
+      {"C-Tab Tab*7", Manage, {FocusHeader, 1}},
       {"C-Tab Tab*8", Manage, {FocusCard, 0}},
       {"C-Tab Tab*9", Manage, {FocusCardPlay, 0}},
       {"C-Tab Tab*8 Down", Manage, {FocusCard, 1}},
@@ -139,8 +144,8 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
       {"C-Tab Tab*8 Enter Tab*3 Esc", Manage, {}},
       {"C-Tab Tab*8 Enter Tab Enter", Manage, {}},  // back
       // Selection mode: the toolbar takes the tabs' place, and the cards have no play buttons.
-      {"C-Tab Tab*5 Space", Manage, {FocusHeader, 1}},
-      {"C-Tab Tab*5 Space Tab*3 Space Down Space",
+      {"C-Tab Tab*7 Space", Manage, {FocusHeader, 1}},
+      {"C-Tab Tab*7 Space Tab Space Down Space",
        Manage,
        {FocusCard, 1},
        -1,
@@ -150,7 +155,7 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        false,
        2,
        2},
-      {"C-Tab Tab*5 Space Tab*3 Space Del",
+      {"C-Tab Tab*7 Space Tab Space Del",
        Manage,
        {FocusCard, 0},
        DeleteConfirm,
@@ -160,8 +165,8 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        false,
        2,
        1},
-      {"C-Tab Tab*5 Space Tab*3 Space Del Esc", Manage, {FocusCard, 0}, -1, PopupTextFocus, false, false, false, 2, 1},
-      {"C-Tab Tab*5 Space Tab*3 Space Del Enter",
+      {"C-Tab Tab*7 Space Tab Space Del Esc", Manage, {FocusCard, 0}, -1, PopupTextFocus, false, false, false, 2, 1},
+      {"C-Tab Tab*7 Space Tab Space Del Enter",
        Manage,
        {FocusCard, 0},
        -1,
@@ -172,7 +177,7 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        1,
        0,
        true},
-      {"C-Tab Tab*5 Space Tab*3 Space Del Tab Tab Space",
+      {"C-Tab Tab*7 Space Tab Space Del Tab Tab Space",
        Manage,
        {FocusCard, 0},
        -1,
@@ -183,7 +188,7 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        1,
        0,
        true},
-      {"C-Tab Tab*5 Space Tab*3 Space Del Tab Space",
+      {"C-Tab Tab*7 Space Tab Space Del Tab Space",
        Manage,
        {FocusCard, 0},
        -1,
@@ -193,14 +198,14 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        false,
        2,
        1},
-      {"C-Tab Tab*5 Space Tab*5 Enter", Manage, {FocusToolbar, 0}, -1, PopupTextFocus, false, false, false, 2, 2},
+      {"C-Tab Tab*7 Space Tab*3 Enter", Manage, {FocusToolbar, 0}, -1, PopupTextFocus, false, false, false, 2, 2},
       // The wizard: Enter is its OK, Escape its cancel, Tab goes round the text box and the buttons.
-      {"C-Tab Tab*4 Enter", Manage, {FocusHeader, 0}, AddGameWizard},
-      {"C-Tab Tab*4 Enter Tab Tab", Manage, {FocusHeader, 0}, AddGameWizard, PopupBrowse},
-      {"C-Tab Tab*4 Enter S-Tab", Manage, {FocusHeader, 0}, AddGameWizard, PopupConfirm},
-      {"C-Tab Tab*4 Enter Tab*4", Manage, {FocusHeader, 0}, AddGameWizard, PopupTextFocus},
-      {"C-Tab Tab*4 Enter Esc", Manage, {FocusHeader, 0}},
-      {"C-Tab Tab*4 Enter Tab Space", Manage, {FocusHeader, 0}},
+      {"C-Tab Tab*6 Enter", Manage, {FocusHeader, 0}, AddGameWizard},
+      {"C-Tab Tab*6 Enter Tab Tab", Manage, {FocusHeader, 0}, AddGameWizard, PopupBrowse},
+      {"C-Tab Tab*6 Enter S-Tab", Manage, {FocusHeader, 0}, AddGameWizard, PopupConfirm},
+      {"C-Tab Tab*6 Enter Tab*4", Manage, {FocusHeader, 0}, AddGameWizard, PopupTextFocus},
+      {"C-Tab Tab*6 Enter Esc", Manage, {FocusHeader, 0}},
+      {"C-Tab Tab*6 Enter Tab Space", Manage, {FocusHeader, 0}},
       // Settings: the swatches and the languages in rows, the font box and its list, clear data, credits.
       {"C-S-Tab Tab*4 Right Right", Settings, {FocusSettings, swatchCode + 2}},
       {"C-S-Tab Tab*11 Right", Settings, {FocusSettings, swatchCode + 7}},  // the end of the row
@@ -238,6 +243,36 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
     CHECK(app.games.size() == size_t(c.games));
     CHECK(selCount() == c.selected);
     CHECK(app.toast.visible == c.toast);
+  }
+  resetWindow();
+  closeMainWindow();
+}
+
+TEST_CASE("Delete on a focused card asks to delete that card's game, as selection mode's Delete does") {
+  HWND window = openMainWindow();
+  struct Case {
+    const char* keys;
+    bool asks;
+    const wchar_t* subject;  // the game the confirmation names
+  } cases[] = {
+      {"C-Tab Tab*8 Del", true, L"游戏一"},
+      {"C-Tab Tab*8 Down Del", true, L"游戏二"},
+      {"C-Tab Tab*11 Del", true, L"游戏二"},  // its play button
+      {"C-Tab Tab*6 Del", false, nullptr},    // Add Game
+      {"C-Tab Del", false, nullptr},          // nothing focused
+  };
+  for (const Case& c : cases) {
+    std::string keys = c.keys;
+    CAPTURE(keys);
+    resetWindow();
+    pressKeys(window, c.keys);
+    CHECK((app.modal && app.modalKind == DeleteConfirm) == c.asks);
+    if (!c.asks) continue;
+    CHECK(deleteSubjectLine() == c.subject);
+    pressKeys(window, "Enter");
+    REQUIRE(app.games.size() == 1);
+    CHECK(app.games[0].name != c.subject);
+    CHECK(app.toast.visible);
   }
   resetWindow();
   closeMainWindow();

@@ -11,11 +11,14 @@
 #include "draw/pictures.h"
 #include "library/game_library.h"
 #include "library/stored_files.h"
+#include "process/launch.h"
 #include "support/box_points.h"
+#include "support/fake_game.h"
 #include "support/launcher_window.h"
 #include "support/test_files.h"
 #include "support/wide_strings.h"
 #include "ui/base/frame_layout.h"
+#include "ui/base/page_switch.h"
 #include "ui/base/selection.h"
 #include "ui/base/shown_games.h"
 #include "ui/pages/editor/detail_editor.h"
@@ -25,6 +28,7 @@
 #include "ui/popup/modal_window.h"
 #include "ui/popup/popup_input.h"
 #include "ui/shell/frame_painter.h"
+#include "ui/shell/main_window.h"
 #include "ui/shell/page_actions.h"
 
 namespace {
@@ -373,6 +377,78 @@ TEST_CASE("the hover follows the content under a resting pointer, and the dead t
   SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(int(tab.x + tab.w / 2), int(tab.y + tab.h / 2)));
   CHECK(app.hoverTab == -1);
   closeDetailEditor();
+  SetWindowPos(window, HWND_NOTOPMOST, -4000, -4000, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+  closeMainWindow();
+}
+
+TEST_CASE("by last played, a game's end moves no card under a resting pointer until it leaves or the list moves") {
+  HWND window = openManagePage(0);
+  std::wstring game = placeFakeGame(processScratchFolder() + L"\\order\\game.exe");
+  // The pointer really rests over the window: on screen, above everything else.
+  SetWindowPos(window, HWND_TOPMOST, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+  auto pointTo = [window](Point at) {
+    SetCursorPos(100 + at.x, 100 + at.y);
+    SendMessageW(window, WM_MOUSEMOVE, 0, pointParam(at));
+  };
+  struct Case {
+    const char* what;
+    bool restsOnCards;
+    void (*release)(HWND window);  // what shows the new order; none when it shows at once
+  } cases[] = {
+      {"the pointer rests on the header: at once", false, nullptr},
+      {"the pointer leaves the cards",
+       true,
+       [](HWND window) {
+         Point header = centreOf(manageHeader(currentFrame()).sortButton);
+         SetCursorPos(100 + header.x, 100 + header.y);
+         SendMessageW(window, WM_MOUSEMOVE, 0, pointParam(header));
+       }},
+      {"the wheel scrolls the list",
+       true,
+       [](HWND window) {
+         POINT at;
+         GetCursorPos(&at);
+         SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(at.x, at.y));
+       }},
+      {"the page is entered again",
+       true,
+       [](HWND) {
+         switchPage(Launch);
+         switchPage(Manage);
+       }},
+      {"a game is added", true, [](HWND) { listGame(L"新游戏", L"C:\\games\\new.exe"); }},
+  };
+  for (const Case& c : cases) {
+    std::string what = c.what;
+    CAPTURE(what);
+    resetState();
+    app.page = Manage;
+    app.manageScroll = 0;
+    app.gameOrder = GameOrder::Played;
+    // Enough cards to scroll; the sixth is the one that is played.
+    for (int i = 0; i < 12; ++i)
+      listGame(L"游戏" + std::to_wstring(i), i == 5 ? game : L"C:\\games\\game" + std::to_wstring(i) + L".exe");
+    // As long as the last case's list, in the same memory: another list all the same.
+    forgetShownGames();
+    ManageLayout list = manageLayout(currentFrame());
+    Point card = centreOf(list.card(0, 0));
+    pointTo(c.restsOnCards ? card : centreOf(manageHeader(currentFrame()).sortButton));
+    UpdateWindow(window);
+    REQUIRE(shownGame(0) == 0);
+
+    REQUIRE(launchGame(5) == LaunchResult::Started);
+    waitUntilEnded(app.trackedProcesses.back().process);
+    REQUIRE(answerGameExits().ended);
+    UpdateWindow(window);
+    if (c.release) {
+      // The card under the pointer is the one it was on, painted and hit alike.
+      CHECK(shownGame(0) == 0);
+      CHECK(shownGame(hitCard(card.x, card.y)) == 0);
+      CHECK(app.hoverCard == 0);
+      c.release(window);
+    }
+    CHECK(shownGame(0) == 5);
+  }
   SetWindowPos(window, HWND_NOTOPMOST, -4000, -4000, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
   closeMainWindow();
 }

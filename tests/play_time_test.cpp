@@ -231,7 +231,10 @@ TEST_CASE("the play time as the pages show it, in both languages") {
   } cases[] = {
       {0, nullptr, L"从未玩过", L"Never played"},
       {25 * 60 + 59, L"2024-03-10 15:00", L"已玩 25 分钟 · 上次 今天", L"Played 25 min · last today"},
-      {59, L"2024-03-10 00:00", L"已玩 0 分钟 · 上次 今天", L"Played 0 min · last today"},
+      {0, L"2024-03-10 15:30", L"已玩 不到 1 分钟 · 上次 今天", L"Played under a minute · last today"},
+      {30, L"2024-03-10 15:29", L"已玩 不到 1 分钟 · 上次 今天", L"Played under a minute · last today"},
+      {59, L"2024-03-10 00:00", L"已玩 不到 1 分钟 · 上次 今天", L"Played under a minute · last today"},
+      {60, L"2024-03-10 15:00", L"已玩 1 分钟 · 上次 今天", L"Played 1 min · last today"},
       {3600, L"2024-03-09 23:59", L"已玩 1 小时 · 上次 昨天", L"Played 1 h · last yesterday"},
       {12 * 3600 + 3599, L"2024-03-09 00:00", L"已玩 12 小时 · 上次 昨天", L"Played 12 h · last yesterday"},
       {7200, L"2024-03-08 23:59", L"已玩 2 小时 · 上次 2 天前", L"Played 2 h · last 2 days ago"},

@@ -11,6 +11,8 @@ constexpr int64_t minutesPerDay = 24 * 60;
 
 // The table translates words, not sentences: numbers go between the translated words.
 std::wstring amountText(uint64_t seconds) {
+  // "0 min" would read as nothing played, after a game that did run.
+  if (seconds < 60) return std::wstring(uiText(L"已玩")) + L" " + uiText(L"不到 1 分钟");
   bool hours = seconds >= 3600;
   return std::wstring(uiText(L"已玩")) + L" " + std::to_wstring(hours ? seconds / 3600 : seconds / 60) + L" " +
          uiText(hours ? L"小时" : L"分钟");

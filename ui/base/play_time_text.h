@@ -7,7 +7,7 @@
 struct PlayTime;
 struct GameEntry;
 
-// Whole hours from an hour up, else whole minutes; the last end as today, yesterday, N days ago under a week,
+// Whole hours from an hour up, whole minutes from a minute up, else "under a minute"; the last end as today, yesterday, N days ago under a week,
 // else its date (a date also for an end after now, when the clock was set back). nowMinute is local minutes
 // since 1601, as PlayTime::lastEnded.
 std::wstring playTimeText(const PlayTime& played, int64_t nowMinute);

@@ -3,6 +3,7 @@
 #include "library/game_order.h"
 #include "library/library_state.h"
 #include "ui/base/ui_state.h"
+#include "ui/base/window_requests.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ struct ShownGames {
   size_t gameCount = 0;
   const GameEntry* firstGame = nullptr;  // a list replaced or moved is another list
   std::vector<int> games;
+  bool reorderWaiting = false;  // a game ended under a pointer resting on the cards
 };
 
 ShownGames& kept() {
@@ -34,6 +36,7 @@ const std::vector<int>& shownGames() {
     shown.gameCount = games.size();
     shown.firstGame = first;
     shown.valid = true;
+    shown.reorderWaiting = false;
   }
   return shown.games;
 }
@@ -46,6 +49,21 @@ int shownGame(int k) {
 }
 
 void forgetShownGames() { kept().valid = false; }
+
+void playOrderChanged(bool underPointer) {
+  ShownGames& shown = kept();
+  if (underPointer && shown.valid) shown.reorderWaiting = true;
+  else shown.valid = false;
+}
+
+bool gameOrderHeld() { return kept().reorderWaiting; }
+
+void letGamesReorder() {
+  ShownGames& shown = kept();
+  if (!shown.reorderWaiting) return;
+  shown.reorderWaiting = shown.valid = false;
+  repaintMainWindow();
+}
 
 void setSearchText(const std::wstring& text) {
   uiState.searchText = text;

@@ -163,6 +163,16 @@ void turnPage(int step) {
   if (!uiState.detailOpen && !uiState.selMode) tabAction((uiState.page + step + 3) % 3);
 }
 
+// Delete asks about the selected games in selection mode, else about the game of the focused card (or of its
+// play button).
+void deleteKey() {
+  if (uiState.selMode) return deleteSelected();
+  FocusOrder order = windowFocusOrder(currentFrame());
+  const FocusStop* stop = focusedStop(order);
+  if (stop && (stop->target.group == FocusCard || stop->target.group == FocusCardPlay))
+    deleteGame(shownGame(stop->target.index));
+}
+
 void searchKey() {
   if (uiState.detailOpen) return;
   if (uiState.page != Manage) tabAction(Manage);
@@ -226,7 +236,7 @@ bool onKeyDown(WPARAM key) {
       escape();
       break;
     case VK_DELETE:
-      if (uiState.selMode) deleteSelected();
+      deleteKey();
       break;
     case 'F':
       if (!control) return false;

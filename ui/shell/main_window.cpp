@@ -27,6 +27,7 @@
 #include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/pages/launch/launch_column.h"
 #include "ui/pages/launch/process_panel.h"
+#include "ui/pages/manage/manage_layout.h"
 #include "ui/pages/manage/search_field.h"
 #include "ui/pages/settings/settings_actions.h"
 #include "ui/popup/confirmations.h"
@@ -190,7 +191,7 @@ void paintWindowInto(HDC target) {
 ExitWatch answerGameExits() {
   ExitWatch watch = watchExits();
   if (watch.ended) {
-    forgetShownGames();  // by last played, the game that ended goes first
+    playOrderChanged(cursorOnCardList());  // by last played, the game that ended goes first
     returnAfterGames();
   }
   if (watch.crashed) openCrashNotice();

@@ -8,6 +8,7 @@
 #include "draw/scale.h"
 #include "ui/base/frame_layout.h"
 #include "ui/base/scroll_bar.h"
+#include "ui/base/shown_games.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/credits/credits_page.h"
 #include "ui/pages/editor/detail_layout.h"
@@ -64,9 +65,9 @@ bool anyClearedOnLeave() {
 
 // The leave notice is asked for only while something it would clear is shown: Wine keeps a timer polling the
 // cursor for as long as one is asked for, so a pointer resting over a plain part of the window would cost
-// processor time for nothing.
+// processor time for nothing. A game's end waiting to move the cards waits for the leave too.
 void trackLeave(HWND window) {
-  bool wanted = anyClearedOnLeave();
+  bool wanted = anyClearedOnLeave() || gameOrderHeld();
   if (wanted == uiState.mouseTracked) return;
   TRACKMOUSEEVENT track{sizeof track, DWORD(wanted ? TME_LEAVE : TME_LEAVE | TME_CANCEL), window, 0};
   if (TrackMouseEvent(&track)) uiState.mouseTracked = wanted;
@@ -110,6 +111,7 @@ void onMouseMove(HWND window, int x, int y, WPARAM buttons) {
   if (uiState.modal) return;
   if (uiState.procDrag.active) return dragStep(uiState.procDrag, uiState.procScroll, y, buttons);
   if (uiState.manageDrag.active) return dragStep(uiState.manageDrag, uiState.manageScroll, y, buttons);
+  if (gameOrderHeld() && !onCardList(x, y)) letGamesReorder();
   if (uiState.page == Settings && uiState.creditsOpen) {
     int credits = hitCredits(x, y);
     if (credits != uiState.hoverCredits) {
@@ -133,6 +135,7 @@ void refreshHover(HWND window) {
 
 void onMouseLeave() {
   uiState.mouseTracked = false;
+  letGamesReorder();
   bool any = false;
   for (int UiState::*field : clearedOnLeave) {
     any |= uiState.*field != -1;
@@ -167,6 +170,7 @@ void onMouseWheel(HWND window, WPARAM wParam, LPARAM lParam) {
     ManageLayout list = manageLayout(frame);
     if (!list.scrollable || !list.viewport().contains(float(at.x), float(at.y))) return;
     uiState.manageScroll = std::clamp(uiState.manageScroll + step, 0, list.maxScroll);
+    letGamesReorder();
     repaintMainWindow();
   }
 }

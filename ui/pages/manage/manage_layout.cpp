@@ -122,12 +122,23 @@ int hitCardPlay(int x, int y) {
   return dx * dx + dy * dy <= button.w * button.w / 4 ? k : -1;
 }
 
+bool onCardList(int x, int y) {
+  if (uiState.page != Manage || uiState.detailOpen) return false;
+  ManageLayout list = manageLayout(currentFrame());
+  return Box(list.listX, list.listY, list.cardWidth, float(list.viewportHeight)).contains(float(x), float(y));
+}
+
+bool cursorOnCardList() {
+  POINT at;
+  if (!GetCursorPos(&at) || WindowFromPoint(at) != uiState.mainWindow) return false;
+  ScreenToClient(uiState.mainWindow, &at);
+  return onCardList(at.x, at.y);
+}
+
 int hitCard(int x, int y) {
   int n = shownGameCount();
-  if (uiState.page != Manage || uiState.detailOpen || n == 0) return -1;
+  if (n == 0 || !onCardList(x, y)) return -1;
   ManageLayout list = manageLayout(currentFrame());
-  Box cards{list.listX, list.listY, list.cardWidth, float(list.viewportHeight)};
-  if (!cards.contains(float(x), float(y))) return -1;
   // The cards that reach into the viewport; their gaps hit none.
   int first = std::max(0, (uiState.manageScroll - list.cardHeight) / list.cardPitch);
   for (int k = first; k < n; ++k) {
@@ -140,11 +151,11 @@ int hitCard(int x, int y) {
 
 void manageFocusOrder(const FrameLayout& frame, FocusOrder& order) {
   ManageHeader header = manageHeader(frame);
-  addFocusStop(order, FocusHeader, AddGameButton, header.addButton, float(dpiScale(8)));
-  addFocusStop(order, FocusHeader, SelectGamesButton, header.selectButton, float(dpiScale(8)));
-  // The field paints its own focus: its stop has no ring.
+  // Left to right as the header reads. The field paints its own focus: its stop has no ring.
   addFocusStop(order, FocusSearch, 0, Box(), 0);
   addFocusStop(order, FocusHeader, SortButton, header.sortButton, float(dpiScale(8)));
+  addFocusStop(order, FocusHeader, AddGameButton, header.addButton, float(dpiScale(8)));
+  addFocusStop(order, FocusHeader, SelectGamesButton, header.selectButton, float(dpiScale(8)));
   ManageLayout list = manageLayout(frame);
   int n = shownGameCount();
   for (int k = 0; k < n; ++k) {

@@ -46,8 +46,8 @@ ManageHeader manageHeader(const FrameLayout& frame);
 ManageLayout manageLayout(const FrameLayout& frame);
 CardLayout cardLayout(const ManageLayout& list, int k);
 
-// The focus stops of the page: the header's buttons, the search field, then each card position with its play
-// button. A card's index is its position in the shown list, as the card actions take it.
+// The focus stops of the page: the search field, the sort button, Add Game and Select Games, then each card
+// position with its play button. A card's index is its position in the shown list, as the card actions take it.
 void manageFocusOrder(const FrameLayout& frame, FocusOrder& order);
 // Scrolls the list as little as it takes to show the whole card.
 void showCard(int k);
@@ -56,5 +56,9 @@ void showCard(int k);
 int hitManageHeader(int x, int y);
 // The card under the point; the gaps between cards, the scroll bar and the check boxes hit none.
 int hitCard(int x, int y);
+// The point lies in the column of the cards, on a card or between two, on the Manage page with the editor closed.
+bool onCardList(int x, int y);
+// The system's pointer rests there, over the main window.
+bool cursorOnCardList();
 // The card whose play button is under the point; none in selection mode.
 int hitCardPlay(int x, int y);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "draw/colors.h"
 #include "draw/game_pictures.h"
@@ -216,6 +217,14 @@ void clearSelectionFlags() {
   std::fill(libraryState.selFlags.begin(), libraryState.selFlags.end(), 0);
 }
 
+// Lists the games in delTargets and asks for confirmation; nothing while a popup is open.
+void askToDelete(std::vector<int> targets) {
+  // An open popup may be a delete confirmation counting on the targets it was opened with.
+  if (uiState.modal) return;
+  libraryState.delTargets = std::move(targets);
+  if (!libraryState.delTargets.empty()) openDeleteConfirm(deleteTargetGames);
+}
+
 }  // namespace
 
 void paintManagePage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
@@ -282,14 +291,15 @@ void setSelectedAsDefault() {
 }
 
 void deleteSelected() {
-  // An open popup may be a delete confirmation counting on the targets it was opened with.
-  if (uiState.modal) return;
   fitSelectionFlags();
-  std::vector<int>& targets = libraryState.delTargets;
-  targets.clear();
+  std::vector<int> targets;
   for (int k = 0; k < int(libraryState.selFlags.size()); ++k)
     if (libraryState.selFlags[k]) targets.push_back(k);
-  if (!targets.empty()) openDeleteConfirm(deleteTargetGames);
+  askToDelete(std::move(targets));
+}
+
+void deleteGame(int index) {
+  if (index >= 0 && index < int(libraryState.games.size())) askToDelete({index});
 }
 
 void deleteTargetGames() {

@@ -21,6 +21,8 @@ void selectAllOrNone();
 void setSelectedAsDefault();
 // Lists the selected games in delTargets and asks for confirmation; nothing while a popup is open.
 void deleteSelected();
+// The same confirmation for one game, by its index in the library.
+void deleteGame(int index);
 // What the delete confirmation does: deletes the games of delTargets and says which went, or why the change
 // could not be stored.
 void deleteTargetGames();
