@@ -744,8 +744,8 @@ TEST_CASE("the focus ring of the capture's keys: the theme colour mixed toward w
   Capture plain = capture(L"");
   REQUIRE(plain.picture);
   CHECK(plain.dumped(L"focusShown") == L"0");
-  // Three tabs, then Launch Game.
-  Capture focused = capture(L"--tabs 4");
+  // Launch Game, the first element in reading order.
+  Capture focused = capture(L"--tabs 1");
   REQUIRE(focused.picture);
   CHECK(focused.dumped(L"focus") == L"3,0");
   CHECK(focused.dumped(L"focusShown") == L"1");

@@ -111,41 +111,43 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
     int games = 2, selected = 0;
     bool toast = false;
   } cases[] = {
-      {"Tab", Launch, {FocusTab, 0}},
-      {"Tab*4", Launch, {FocusLaunchButton, 0}},
-      {"S-Tab", Launch, {FocusLaunchButton, 1}},
-      {"Tab*6", Launch, {FocusTab, 0}},  // round again: no processes run
-      {"Tab Right Right Left", Launch, {FocusTab, 1}},
-      {"Tab Right Enter", Manage, {FocusTab, 1}},
-      {"Tab Right Space", Manage, {FocusTab, 1}},
+      // The page from the top down, then the tab strip along the window's bottom.
+      {"Tab", Launch, {FocusLaunchButton, 0}},
+      {"Tab*2", Launch, {FocusLaunchButton, 1}},
+      {"Tab*3", Launch, {FocusTab, 0}},
+      {"S-Tab", Launch, {FocusTab, 2}},
+      {"Tab*6", Launch, {FocusLaunchButton, 0}},  // round again: no processes run
+      {"Tab*3 Right Right Left", Launch, {FocusTab, 1}},
+      {"Tab*3 Right Enter", Manage, {FocusTab, 1}},
+      {"Tab*3 Right Space", Manage, {FocusTab, 1}},
       // With nothing focused Enter launches the default game, here a file that is gone: the toast says so.
       {"Enter", Launch, {}, -1, PopupTextFocus, false, false, false, 2, 0, true},
       {"C-Tab", Manage, {}},
       {"C-Tab*3", Launch, {}},
       {"C-S-Tab", Settings, {}},
       {"C-F", Manage, {FocusSearch, 0}},
-      // Manage: the tabs, then the header from left to right (the search field, the sort button, Add Game, Select
-      // Games), each card and its play button.
-      {"C-Tab Tab*4", Manage, {FocusSearch, 0}},
-      {"C-Tab Tab*5", Manage, {FocusHeader, 2}},
-      {"C-Tab Tab*7", Manage, {FocusHeader, 1}},
-      {"C-Tab Tab*8", Manage, {FocusCard, 0}},
-      {"C-Tab Tab*9", Manage, {FocusCardPlay, 0}},
-      {"C-Tab Tab*8 Down", Manage, {FocusCard, 1}},
-      {"C-Tab Tab*8 Down Down Up", Manage, {FocusCard, 0}},
-      {"C-Tab S-Tab", Manage, {FocusCardPlay, 1}},
-      {"C-Tab Tab*8 Down Enter", Manage, {}, -1, PopupTextFocus, true},
-      {"C-Tab Tab*8 Down Enter Esc", Manage, {FocusCard, 1}},
+      // Manage: the header from left to right (the search field, the sort button, Add Game, Select Games), each
+      // card and its play button, then the tabs.
+      {"C-Tab Tab", Manage, {FocusSearch, 0}},
+      {"C-Tab Tab*2", Manage, {FocusHeader, 2}},
+      {"C-Tab Tab*4", Manage, {FocusHeader, 1}},
+      {"C-Tab Tab*5", Manage, {FocusCard, 0}},
+      {"C-Tab Tab*6", Manage, {FocusCardPlay, 0}},
+      {"C-Tab Tab*5 Down", Manage, {FocusCard, 1}},
+      {"C-Tab Tab*5 Down Down Up", Manage, {FocusCard, 0}},
+      {"C-Tab S-Tab*4", Manage, {FocusCardPlay, 1}},
+      {"C-Tab Tab*5 Down Enter", Manage, {}, -1, PopupTextFocus, true},
+      {"C-Tab Tab*5 Down Enter Esc", Manage, {FocusCard, 1}},
       // The editor: back, picture, the name field, the file field, browse, the arguments field, delete, save.
-      {"C-Tab Tab*8 Enter Tab*3", Manage, {FocusDetailField, 0}, -1, PopupTextFocus, true},
-      {"C-Tab Tab*8 Enter Tab*4", Manage, {FocusDetailField, 1}, -1, PopupTextFocus, true},
-      {"C-Tab Tab*8 Enter Tab*5", Manage, {FocusDetail, 2}, -1, PopupTextFocus, true},
-      {"C-Tab Tab*8 Enter S-Tab", Manage, {FocusDetail, 4}, -1, PopupTextFocus, true},
-      {"C-Tab Tab*8 Enter Tab*3 Esc", Manage, {}},
-      {"C-Tab Tab*8 Enter Tab Enter", Manage, {}},  // back
+      {"C-Tab Tab*5 Enter Tab*3", Manage, {FocusDetailField, 0}, -1, PopupTextFocus, true},
+      {"C-Tab Tab*5 Enter Tab*4", Manage, {FocusDetailField, 1}, -1, PopupTextFocus, true},
+      {"C-Tab Tab*5 Enter Tab*5", Manage, {FocusDetail, 2}, -1, PopupTextFocus, true},
+      {"C-Tab Tab*5 Enter S-Tab", Manage, {FocusDetail, 4}, -1, PopupTextFocus, true},
+      {"C-Tab Tab*5 Enter Tab*3 Esc", Manage, {}},
+      {"C-Tab Tab*5 Enter Tab Enter", Manage, {}},  // back
       // Selection mode: the toolbar takes the tabs' place, and the cards have no play buttons.
-      {"C-Tab Tab*7 Space", Manage, {FocusHeader, 1}},
-      {"C-Tab Tab*7 Space Tab Space Down Space",
+      {"C-Tab Tab*4 Space", Manage, {FocusHeader, 1}},
+      {"C-Tab Tab*4 Space Tab Space Down Space",
        Manage,
        {FocusCard, 1},
        -1,
@@ -155,7 +157,7 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        false,
        2,
        2},
-      {"C-Tab Tab*7 Space Tab Space Del",
+      {"C-Tab Tab*4 Space Tab Space Del",
        Manage,
        {FocusCard, 0},
        DeleteConfirm,
@@ -165,8 +167,8 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        false,
        2,
        1},
-      {"C-Tab Tab*7 Space Tab Space Del Esc", Manage, {FocusCard, 0}, -1, PopupTextFocus, false, false, false, 2, 1},
-      {"C-Tab Tab*7 Space Tab Space Del Enter",
+      {"C-Tab Tab*4 Space Tab Space Del Esc", Manage, {FocusCard, 0}, -1, PopupTextFocus, false, false, false, 2, 1},
+      {"C-Tab Tab*4 Space Tab Space Del Enter",
        Manage,
        {FocusCard, 0},
        -1,
@@ -177,7 +179,7 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        1,
        0,
        true},
-      {"C-Tab Tab*7 Space Tab Space Del Tab Tab Space",
+      {"C-Tab Tab*4 Space Tab Space Del Tab Tab Space",
        Manage,
        {FocusCard, 0},
        -1,
@@ -188,7 +190,7 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        1,
        0,
        true},
-      {"C-Tab Tab*7 Space Tab Space Del Tab Space",
+      {"C-Tab Tab*4 Space Tab Space Del Tab Space",
        Manage,
        {FocusCard, 0},
        -1,
@@ -198,29 +200,29 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        false,
        2,
        1},
-      {"C-Tab Tab*7 Space Tab*3 Enter", Manage, {FocusToolbar, 0}, -1, PopupTextFocus, false, false, false, 2, 2},
+      {"C-Tab Tab*4 Space Tab*3 Enter", Manage, {FocusToolbar, 0}, -1, PopupTextFocus, false, false, false, 2, 2},
       // The wizard: Enter is its OK, Escape its cancel, Tab goes round the text box and the buttons.
-      {"C-Tab Tab*6 Enter", Manage, {FocusHeader, 0}, AddGameWizard},
-      {"C-Tab Tab*6 Enter Tab Tab", Manage, {FocusHeader, 0}, AddGameWizard, PopupBrowse},
-      {"C-Tab Tab*6 Enter S-Tab", Manage, {FocusHeader, 0}, AddGameWizard, PopupConfirm},
-      {"C-Tab Tab*6 Enter Tab*4", Manage, {FocusHeader, 0}, AddGameWizard, PopupTextFocus},
-      {"C-Tab Tab*6 Enter Esc", Manage, {FocusHeader, 0}},
-      {"C-Tab Tab*6 Enter Tab Space", Manage, {FocusHeader, 0}},
+      {"C-Tab Tab*3 Enter", Manage, {FocusHeader, 0}, AddGameWizard},
+      {"C-Tab Tab*3 Enter Tab Tab", Manage, {FocusHeader, 0}, AddGameWizard, PopupBrowse},
+      {"C-Tab Tab*3 Enter S-Tab", Manage, {FocusHeader, 0}, AddGameWizard, PopupConfirm},
+      {"C-Tab Tab*3 Enter Tab*4", Manage, {FocusHeader, 0}, AddGameWizard, PopupTextFocus},
+      {"C-Tab Tab*3 Enter Esc", Manage, {FocusHeader, 0}},
+      {"C-Tab Tab*3 Enter Tab Space", Manage, {FocusHeader, 0}},
       // Settings: the swatches and the languages in rows, the font box and its list, clear data, credits.
-      {"C-S-Tab Tab*4 Right Right", Settings, {FocusSettings, swatchCode + 2}},
-      {"C-S-Tab Tab*11 Right", Settings, {FocusSettings, swatchCode + 7}},  // the end of the row
-      {"C-S-Tab Tab*12 Right", Settings, {FocusSettings, englishCode}},
-      {"C-S-Tab Tab*15 Space", Settings, {FocusSettings, minimiseWindowCode}},  // while a game runs: minimise
-      {"C-S-Tab Tab*16 Space", Settings, {FocusFontRow, 0}, -1, PopupTextFocus, false, false, true},
-      {"C-S-Tab Tab*16 Space Down Up Down", Settings, {FocusFontRow, 1}, -1, PopupTextFocus, false, false, true},
-      {"C-S-Tab Tab*16 Space Esc", Settings, {FocusSettings, fontBoxCode}},
-      {"C-S-Tab Tab*16 Space Tab", Settings, {FocusSettings, clearDataCode}},
-      {"C-S-Tab Tab*17 Enter", Settings, {FocusSettings, clearDataCode}, ClearDataConfirm},
-      {"C-S-Tab Tab*17 Enter Esc", Settings, {FocusSettings, clearDataCode}},
-      {"C-S-Tab S-Tab Enter", Settings, {}, -1, PopupTextFocus, false, true},
-      {"C-S-Tab S-Tab Enter Tab*4", Settings, {FocusCredits, CreditsBackButton}, -1, PopupTextFocus, false, true},
-      {"C-S-Tab S-Tab Enter Esc", Settings, {FocusSettings, creditsCode}},
-      {"C-S-Tab S-Tab Enter Tab*4 Enter", Settings, {}},
+      {"C-S-Tab Tab Right Right", Settings, {FocusSettings, swatchCode + 2}},
+      {"C-S-Tab Tab*8 Right", Settings, {FocusSettings, swatchCode + 7}},  // the end of the row
+      {"C-S-Tab Tab*9 Right", Settings, {FocusSettings, englishCode}},
+      {"C-S-Tab Tab*12 Space", Settings, {FocusSettings, minimiseWindowCode}},  // while a game runs: minimise
+      {"C-S-Tab Tab*13 Space", Settings, {FocusFontRow, 0}, -1, PopupTextFocus, false, false, true},
+      {"C-S-Tab Tab*13 Space Down Up Down", Settings, {FocusFontRow, 1}, -1, PopupTextFocus, false, false, true},
+      {"C-S-Tab Tab*13 Space Esc", Settings, {FocusSettings, fontBoxCode}},
+      {"C-S-Tab Tab*13 Space Tab", Settings, {FocusSettings, clearDataCode}},
+      {"C-S-Tab Tab*14 Enter", Settings, {FocusSettings, clearDataCode}, ClearDataConfirm},
+      {"C-S-Tab Tab*14 Enter Esc", Settings, {FocusSettings, clearDataCode}},
+      {"C-S-Tab S-Tab*4 Enter", Settings, {}, -1, PopupTextFocus, false, true},
+      {"C-S-Tab S-Tab*4 Enter Tab", Settings, {FocusCredits, CreditsBackButton}, -1, PopupTextFocus, false, true},
+      {"C-S-Tab S-Tab*4 Enter Esc", Settings, {FocusSettings, creditsCode}},
+      {"C-S-Tab S-Tab*4 Enter Tab Enter", Settings, {}},
   };
   for (const Case& c : cases) {
     std::string keys = c.keys;
@@ -255,10 +257,10 @@ TEST_CASE("Delete on a focused card asks to delete that card's game, as selectio
     bool asks;
     const wchar_t* subject;  // the game the confirmation names
   } cases[] = {
-      {"C-Tab Tab*8 Del", true, L"游戏一"},
-      {"C-Tab Tab*8 Down Del", true, L"游戏二"},
-      {"C-Tab Tab*11 Del", true, L"游戏二"},  // its play button
-      {"C-Tab Tab*6 Del", false, nullptr},    // Add Game
+      {"C-Tab Tab*5 Del", true, L"游戏一"},
+      {"C-Tab Tab*5 Down Del", true, L"游戏二"},
+      {"C-Tab Tab*8 Del", true, L"游戏二"},  // its play button
+      {"C-Tab Tab*3 Del", false, nullptr},    // Add Game
       {"C-Tab Del", false, nullptr},          // nothing focused
   };
   for (const Case& c : cases) {

@@ -182,8 +182,8 @@ void searchKey() {
 }  // namespace
 
 FocusOrder windowFocusOrder(const FrameLayout& frame) {
+  // In reading order: the page from the top down, then the tab strip (or the toolbar) along the window's bottom.
   FocusOrder order;
-  if (!uiState.detailOpen) tabStripFocusOrder(frame, order);
   if (uiState.page == Launch) {
     launchColumnFocusOrder(frame, order);
     processPanelFocusOrder(frame, order);
@@ -197,6 +197,7 @@ FocusOrder windowFocusOrder(const FrameLayout& frame) {
   } else {
     settingsFocusOrder(frame, order);
   }
+  if (!uiState.detailOpen) tabStripFocusOrder(frame, order);
   return order;
 }
 
