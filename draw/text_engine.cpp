@@ -8,6 +8,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "draw/colors.h"
 #include "draw/draw_state.h"
 #include "draw/font_instances.h"
 #include "draw/surface.h"
@@ -389,8 +390,10 @@ void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, cons
                       int(std::lround(clip.bottom())));
   holdFontInstance(font);
   const TextLayout& layout = layoutFor(dc, font, text, int(box.right - box.left), flags);
-  // Bold text goes through its coverage, so that a dark label is as bold as a light one.
-  HDC mask = layout.font.lfWeight >= FW_BOLD ? beginTextCoverage(coverageArea(dc, box, layout.font)) : nullptr;
+  // Dark bold text goes through its coverage, so that a dark label is as bold as a light one; light text already
+  // gets that coverage from the platform, and skips the mask's cost.
+  bool throughCoverage = layout.font.lfWeight >= FW_BOLD && relativeLuminance(colour) < 0.5f;
+  HDC mask = throughCoverage ? beginTextCoverage(coverageArea(dc, box, layout.font)) : nullptr;
   if (!mask) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
