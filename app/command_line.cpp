@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class OptionKind { Integer, Path, Flag, FakeProcessCount };
+enum class OptionKind { Integer, Path, Flag, FakeProcessCount, FindGames };
 
 struct CommandOption {
   const wchar_t* name;
@@ -61,6 +61,7 @@ const CommandOption optionTable[] = {
     integerOption(L"--dpichange", &StartupOptions::dpiChange),
     pathOption(L"--flowtest", &StartupOptions::flowTestPath),
     pathOption(L"--iotest", &StartupOptions::ioTestPath),
+    {L"--find-games", OptionKind::FindGames, nullptr, nullptr, nullptr},
 };
 
 const CommandOption* findOption(const std::wstring& argument) {
@@ -80,9 +81,13 @@ int readInteger(const std::wstring& text) {
 
 StartupOptions parseArguments(const std::vector<std::wstring>& arguments) {
   StartupOptions options;
+  bool afterFindGames = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const CommandOption* option = findOption(arguments[i]);
-    if (!option) continue;
+    if (!option) {
+      if (afterFindGames) options.findGamesFolders.push_back(arguments[i]);
+      continue;
+    }
     bool hasNext = i + 1 < arguments.size();
     switch (option->kind) {
       case OptionKind::Flag:
@@ -101,6 +106,10 @@ StartupOptions parseArguments(const std::vector<std::wstring>& arguments) {
           options.fakeProcessCount = std::min(readInteger(arguments[++i]), maxFakeProcesses);
         else
           options.fakeProcessCount = 2;
+        break;
+      case OptionKind::FindGames:
+        if (hasNext) options.findGamesPath = arguments[++i];
+        afterFindGames = true;
         break;
     }
   }
@@ -122,5 +131,6 @@ RunMode runModeOf(const StartupOptions& options) {
   if (!options.ioTestPath.empty()) return RunMode::IoTest;
   if (!options.capturePath.empty()) return RunMode::Capture;
   if (!options.flowTestPath.empty()) return RunMode::FlowTest;
+  if (!options.findGamesPath.empty()) return RunMode::FindGames;
   return RunMode::Normal;
 }
