@@ -1,5 +1,7 @@
 #include "finder/finder_files.h"
 
+#include <cwctype>
+
 #include "library/stored_files.h"
 
 std::optional<std::wstring> readStoreText(const std::wstring& path, std::wstring& reason) {
@@ -102,4 +104,28 @@ std::wstring plainFolderPath(std::wstring path) {
 std::wstring joinPath(const std::wstring& folder, const std::wstring& name) {
   if (folder.empty()) return name;
   return folder.back() == L'\\' ? folder + name : folder + L'\\' + name;
+}
+
+std::wstring withStoredCase(const std::wstring& path) {
+  size_t start = path.find(L'\\');
+  if (start == std::wstring::npos || path.size() < 3 || path[1] != L':') return path;
+  std::wstring result = path.substr(0, start);
+  result[0] = wchar_t(towupper(result[0]));
+  while (start < path.size()) {
+    size_t end = path.find(L'\\', start + 1);
+    std::wstring name = path.substr(start + 1, end == std::wstring::npos ? std::wstring::npos : end - start - 1);
+    WIN32_FIND_DATAW entry;
+    HANDLE find = name.empty() || name.find_first_of(L"*?") != std::wstring::npos
+                      ? INVALID_HANDLE_VALUE
+                      : FindFirstFileExW((result + L'\\' + name).c_str(), FindExInfoBasic, &entry,
+                                         FindExSearchNameMatch, nullptr, 0);
+    if (find != INVALID_HANDLE_VALUE) {
+      name = entry.cFileName;
+      FindClose(find);
+    }
+    result += L'\\' + name;
+    if (end == std::wstring::npos) break;
+    start = end;
+  }
+  return result;
 }

@@ -25,4 +25,7 @@ std::vector<std::wstring> registrySubkeys(HKEY key, size_t limit);
 bool isFolder(const std::wstring& path);
 // The path with forward slashes turned into backslashes and no trailing separator (a drive's root keeps its own).
 std::wstring plainFolderPath(std::wstring path);
+// The path of an existing file or folder with each name in the case it has on the disk (Steam records its own
+// folder in lower case); names that are not there are kept as given.
+std::wstring withStoredCase(const std::wstring& path);
 std::wstring joinPath(const std::wstring& folder, const std::wstring& name);

@@ -55,7 +55,7 @@ std::vector<std::wstring> steamLibraries(const std::wstring& steam, const Finder
     if (entry.key.empty() || !std::all_of(entry.key.begin(), entry.key.end(), iswdigit)) continue;
     std::wstring path = entry.isBlock ? valueOf(entry.children, L"path") : entry.value;
     if (path.empty()) continue;
-    path = plainFolderPath(path);
+    path = withStoredCase(plainFolderPath(path));
     bool known = std::any_of(libraries.begin(), libraries.end(),
                              [&](const std::wstring& library) { return sameFolder(library, path); });
     if (!known && libraries.size() < maxLibraries) libraries.push_back(path);
@@ -130,7 +130,7 @@ std::wstring steamFolder(const FinderSink& sink) {
   std::optional<std::wstring> path = registryText(HKEY_CURRENT_USER, L"Software\\Valve\\Steam", L"SteamPath", 0, sink);
   if (!path || path->empty())
     path = registryText(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Valve\\Steam", L"InstallPath", KEY_WOW64_32KEY, sink);
-  return path ? plainFolderPath(*path) : std::wstring();
+  return path ? withStoredCase(plainFolderPath(*path)) : std::wstring();
 }
 
 void findSteamGames(const FinderSink& sink) {
