@@ -100,11 +100,16 @@ namespace {
 bool schemeRegistered(const std::wstring& link) {
   size_t colon = link.find(L':');
   if (colon == std::wstring::npos || colon == 0) return false;
-  HKEY key;
   std::wstring command = link.substr(0, colon) + L"\\shell\\open\\command";
-  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, command.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
-  RegCloseKey(key);
-  return true;
+  // The user's own classes first: the merged view of HKEY_CLASSES_ROOT does not show them everywhere (Wine).
+  for (std::wstring key : {L"Software\\Classes\\" + command, command}) {
+    HKEY opened;
+    HKEY root = key == command ? HKEY_CLASSES_ROOT : HKEY_CURRENT_USER;
+    if (RegOpenKeyExW(root, key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) continue;
+    RegCloseKey(opened);
+    return true;
+  }
+  return false;
 }
 
 // The store starts the game: the launcher hands it the link and waits for the game's process to show up in the

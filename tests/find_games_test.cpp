@@ -359,3 +359,102 @@ TEST_CASE("--find-games over every source: exactly the installed games, each ski
     CHECK(runProgram(launcherPath(), L"--find-games \"C:\\zgl_no_such_folder\\out.txt\"") == 1);
   }
 }
+
+namespace {
+
+// In HKEY_CLASSES_ROOT: Wine 8 does not merge the user's Software\Classes into it, and its shell reads only the
+// merged key.
+const wchar_t* const steamCommandKey = L"steam\\shell\\open\\command";
+
+// A store game in the library: its program (the stand-in game) in a Steam library's folder.
+std::wstring listStoreGame(const std::wstring& program, const wchar_t* storeId) {
+  libraryState.games.clear();
+  placeFakeGame(program);
+  GameEntry& game = listGame(L"Store game", program);
+  game.storeId = storeId;
+  return program;
+}
+
+}  // namespace
+
+TEST_CASE("a store game starts through its store's link, and its process is tracked by its install folder") {
+  resetState();
+  libraryState.quietMode = true;  // nothing here is saved
+  std::wstring folder = root + L"\\Launch\\steamapps\\common\\Linked";
+  std::wstring program = listStoreGame(folder + L"\\bin\\Linked.exe", L"steam:4242");
+
+  SUBCASE("without a program registered for the link, the launch says the store is missing and tracks nothing") {
+    deleteTreeKey(HKEY_CLASSES_ROOT, L"", L"steam");
+    deleteTreeKey(HKEY_CURRENT_USER, L"Software\\Classes", L"steam");
+    CHECK(launchGame(0) == LaunchResult::StoreMissing);
+    CHECK(processState.storeLaunches.empty());
+    CHECK(processState.trackedProcesses.empty());
+  }
+  SUBCASE("the stand-in store gets the link and starts the game, which shows, is tracked and its crash reported") {
+    // The stand-in records its command line, then starts the game's program as a store would; the game crashes.
+    std::wstring record = tempFolder() + L"zgl_store_record.txt";
+    DeleteFileW(record.c_str());
+    SetEnvironmentVariableW(L"ZGL_FAKE_RECORD", record.c_str());
+    setText(HKEY_CLASSES_ROOT, L"steam", L"URL Protocol", L"");
+    setText(HKEY_CLASSES_ROOT, steamCommandKey, nullptr,
+            L"\"" + fakeGamePath() + L"\" --start \"" + program + L"\" --startargs \"--sleep 1500 --exit 0xC0000005\" \"%1\"");
+    REQUIRE(launchGame(0) == LaunchResult::Started);
+    DWORD start = GetTickCount();
+    while (processState.trackedProcesses.empty() && GetTickCount() - start < 10000) {
+      Sleep(100);
+      scanProcesses();
+    }
+    SetEnvironmentVariableW(L"ZGL_FAKE_RECORD", nullptr);
+    REQUIRE(processState.trackedProcesses.size() == 1);
+    CHECK(readBytes(record).find("steam://rungameid/4242") != std::string::npos);
+    const TrackedProcess& tracked = processState.trackedProcesses[0];
+    CHECK(tracked.gamePath == program);
+    CHECK_FALSE(tracked.helperProcess);
+    bool shown = std::any_of(processState.processRows.begin(), processState.processRows.end(),
+                             [&](const ProcessRow& row) { return row.pid == tracked.pid && row.gameIndex == 0; });
+    CHECK(shown);
+    // The crash notice needs the launcher out of quiet mode; the play time is counted in memory.
+    libraryState.quietMode = false;
+    waitUntilEnded(tracked.process);
+    ExitWatch watch = watchExits();
+    libraryState.quietMode = true;
+    CHECK(watch.crashed);
+    CHECK(processState.crashGameName == L"Store game");
+    CHECK(libraryState.playTimes.count(program) == 1);
+    deleteTreeKey(HKEY_CLASSES_ROOT, L"", L"steam");
+  }
+  SUBCASE("any program inside a store game's install folder is the game's, whatever its name") {
+    std::wstring other = placeFakeGame(folder + L"\\tools\\Companion.exe");
+    ChildProcess child = startProgram(other, L"--sleep 3000");
+    REQUIRE(child.process);
+    scanProcesses();
+    bool shown = std::any_of(processState.processRows.begin(), processState.processRows.end(), [&](const ProcessRow& row) {
+      return row.pid == child.pid && row.gameIndex == 0 && row.imagePath == other;
+    });
+    CHECK(shown);
+    waitForExit(child, 10000);
+  }
+  SUBCASE("a GOG game starts its program with its arguments in its stored working folder") {
+    libraryState.games.clear();
+    std::wstring gogProgram = root + L"\\Launch\\GOG\\bin\\gog.exe";
+    placeFakeGame(gogProgram);
+    makeFolders(root + L"\\Launch\\GOG\\data");
+    GameEntry& game = listGame(L"Gog", gogProgram, L"--sleep 10");
+    game.storeId = L"gog:77";
+    game.workingFolder = root + L"\\Launch\\GOG\\data";
+    std::wstring record = tempFolder() + L"zgl_store_record.txt";
+    DeleteFileW(record.c_str());
+    SetEnvironmentVariableW(L"ZGL_FAKE_RECORD", record.c_str());
+    REQUIRE(launchGame(0) == LaunchResult::Started);
+    SetEnvironmentVariableW(L"ZGL_FAKE_RECORD", nullptr);
+    REQUIRE(processState.trackedProcesses.size() == 1);
+    waitUntilEnded(processState.trackedProcesses[0].process);
+    std::string recorded = readBytes(record);
+    CHECK(recorded.find("--sleep 10") != std::string::npos);
+    CHECK(recorded.find(utf8(root + L"\\Launch\\GOG\\data")) != std::string::npos);
+  }
+  for (TrackedProcess& tracked : processState.trackedProcesses) CloseHandle(tracked.process);
+  processState.trackedProcesses.clear();
+  processState.storeLaunches.clear();
+  removeTree(root);
+}
