@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class OptionKind { Integer, Path, Flag, FakeProcessCount };
+enum class OptionKind { Integer, Path, Flag, FakeProcessCount, FindGames };
 
 struct CommandOption {
   const wchar_t* name;
@@ -62,6 +62,7 @@ const CommandOption optionTable[] = {
     pathOption(L"--flowtest", &StartupOptions::flowTestPath),
     pathOption(L"--iotest", &StartupOptions::ioTestPath),
     flagOption(L"--version", &StartupOptions::version),
+    {L"--find-games", OptionKind::FindGames, nullptr, nullptr, nullptr},
 };
 
 const CommandOption* findOption(const std::wstring& argument) {
@@ -81,9 +82,13 @@ int readInteger(const std::wstring& text) {
 
 StartupOptions parseArguments(const std::vector<std::wstring>& arguments) {
   StartupOptions options;
+  bool afterFindGames = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const CommandOption* option = findOption(arguments[i]);
-    if (!option) continue;
+    if (!option) {
+      if (afterFindGames) options.findGamesFolders.push_back(arguments[i]);
+      continue;
+    }
     bool hasNext = i + 1 < arguments.size();
     switch (option->kind) {
       case OptionKind::Flag:
@@ -102,6 +107,10 @@ StartupOptions parseArguments(const std::vector<std::wstring>& arguments) {
           options.fakeProcessCount = std::min(readInteger(arguments[++i]), maxFakeProcesses);
         else
           options.fakeProcessCount = 2;
+        break;
+      case OptionKind::FindGames:
+        if (hasNext) options.findGamesPath = arguments[++i];
+        afterFindGames = true;
         break;
     }
   }
@@ -124,5 +133,6 @@ RunMode runModeOf(const StartupOptions& options) {
   if (!options.ioTestPath.empty()) return RunMode::IoTest;
   if (!options.capturePath.empty()) return RunMode::Capture;
   if (!options.flowTestPath.empty()) return RunMode::FlowTest;
+  if (!options.findGamesPath.empty()) return RunMode::FindGames;
   return RunMode::Normal;
 }

@@ -34,17 +34,20 @@ struct StartupOptions {
   std::wstring flowTestPath;    // --flowtest
   std::wstring ioTestPath;      // --iotest
   bool version = false;         // --version: print the version and end
+  std::wstring findGamesPath;   // --find-games: the installed games found, written to this file
+  std::vector<std::wstring> findGamesFolders;  // the plain arguments after it: folders scanned as the user's
 };
 
 // More invented process rows than this are taken as this many: a panel of them is already far longer than a
 // screen, and each costs memory.
 constexpr int maxFakeProcesses = 10000;
 
-enum class RunMode { Normal, Version, IoTest, Capture, FlowTest };
+enum class RunMode { Normal, Version, IoTest, Capture, FlowTest, FindGames };
 
 // Reads the arguments that follow the program name.
 StartupOptions parseArguments(const std::vector<std::wstring>& arguments);
 // Parses the process's own command line and applies --fakeproc to the process scan.
 StartupOptions parseCommandLine();
-// "--version" wins over "--iotest", which wins over "--capture", which wins over "--flowtest".
+// "--version" wins over "--iotest", which wins over "--capture", which wins over "--flowtest", which wins over
+// "--find-games".
 RunMode runModeOf(const StartupOptions& options);

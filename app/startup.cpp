@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "app/caller_output.h"
 #include "app/capture_mode.h"
+#include "app/find_games_report.h"
 #include "app/command_line.h"
 #include "app/flow_self_check.h"
 #include "app/io_self_check.h"
@@ -179,6 +180,12 @@ int runLauncher(HINSTANCE instance) {
   if (mode == RunMode::IoTest) runIoSelfCheck(options.ioTestPath);
   releaseStoredFiles(storedFiles);
   if (mode == RunMode::IoTest) return shutDown();
+  if (mode == RunMode::FindGames) {
+    app.quietMode = true;
+    bool written = writeFoundGames(options.findGamesPath, options.findGamesFolders);
+    shutDown();
+    return written ? 0 : 1;
+  }
   // Captures and the flow check save nothing, not even the font choice applied while the window is created.
   if (mode == RunMode::Capture || mode == RunMode::FlowTest) app.quietMode = true;
 

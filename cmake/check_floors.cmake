@@ -1,12 +1,13 @@
 # Fails the build when a source file includes a header of a floor above its own, or of a floor beside it.
 # Run as: cmake -DROOT=<source folder> -DSTAMP=<file to touch> -P check_floors.cmake
-# A floor includes only itself and the floors below it. process/ and draw/ stand side by side above library/;
-# ui/popup/ stands below ui/pages/, whose pages may call one another.
-set(floor_names resources library process draw ui/base ui/popup ui/pages ui/shell app)
+# A floor includes only itself and the floors below it. process/, draw/ and finder/ stand side by side above
+# library/; ui/popup/ stands below ui/pages/, whose pages may call one another.
+set(floor_names resources library process draw finder ui/base ui/popup ui/pages ui/shell app)
 set(floor_rank_resources 0)
 set(floor_rank_library 1)
 set(floor_rank_process 2)
 set(floor_rank_draw 2)
+set(floor_rank_finder 2)
 set(floor_rank_ui/base 3)
 set(floor_rank_ui/popup 4)
 set(floor_rank_ui/pages 5)
@@ -28,7 +29,8 @@ endfunction()
 
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
   ${ROOT}/library/*.cpp ${ROOT}/library/*.h ${ROOT}/process/*.cpp ${ROOT}/process/*.h ${ROOT}/draw/*.cpp
-  ${ROOT}/draw/*.h ${ROOT}/ui/*.cpp ${ROOT}/ui/*.h ${ROOT}/app/*.cpp ${ROOT}/app/*.h)
+  ${ROOT}/draw/*.h ${ROOT}/finder/*.cpp ${ROOT}/finder/*.h ${ROOT}/ui/*.cpp ${ROOT}/ui/*.h ${ROOT}/app/*.cpp
+  ${ROOT}/app/*.h)
 set(faults "")
 foreach(source IN LISTS sources)
   floor_of(${source} own)

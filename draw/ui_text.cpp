@@ -109,6 +109,8 @@ const UiTextPair uiTextPairs[] = {
     {L" 启动失败，找不到游戏文件", L" failed to start: the game file is missing"},
     {L" 启动失败，没有权限打开游戏文件", L" failed to start: access to the game file was refused"},
     {L" 启动失败，这不是可以启动的程序", L" failed to start: the file is not a program"},
+    {L" 启动失败，未安装 Steam", L" failed to start: Steam is not installed"},
+    {L" 启动失败，未安装 Epic Games 启动器", L" failed to start: the Epic Games Launcher is not installed"},
     // Toasts after a game's name.
     {L" 已设为默认游戏", L" is now the default game"},
     {L" 修改成功！", L" saved!"},

@@ -56,7 +56,13 @@ bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, c
 
 bool addGames(const std::vector<NewGame>& games) {
   if (games.empty()) return true;
-  for (const NewGame& game : games) listCleanGame(game.name, game.path, game.args).iconPending = true;
+  for (const NewGame& game : games) {
+    GameEntry& listed = listCleanGame(game.name, game.path, game.args);
+    listed.iconPath = withoutLineBreaks(game.iconPath);
+    listed.storeId = withoutLineBreaks(game.storeId);
+    listed.workingFolder = withoutLineBreaks(game.workingFolder);
+    listed.iconPending = true;
+  }
   return saveAddedGames();
 }
 

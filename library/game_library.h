@@ -17,9 +17,12 @@ GameEntry& listGame(const std::wstring& name, const std::wstring& path, const st
 // the game's picture is made when first shown.
 bool addGame(const std::wstring& name, const std::wstring& path, Picture icon, const std::wstring& iconPath,
              const std::wstring& args);
-// A game to add without a picture of its own: the picture is made from its file when first shown.
+// A game to add without a picture made yet: the picture is made from iconPath (else its file) when first shown.
+// A game found in a store's files also has its store id and, when its store starts it elsewhere than its
+// program's folder, its working folder.
 struct NewGame {
   std::wstring name, path, args;
+  std::wstring iconPath{}, storeId{}, workingFolder{};
 };
 // Appends the games in their order as addGame does, with one write of each stored file however many they are.
 bool addGames(const std::vector<NewGame>& games);

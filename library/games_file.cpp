@@ -39,6 +39,8 @@ GamesFileContent parseGamesFile(const std::string& bytes) {
       game.args = fields[2];
       game.iconPath = fields[3];
     }
+    if (fields.size() >= 5) game.storeId = fields[4];
+    if (fields.size() >= 6) game.workingFolder = fields[5];
     if (game.name.empty()) game.name = gameNameFromPath(game.path);
     content.games.push_back(std::move(game));
   }
@@ -48,8 +50,12 @@ GamesFileContent parseGamesFile(const std::string& bytes) {
 std::string gamesFileBytes(const std::vector<GameEntry>& games, const std::vector<std::wstring>& unreadableLines) {
   if (games.empty() && unreadableLines.empty()) return std::string();
   std::wstring text;
-  for (const GameEntry& game : games)
-    text += game.name + L'\t' + game.path + L'\t' + game.args + L'\t' + game.iconPath + L'\n';
+  for (const GameEntry& game : games) {
+    text += game.name + L'\t' + game.path + L'\t' + game.args + L'\t' + game.iconPath;
+    if (!game.storeId.empty() || !game.workingFolder.empty()) text += L'\t' + game.storeId;
+    if (!game.workingFolder.empty()) text += L'\t' + game.workingFolder;
+    text += L'\n';
+  }
   for (const std::wstring& line : unreadableLines) text += line + L'\n';
   return utf8ByteOrderMark + wideToUtf8(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// games.txt: one line per game, name TAB path TAB args TAB icon path, in list order.
+// games.txt: one line per game, name TAB path TAB args TAB icon path, then the optional store id and working
+// folder, in list order.
 #include <string>
 #include <vector>
 
@@ -13,11 +14,13 @@ struct GamesFileContent {
   std::vector<std::wstring> unreadableLines;
 };
 
-// Reads the lines: four fields are name, path, args, icon path; three are the older name, path, icon path;
-// two are name and path; further fields are ignored. Empty lines, lines of one field and lines with an empty
+// Reads the lines: four to six fields are name, path, args, icon path, store id, working folder; three are the
+// older name, path, icon path; two are name and path; further fields (a later version's) are ignored. Empty lines, lines of one field and lines with an empty
 // path are no game and are skipped.
 GamesFileContent parseGamesFile(const std::string& bytes);
-// The file's bytes: UTF-8 with a byte order mark, one LF-ended line per game and then the unreadable lines;
+// The file's bytes: UTF-8 with a byte order mark, one LF-ended line per game and then the unreadable lines; a
+// line ends after its last non-empty field but never has fewer than four, so a game added by hand keeps the
+// four-field line it always had;
 // nothing at all when there are neither.
 std::string gamesFileBytes(const std::vector<GameEntry>& games, const std::vector<std::wstring>& unreadableLines);
 

@@ -23,6 +23,12 @@ struct GameEntry {
   std::wstring args;
   std::wstring iconPath;
   Picture icon;
+  // Where a store's game came from ("steam:<appid>", "epic:<namespace>:<item>:<app>", "gog:<id>"); empty for a
+  // game added by hand. Such a game starts through its store's link, and its processes are those inside its
+  // install folder.
+  std::wstring storeId{};
+  // The folder the game starts in when it is not the program's own; empty means the program's folder.
+  std::wstring workingFolder{};
   // The icon is still to be made from iconPath and path: games read from the file get theirs when first shown,
   // and a picture not shown for long is dropped and made again when shown.
   bool iconPending = false;

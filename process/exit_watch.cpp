@@ -42,7 +42,7 @@ ExitWatch watchExits() {
     CloseHandle(game.process);
     tracked.erase(tracked.begin() + i);
     watch.ended = true;
-    if (codeRead && !game.killedByLauncher && exitCode != 0 && !libraryState.quietMode) {
+    if (codeRead && !game.killedByLauncher && !game.helperProcess && exitCode != 0 && !libraryState.quietMode) {
       recordAbnormalEnd(game, exitCode);
       watch.crashed = true;
     }

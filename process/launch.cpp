@@ -1,12 +1,14 @@
 #include "process/launch.h"
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cwchar>
 
 #include "library/game_library.h"
 #include "library/library_state.h"
 #include "library/play_time.h"
+#include "library/store_ids.h"
 #include "process/ascii_case.h"
 #include "process/process_scan.h"
 #include "process/process_state.h"
@@ -92,14 +94,66 @@ LaunchResult checkGameFile(const std::wstring& path) {
 
 }  // namespace
 
+namespace {
+
+// Whether a program is registered for the link's scheme, for this user or the machine.
+bool schemeRegistered(const std::wstring& link) {
+  size_t colon = link.find(L':');
+  if (colon == std::wstring::npos || colon == 0) return false;
+  std::wstring command = link.substr(0, colon) + L"\\shell\\open\\command";
+  // The user's own classes first: the merged view of HKEY_CLASSES_ROOT does not show them everywhere (Wine).
+  for (std::wstring key : {L"Software\\Classes\\" + command, command}) {
+    HKEY opened;
+    HKEY root = key == command ? HKEY_CLASSES_ROOT : HKEY_CURRENT_USER;
+    if (RegOpenKeyExW(root, key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) continue;
+    RegCloseKey(opened);
+    return true;
+  }
+  return false;
+}
+
+// The store starts the game: the launcher hands it the link and waits for the game's process to show up in the
+// install folder (see scanProcesses). The store's own process is not the game's and is not kept.
+LaunchResult launchThroughStore(int index, const std::wstring& link) {
+  const GameEntry& game = libraryState.games[index];
+  // Without a registered program the shell would offer to look for one, or say nothing at all.
+  if (!schemeRegistered(link)) return LaunchResult::StoreMissing;
+  SHELLEXECUTEINFOW execute{};
+  execute.cbSize = sizeof execute;
+  execute.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOCLOSEPROCESS;
+  execute.lpVerb = L"open";
+  execute.lpFile = link.c_str();
+  execute.nShow = SW_SHOWNORMAL;
+  if (!ShellExecuteExW(&execute)) {
+    DWORD error = GetLastError();
+    return error == ERROR_NO_ASSOCIATION || error == SE_ERR_NOASSOC ? LaunchResult::StoreMissing
+                                                                     : LaunchResult::Failed;
+  }
+  if (execute.hProcess) CloseHandle(execute.hProcess);
+  StoreLaunch launch;
+  launch.gamePath = game.path;
+  launch.gameName = game.name;
+  launch.gameIndex = index;
+  launch.folder = gameInstallFolder(game);
+  launch.launchedAt = systemTimeNow();
+  launch.lastSeenTick = GetTickCount();
+  processState.storeLaunches.push_back(std::move(launch));
+  scanProcesses();
+  return LaunchResult::Started;
+}
+
+}  // namespace
+
 LaunchResult launchGame(int index) {
   if (index < 0 || index >= static_cast<int>(libraryState.games.size())) return LaunchResult::FileMissing;
   const GameEntry& game = libraryState.games[index];
   LaunchResult file = checkGameFile(game.path);
   if (file != LaunchResult::Started) return file;
+  std::wstring link = storeLaunchLink(game.storeId);
+  if (!link.empty()) return launchThroughStore(index, link);
 
   std::wstring commandLine = gameCommandLine(game.path, game.args);
-  std::wstring folder = gameWorkingFolder(game.path);
+  std::wstring folder = game.workingFolder.empty() ? gameWorkingFolder(game.path) : game.workingFolder;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION created{};

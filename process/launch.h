@@ -15,8 +15,11 @@ enum class LaunchResult {
   FileMissing,   // no file at the game's path (or a folder there), or the index names no game
   AccessDenied,  // the system refused to open or run the file
   NotAProgram,   // the file is there but is no program the system can start
+  StoreMissing,  // a store's game, and no program is registered for its store's links: the store is not installed
   Failed,        // any other reason
 };
 
-// Starts the game at index and tracks its process.
+// Starts the game at index and tracks its process. A game of a store with a client (Steam, Epic) is started
+// through the store's link; its process, started by the store, is tracked once the scan finds it in the game's
+// install folder. Any other game starts its program, in its working folder when one is stored.
 LaunchResult launchGame(int index);

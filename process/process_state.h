@@ -19,7 +19,25 @@ struct TrackedProcess {
                              // follows an edit of the path)
   uint64_t launchedAt = 0;   // system time at launch, FILETIME units
   bool killedByLauncher = false;  // ended by the stop button: never reported as a crash
+  // A process found in a store game's folder that is not the game's main program: its end is never reported.
+  bool helperProcess = false;
 };
+
+// A store's game the launcher asked its store to start. The store starts the game's process; the scan tracks the
+// first process it finds inside the install folder, and after that one has ended the next one found there (a
+// game's own launcher often starts the game and quits), until none has been seen for storeLaunchPatienceMs.
+struct StoreLaunch {
+  std::wstring gamePath;  // the game's main program: a crash of this one is reported
+  std::wstring gameName;
+  int gameIndex = -1;
+  std::wstring folder;    // ends with a backslash
+  uint64_t launchedAt = 0;   // FILETIME units: the play time of the next tracked process counts from no earlier
+  DWORD lastSeenTick = 0;    // when the launch was made or a process of the game was last seen
+};
+
+// How long a store may take to start its game (an update, a sign-in), and how long after its last process the
+// game may still start another.
+constexpr DWORD storeLaunchPatienceMs = 120000;
 
 // One running process of a listed game, as the process panel shows it.
 struct ProcessRow {
@@ -70,6 +88,7 @@ struct KnownImage {
 
 struct ProcessState {
   std::vector<TrackedProcess> trackedProcesses;
+  std::vector<StoreLaunch> storeLaunches;
   std::vector<ProcessRow> processRows;
   std::vector<EndingRow> endingRows;
   std::vector<CpuSample> cpuSamples;

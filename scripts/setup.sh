@@ -7,8 +7,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # The build configures the tests too, so doctest is a build package. fonts-comic-neue and the fontforge
 # command make the built-in face; Wine draws Chinese with fonts-wqy-microhei. The font tests need installed
 # families that Wine's GDI+ finds only by walking its list (fonts-dejavu-extra has two).
+# The stores' manifests are JSON, read with nlohmann-json3-dev (header-only).
 build_packages=(cmake make g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
-  fonts-comic-neue doctest-dev)
+  fonts-comic-neue doctest-dev nlohmann-json3-dev)
 wine_packages=(wine wine64 xvfb fonts-wqy-microhei fonts-dejavu-extra)
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;

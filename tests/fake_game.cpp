@@ -1,5 +1,6 @@
 // A stand-in game for the process tests. In this order, as asked by its arguments:
 //   records its command line and working folder (UTF-8, one per line) in the file named by ZGL_FAKE_RECORD;
+//   --start EXE    starts EXE with the arguments of --startargs (as a store's client starts its game);
 //   --children N   starts N copies of itself that sleep 30 s;
 //   --pidfile F    writes its own pid and its children's, one per line;
 //   --busy MS      keeps one processor busy;
@@ -55,6 +56,17 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     GetCurrentDirectoryW(MAX_PATH, folder);
     appendLine(record, GetCommandLineW());
     appendLine(record, folder);
+  }
+  if (const wchar_t* exe = option(L"--start")) {
+    const wchar_t* args = option(L"--startargs");
+    std::wstring commandLine = L"\"" + std::wstring(exe) + L"\" " + (args ? args : L"");
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION created{};
+    if (CreateProcessW(exe, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &created)) {
+      CloseHandle(created.hThread);
+      CloseHandle(created.hProcess);
+    }
   }
   std::wstring pids = std::to_wstring(GetCurrentProcessId());
   if (const wchar_t* children = option(L"--children"))

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "finder/key_values.h"
 #include "library/default_file.h"
 #include "library/games_file.h"
 #include "library/library_state.h"
@@ -100,6 +101,8 @@ std::vector<Fixture> makeFixtures() {
       L"旧格式\tC:\\Games\\Old\\old.exe\tC:\\Games\\Old\\icon.ico",
       L"两段\tC:\\Games\\Two\\two.exe",
       L"额外\tC:\\Games\\Extra\\extra.exe\t-a\tC:\\i.png\textra field",
+      L"Steam\tD:\\Steam\\steamapps\\common\\S\\s.exe\t\t\tsteam:440",
+      L"GOG\tC:\\GOG Games\\G\\bin\\g.exe\t/play\t\tgog:1207658924\tC:\\GOG Games\\G\tlater field",
       L"only one field",
       L"",
       L"空路径\t\t-x\t",
@@ -275,15 +278,17 @@ bool untouched(const FixtureLine& line, const Input& input) {
 }
 
 struct GameFields {
-  std::wstring name, path, args, iconPath;
+  std::wstring name, path, args, iconPath, storeId, workingFolder;
   bool operator==(const GameFields& other) const {
-    return name == other.name && path == other.path && args == other.args && iconPath == other.iconPath;
+    return name == other.name && path == other.path && args == other.args && iconPath == other.iconPath &&
+           storeId == other.storeId && workingFolder == other.workingFolder;
   }
 };
 
 std::vector<GameFields> fieldsOf(const std::vector<GameEntry>& games) {
   std::vector<GameFields> fields;
-  for (const GameEntry& game : games) fields.push_back({game.name, game.path, game.args, game.iconPath});
+  for (const GameEntry& game : games)
+    fields.push_back({game.name, game.path, game.args, game.iconPath, game.storeId, game.workingFolder});
   return fields;
 }
 
@@ -323,8 +328,12 @@ std::vector<std::tuple<std::wstring, uint64_t, int64_t>> playTimeFieldsOf(const 
   return fields;
 }
 
-// Every reader on the bytes, each saved and read again; the empty string, or what went wrong.
+// Every reader on the bytes, each saved and read again; the empty string, or what went wrong. The stores'
+// KeyValues reader reads them too: it either keeps entries or refuses the whole text with a reason.
 std::string checkFixedPoints(const std::string& bytes) {
+  KeyValueText keyValues = readKeyValues(decodeStoredText(bytes));
+  if (!keyValues.error.empty() && !keyValues.entries.empty()) return "KeyValues: a refused text kept entries";
+
   GamesFileContent games = parseGamesFile(bytes);
   std::string gamesSaved = gamesFileBytes(games.games, games.unreadableLines);
   GamesFileContent gamesAgain = parseGamesFile(gamesSaved);

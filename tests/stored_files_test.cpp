@@ -47,6 +47,7 @@ std::string fixture(std::string text) {
 struct GameText {
   std::wstring name, path, args, iconPath;
   bool missing = false;  // shown as missing: no file is there now
+  std::wstring storeId{}, workingFolder{};
 };
 
 // The fixture's text in UTF-16.
@@ -57,7 +58,7 @@ std::string utf16(const std::string& text, bool bigEndian, bool byteOrderMark) {
 std::vector<GameText> loadedGames() {
   std::vector<GameText> games;
   for (const GameEntry& game : libraryState.games)
-    games.push_back({game.name, game.path, game.args, game.iconPath, game.fileMissing});
+    games.push_back({game.name, game.path, game.args, game.iconPath, game.fileMissing, game.storeId, game.workingFolder});
   return games;
 }
 
@@ -86,7 +87,16 @@ TEST_CASE("games.txt lines are read by their field count; no game is dropped for
        {{L"乙", exe, L"", L"C:\\pic.png"}}, std::nullopt},
       {"two fields", bom + u8"丙\t{exe}\n", {{L"丙", exe, L"", L""}}, std::nullopt},
       {"one field is skipped", bom + u8"丁\n", {}, std::nullopt},
-      {"fields after the fourth are ignored", bom + u8"戊\t{exe}\ta\ti\textra\n", {{L"戊", exe, L"a", L"i"}}, std::nullopt},
+      {"the fifth field is the store id", bom + u8"戊\t{exe}\ta\ti\tsteam:70\n",
+       {{L"戊", exe, L"a", L"i", false, L"steam:70"}}, std::nullopt},
+      {"the sixth is the working folder, with or without a store id",
+       bom + u8"己\t{exe}\t\t\tgog:1207\tC:\\Games\\G\n庚\t{exe}\t\t\t\tD:\\w\n",
+       {{L"己", exe, L"", L"", false, L"gog:1207", L"C:\\Games\\G"}, {L"庚", exe, L"", L"", false, L"", L"D:\\w"}},
+       std::nullopt},
+      {"fields after the sixth (a later version's) are ignored, and kept out of a save",
+       bom + u8"辛\t{exe}\ta\ti\tepic:ns:item:App\tC:\\w\tlater\tmore\n",
+       {{L"辛", exe, L"a", L"i", false, L"epic:ns:item:App", L"C:\\w"}},
+       bom + u8"辛\t{exe}\ta\ti\tepic:ns:item:App\tC:\\w\n", true},
       {"an empty name comes from the path", bom + "\t{exe}\t\t\n", {{L"zgl_game", exe, L"", L""}}, std::nullopt},
       {"CR LF and no byte order mark", u8"甲\t{exe}\t\t\r\n乙\t{exe}\t-x\t\r\n",
        {{L"甲", exe, L"", L""}, {L"乙", exe, L"-x", L""}}, std::nullopt},
@@ -144,6 +154,8 @@ TEST_CASE("games.txt lines are read by their field count; no game is dropped for
       CHECK(games[i].args == c.games[i].args);
       CHECK(games[i].iconPath == c.games[i].iconPath);
       CHECK(games[i].missing == c.games[i].missing);
+      CHECK(games[i].storeId == c.games[i].storeId);
+      CHECK(games[i].workingFolder == c.games[i].workingFolder);
     }
     CHECK(readBytes(dataFile(gamesFileName)) == (c.rewrittenAs ? fixture(*c.rewrittenAs) : original));
   }
@@ -157,6 +169,24 @@ TEST_CASE("games.txt round trip") {
   std::string saved = readBytes(dataFile(gamesFileName));
   CHECK(saved == fixture(bom + u8"第一个\t{exe}\t-fullscreen 1\tC:\\a.png\nSecond\t{exe}\t\t\n"));
 
+  SUBCASE("a found game's store id and working folder come back; a line ends after its last non-empty field") {
+    std::string lines = bom + u8"第一个\t{exe}\t-fullscreen 1\tC:\\a.png\n"
+                              u8"Steam\t{exe}\t\t\tsteam:440\n"
+                              u8"GOG\t{exe}\t/play\t\tgog:1207658924\tC:\\GOG Games\\G\n"
+                              u8"Folder only\t{exe}\t\t\t\tC:\\w\n";
+    startFrom("games.txt", fixture(lines));
+    loadGameList();
+    REQUIRE(libraryState.games.size() == 4);
+    REQUIRE(saveGameList());
+    CHECK(readBytes(dataFile(gamesFileName)) == fixture(lines));
+    // An edit of the name or the picture keeps where the game came from.
+    REQUIRE(updateGame(2, L"GOG renamed", libraryState.games[2].path, L"/play", L"C:\\b.png"));
+    CHECK(libraryState.games[2].storeId == L"gog:1207658924");
+    CHECK(libraryState.games[2].workingFolder == L"C:\\GOG Games\\G");
+    CHECK(readBytes(dataFile(gamesFileName)).find(u8"GOG renamed\t") != std::string::npos);
+    CHECK(readBytes(dataFile(gamesFileName)).find(u8"\tC:\\b.png\tgog:1207658924\tC:\\GOG Games\\G\n") !=
+          std::string::npos);
+  }
   SUBCASE("an empty list is saved as zero bytes and reads back empty") {
     libraryState.games.clear();
     REQUIRE(saveGameList());

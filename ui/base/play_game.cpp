@@ -1,6 +1,7 @@
 #include "ui/base/play_game.h"
 
 #include "library/library_state.h"
+#include "library/store_ids.h"
 #include "process/game_window.h"
 #include "ui/base/step_aside.h"
 #include "ui/base/toast.h"
@@ -23,12 +24,12 @@ void playGame(int index) {
   // What the launch found out about the file shows on the page at once.
   if (result == LaunchResult::FileMissing || result == LaunchResult::Started)
     game.fileMissing = result == LaunchResult::FileMissing;
-  raiseGameToast(game.name, launchOutcomeSuffix(result), result != LaunchResult::Started);
+  raiseGameToast(game.name, launchOutcomeSuffix(result, storeOfId(game.storeId)), result != LaunchResult::Started);
   repaintMainWindow();
   if (result == LaunchResult::Started) stepAsideForGame();
 }
 
-const wchar_t* launchOutcomeSuffix(LaunchResult result) {
+const wchar_t* launchOutcomeSuffix(LaunchResult result, GameStore store) {
   switch (result) {
     case LaunchResult::Started:
       return L" 启动成功！";
@@ -38,6 +39,8 @@ const wchar_t* launchOutcomeSuffix(LaunchResult result) {
       return L" 启动失败，没有权限打开游戏文件";
     case LaunchResult::NotAProgram:
       return L" 启动失败，这不是可以启动的程序";
+    case LaunchResult::StoreMissing:
+      return store == GameStore::Epic ? L" 启动失败，未安装 Epic Games 启动器" : L" 启动失败，未安装 Steam";
     case LaunchResult::Failed:
       break;
   }
