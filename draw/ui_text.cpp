@@ -82,6 +82,7 @@ const UiTextPair uiTextPairs[] = {
     {L"清空", L"Wipe"},
     {L"制作名单", L"Credits"},
     {L"版本", L"Version"},
+    {L"来自", L"From"},
     {L"查看制作名单", L"View Credits"},
     {L"官方网站", L"Website"},
     {L"资源与提示词制作与管理，启动器的管理方", L"Resources & prompts: creation and curation; launcher maintainer"},

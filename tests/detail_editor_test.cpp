@@ -227,6 +227,33 @@ TEST_CASE("saving the editor: the fields go into the game, unless the file field
   }
 }
 
+TEST_CASE("a found game's editor says where it came from, and an edit keeps its store and working folder") {
+  HWND window = openEditorWindow();
+  GameEntry& found = app.games[1];
+  found.storeId = L"gog:1207658924";
+  found.workingFolder = L"C:\\GOG Games\\Example";
+  auto grey = [](uint32_t colour) { return channel(colour, 16) < 0xC0 && channel(colour, 16) > 0x60; };
+  // Its line beside the back button; a game added by hand has none.
+  openDetailEditor(0, false);
+  Picture plain = paintedWindow();
+  REQUIRE(plain);
+  Box source = detailSourceBox(detailLayout(currentFrame()));
+  CHECK(countPixels(*plain, source, grey) == 0);
+  closeDetailEditor();
+  openDetailEditor(1, false);
+  Picture shown = paintedWindow();
+  REQUIRE(shown);
+  CHECK(countPixels(*shown, source, grey) > 20);
+
+  setFieldText(app.nameEdit, L"改过的名字");
+  clickElement(window, DetailSave);
+  REQUIRE_FALSE(app.detailOpen);
+  CHECK(app.games[1].name == L"改过的名字");
+  CHECK(app.games[1].storeId == L"gog:1207658924");
+  CHECK(app.games[1].workingFolder == L"C:\\GOG Games\\Example");
+  closeEditorWindow();
+}
+
 TEST_CASE("the picture box and the browse button ask the open-file dialog") {
   HWND window = openEditorWindow();
   std::wstring red = writePng(L"editor_red.png", 0xFFFF0000);

@@ -12,6 +12,7 @@
 #include "draw/ui_fonts.h"
 #include "draw/ui_text.h"
 #include "library/library_state.h"
+#include "library/store_ids.h"
 #include "ui/base/back_button.h"
 #include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/pages/editor/detail_layout.h"
@@ -74,12 +75,19 @@ void paintDetailEditor(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   }
   if (uiState.detailFields.inFrame)
     for (const PaintedField& field : paintedFieldText())
-      drawText(graphics, field.text.c_str(), editFontFor(field.text.c_str()), field.box, fieldTextColor, leftLine | DT_NOPREFIX);
+      drawText(graphics, field.text.c_str(), editFontFor(field.text.c_str()), field.box, fieldTextColor,
+               leftLine | DT_NOPREFIX);
 
   fill(graphics, e[DetailBrowse], 8, stateFill(DetailBrowseButton, plainButtonColors));
   drawText(graphics, uiText(L"浏览"), drawState.fontButton, e[DetailBrowse], plainLabelColor, centredLine);
   const wchar_t* hint = uiText(L"参数会原样接在游戏路径后面一起启动，留空即可不传。");
   drawText(graphics, hint, drawState.fontLabel, detailHintBox(layout), 0xFFA8B0BC, leftLine);
+  // A found game keeps its store through every edit; the line says which it is.
+  GameStore store = storeOfId(libraryState.games[index].storeId);
+  if (store != GameStore::None) {
+    std::wstring source = std::wstring(uiText(L"来自")) + L" " + storeName(store);
+    drawText(graphics, source.c_str(), drawState.fontLabel, detailSourceBox(layout), quietTextColor, leftLine);
+  }
 
   fill(graphics, e[DetailDelete], 8, stateFill(DetailDeleteButton, {0xFFF8F0F1, 0xFFFBE2E3, 0xFFF4D5D6}));
   drawText(graphics, uiText(L"删除"), drawState.fontButton, e[DetailDelete], dangerColor, centredLine);

@@ -44,6 +44,12 @@ Box detailHintBox(const DetailLayout& layout) {
   return {args.x, args.bottom() + dpiScale(6), args.w, float(dpiScale(18))};
 }
 
+Box detailSourceBox(const DetailLayout& layout) {
+  const Box& back = layout.elements[DetailBack];
+  float left = back.right() + dpiScale(16);
+  return {left, back.y, std::max(0.0f, layout.elements[DetailPicture].x - dpiScale(16) - left), back.h};
+}
+
 int detailEditorMinimumHeight() {
   // On short windows the rows keep their lowest place and only the delete and save row moves with the
   // height, so the overlap at one height says how much taller the window must be.

@@ -40,6 +40,8 @@ inline constexpr const wchar_t* detailFieldLabels[3] = {L"游戏名字", L"游�
 DetailLayout detailLayout(const FrameLayout& frame);
 // The line under the arguments field that says how they are used.
 Box detailHintBox(const DetailLayout& layout);
+// Beside the back button: the line that says which store a found game came from.
+Box detailSourceBox(const DetailLayout& layout);
 // The smallest client height, in device pixels, at which the delete and save row stays clear of the rows
 // above it and of that line.
 int detailEditorMinimumHeight();
