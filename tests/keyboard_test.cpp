@@ -15,6 +15,8 @@
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/manage/manage_page.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/popup/keys_list.h"
+#include "ui/popup/keys_popup.h"
 #include "ui/popup/modal_layout.h"
 #include "ui/popup/modal_window.h"
 #include "ui/shell/keyboard_input.h"
@@ -38,7 +40,7 @@ void holdModifiers(bool control, bool shift) {
 }
 
 // One key as a name: Tab, S-Tab (with Shift), C-Tab (with Control), C-S-Tab, Enter, Space, Esc, Del, Up, Down,
-// Left, Right, C-F. The keys that type a character are followed by it, as TranslateMessage makes it.
+// Left, Right, C-F, F1, PgUp, PgDn, Home, End. The keys that type a character are followed by it, as TranslateMessage makes it.
 void pressKey(HWND window, const std::string& name) {
   bool control = name.rfind("C-", 0) == 0;
   std::string key = control ? name.substr(2) : name;
@@ -52,7 +54,10 @@ void pressKey(HWND window, const std::string& name) {
               {"Space", VK_SPACE, L' '}, {"Esc", VK_ESCAPE, 0x1B},
               {"Del", VK_DELETE, 0},     {"Up", VK_UP, 0},
               {"Down", VK_DOWN, 0},      {"Left", VK_LEFT, 0},
-              {"Right", VK_RIGHT, 0},    {"F", 'F', 0}};
+              {"Right", VK_RIGHT, 0},    {"F", 'F', 0},
+              {"F1", VK_F1, 0},          {"PgDn", VK_NEXT, 0},
+              {"PgUp", VK_PRIOR, 0},     {"Home", VK_HOME, 0},
+              {"End", VK_END, 0}};
   for (const Named& k : keys) {
     if (key != k.name) continue;
     holdModifiers(control, shift);
@@ -112,8 +117,11 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
   } cases[] = {
       {"Tab", Launch, {FocusTab, 0}},
       {"Tab*4", Launch, {FocusLaunchButton, 0}},
-      {"S-Tab", Launch, {FocusLaunchButton, 1}},
-      {"Tab*6", Launch, {FocusTab, 0}},  // round again: no processes run
+      {"S-Tab", Launch, {FocusTitle, HelpButton}},  // the title bar's "?" ends the round
+      {"S-Tab S-Tab", Launch, {FocusLaunchButton, 1}},
+      {"Tab*7", Launch, {FocusTab, 0}},  // round again: no processes run
+      {"S-Tab Enter", Launch, {FocusTitle, HelpButton}, KeysPopup},
+      {"S-Tab Space Esc", Launch, {FocusTitle, HelpButton}},
       {"Tab Right Right Left", Launch, {FocusTab, 1}},
       {"Tab Right Enter", Manage, {FocusTab, 1}},
       {"Tab Right Space", Manage, {FocusTab, 1}},
@@ -128,14 +136,14 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
       {"C-Tab Tab*9", Manage, {FocusCardPlay, 0}},
       {"C-Tab Tab*8 Down", Manage, {FocusCard, 1}},
       {"C-Tab Tab*8 Down Down Up", Manage, {FocusCard, 0}},
-      {"C-Tab S-Tab", Manage, {FocusCardPlay, 1}},
+      {"C-Tab S-Tab S-Tab", Manage, {FocusCardPlay, 1}},
       {"C-Tab Tab*8 Down Enter", Manage, {}, -1, PopupTextFocus, true},
       {"C-Tab Tab*8 Down Enter Esc", Manage, {FocusCard, 1}},
       // The editor: back, picture, the name field, the file field, browse, the arguments field, delete, save.
       {"C-Tab Tab*8 Enter Tab*3", Manage, {FocusDetailField, 0}, -1, PopupTextFocus, true},
       {"C-Tab Tab*8 Enter Tab*4", Manage, {FocusDetailField, 1}, -1, PopupTextFocus, true},
       {"C-Tab Tab*8 Enter Tab*5", Manage, {FocusDetail, 2}, -1, PopupTextFocus, true},
-      {"C-Tab Tab*8 Enter S-Tab", Manage, {FocusDetail, 4}, -1, PopupTextFocus, true},
+      {"C-Tab Tab*8 Enter S-Tab S-Tab", Manage, {FocusDetail, 4}, -1, PopupTextFocus, true},
       {"C-Tab Tab*8 Enter Tab*3 Esc", Manage, {}},
       {"C-Tab Tab*8 Enter Tab Enter", Manage, {}},  // back
       // Selection mode: the toolbar takes the tabs' place, and the cards have no play buttons.
@@ -193,7 +201,7 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        false,
        2,
        1},
-      {"C-Tab Tab*5 Space Tab*5 Enter", Manage, {FocusToolbar, 0}, -1, PopupTextFocus, false, false, false, 2, 2},
+      {"C-Tab Tab*5 Space Tab*6 Enter", Manage, {FocusToolbar, 0}, -1, PopupTextFocus, false, false, false, 2, 2},
       // The wizard: Enter is its OK, Escape its cancel, Tab goes round the text box and the buttons.
       {"C-Tab Tab*4 Enter", Manage, {FocusHeader, 0}, AddGameWizard},
       {"C-Tab Tab*4 Enter Tab Tab", Manage, {FocusHeader, 0}, AddGameWizard, PopupBrowse},
@@ -212,10 +220,10 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
       {"C-S-Tab Tab*16 Space Tab", Settings, {FocusSettings, clearDataCode}},
       {"C-S-Tab Tab*17 Enter", Settings, {FocusSettings, clearDataCode}, ClearDataConfirm},
       {"C-S-Tab Tab*17 Enter Esc", Settings, {FocusSettings, clearDataCode}},
-      {"C-S-Tab S-Tab Enter", Settings, {}, -1, PopupTextFocus, false, true},
-      {"C-S-Tab S-Tab Enter Tab*4", Settings, {FocusCredits, CreditsBackButton}, -1, PopupTextFocus, false, true},
-      {"C-S-Tab S-Tab Enter Esc", Settings, {FocusSettings, creditsCode}},
-      {"C-S-Tab S-Tab Enter Tab*4 Enter", Settings, {}},
+      {"C-S-Tab S-Tab*2 Enter", Settings, {}, -1, PopupTextFocus, false, true},
+      {"C-S-Tab S-Tab*2 Enter Tab*4", Settings, {FocusCredits, CreditsBackButton}, -1, PopupTextFocus, false, true},
+      {"C-S-Tab S-Tab*2 Enter Esc", Settings, {FocusSettings, creditsCode}},
+      {"C-S-Tab S-Tab*2 Enter Tab*4 Enter", Settings, {}},
   };
   for (const Case& c : cases) {
     std::string keys = c.keys;
@@ -239,6 +247,101 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
     CHECK(selCount() == c.selected);
     CHECK(app.toast.visible == c.toast);
   }
+  resetWindow();
+  closeMainWindow();
+}
+
+TEST_CASE("F1 lists the keys of the page shown, from its fields too; Escape and Enter close the list") {
+  HWND window = openMainWindow();
+  struct Case {
+    const char* keys;
+    int modalKind;     // -1: no popup
+    int keysPage = 0;  // of an open keys popup
+  } cases[] = {
+      {"F1", KeysPopup, LaunchKeys},
+      {"C-Tab F1", KeysPopup, ManageKeys},
+      {"C-Tab Tab*8 Enter F1", KeysPopup, EditorKeys},
+      {"C-S-Tab F1", KeysPopup, SettingsKeys},
+      {"C-S-Tab Tab*16 Space F1", KeysPopup, SettingsKeys},  // the font list open
+      {"C-S-Tab S-Tab*2 Enter F1", KeysPopup, CreditsKeys},
+      {"F1 Esc", -1},
+      {"F1 Enter", -1},
+      {"F1 Space", KeysPopup, LaunchKeys},  // nothing focused in it yet
+      {"F1 Tab Space", -1},                 // its one button
+      {"F1 C-Tab F1", KeysPopup, LaunchKeys},  // the window's keys wait while it is open
+      {"C-Tab Tab*4 Enter F1", AddGameWizard},  // a popup open already
+  };
+  for (const Case& c : cases) {
+    std::string keys = c.keys;
+    CAPTURE(keys);
+    resetWindow();
+    pressKeys(window, c.keys);
+    CHECK((app.modal ? app.modalKind : -1) == c.modalKind);
+    if (app.modal && app.modalKind == KeysPopup) CHECK(app.popup.keysPage == c.keysPage);
+  }
+  // The text fields hand F1 on to the window, as they do Tab.
+  struct FieldCase {
+    const char* keys;
+    HWND UiState::*field;
+    int keysPage;
+  } fields[] = {{"C-F", &UiState::searchEdit, ManageKeys}, {"C-Tab Tab*8 Enter", &UiState::argsEdit, EditorKeys}};
+  for (const FieldCase& c : fields) {
+    std::string keys = c.keys;
+    CAPTURE(keys);
+    resetWindow();
+    pressKeys(window, c.keys);
+    REQUIRE(app.*c.field);
+    SendMessageW(app.*c.field, WM_KEYDOWN, VK_F1, MAKELPARAM(1, MapVirtualKeyW(VK_F1, MAPVK_VK_TO_VSC)));
+    CHECK(app.modalKind == KeysPopup);
+    CHECK(app.popup.keysPage == c.keysPage);
+  }
+  resetWindow();
+  closeMainWindow();
+}
+
+TEST_CASE("a keys list taller than its popup scrolls by the wheel and the keys, within its ends") {
+  // The smallest window: the Launch page's list does not fit.
+  HWND window = openMainWindow(620, 458);
+  resetWindow();
+  pressKeys(window, "F1");
+  REQUIRE(app.modalKind == KeysPopup);
+  const Box list = currentModalLayout().message;
+  KeysScrollBar bar = keysScrollBar(list, keysListLayout(list.w).contentHeight, 0);
+  REQUIRE(bar.maxScroll > 0);
+  CHECK(bar.track.h == list.h);
+  auto wheel = [&](int delta) {
+    SendMessageW(app.popup.window, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
+    return app.popup.keysScroll;
+  };
+  CHECK(wheel(WHEEL_DELTA) == 0);  // the top stays the top
+  int notch = wheel(-WHEEL_DELTA);
+  CHECK(notch > 0);
+  CHECK(wheel(-WHEEL_DELTA / 2) > notch);  // half a notch of a smooth wheel moves it too
+  struct Step {
+    const char* keys;
+    bool atTop, atBottom;
+  } steps[] = {{"End", false, true}, {"Down PgDn", false, true}, {"Home", true, false}, {"Up PgUp", true, false},
+               {"Down", false, false}, {"Up", true, false}, {"PgDn Home", true, false}};
+  for (const Step& step : steps) {
+    CAPTURE(step.keys);
+    pressKeys(window, step.keys);
+    CHECK(app.modalKind == KeysPopup);
+    CHECK((app.popup.keysScroll == 0) == step.atTop);
+    CHECK((app.popup.keysScroll == bar.maxScroll) == step.atBottom);
+  }
+  // Its thumb reaches the end of its track at the end of the list.
+  KeysScrollBar end = keysScrollBar(list, keysListLayout(list.w).contentHeight, bar.maxScroll);
+  CHECK(end.thumb.bottom() == doctest::Approx(end.track.bottom()));
+  // A list that fits shows no bar and does not move.
+  resetWindow();
+  MoveWindow(window, -4000, -4000, 900, 1000, FALSE);
+  pressKeys(window, "C-Tab Tab*8 Enter F1");
+  REQUIRE(app.modalKind == KeysPopup);
+  const Box tall = currentModalLayout().message;
+  CHECK(keysScrollBar(tall, keysListLayout(tall.w).contentHeight, 0).maxScroll == 0);
+  CHECK(wheel(-WHEEL_DELTA) == 0);
+  pressKeys(window, "End");
+  CHECK(app.popup.keysScroll == 0);
   resetWindow();
   closeMainWindow();
 }

@@ -47,8 +47,9 @@ TEST_CASE("the table's pairs") {
   // The interface's 78 texts, the crash notice's text for a log not written, the save-failed toast, the reasons a
   // file or a launch is refused, the toasts after or around a game's name, the counts of games deleted, the
   // missing-file mark, the dialogs' filters, the running game's button, the default game's badge, the toasts
-  // after a drop and its parts, the words of the play time, the while-a-game-runs row and the word before the version.
-  CHECK(uiTextPairCount == 127);
+  // after a drop and its parts, the words of the play time, the while-a-game-runs row, the word before the version,
+  // and the keys popup's title, close button, headings, keys and what they do.
+  CHECK(uiTextPairCount == 166);
   std::set<std::wstring> keys;
   for (size_t i = 0; i < uiTextPairCount; ++i) keys.insert(uiTextPairs[i].chinese);
   CHECK(keys.size() == uiTextPairCount);
