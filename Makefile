@@ -1,6 +1,7 @@
 # make: build; make run: open the launcher under Wine; make test: every test, headless; make bench: benchmarks;
-# make fuzz: the stored-file readers on a million generated inputs; make dist: the download package.
-.PHONY: all build run test bench fuzz dist clean
+# make fuzz: the stored-file readers on a million generated inputs; make dist: the download package; make docs: the
+# README's pictures in docs/.
+.PHONY: all build run test bench fuzz dist docs clean
 
 all: build
 
@@ -22,6 +23,9 @@ fuzz:
 
 dist:
 	@scripts/dist.sh
+
+docs:
+	@scripts/docs.sh
 
 clean:
 	rm -rf build

@@ -49,7 +49,8 @@ std::vector<std::wstring> geometryLines() {
   FrameLayout frame = currentFrame();
   std::vector<std::wstring> lines;
   lines.push_back(boxesLine(L"frame", {pixelBox(0, frame.contentTop, frame.width, frame.contentHeight),
-                                       frame.minimizeButton, frame.closeButton, frame.titleText}));
+                                       frame.minimizeButton, frame.closeButton, frame.titleText,
+                                       frame.helpButton}));
   lines.push_back(boxesLine(L"tabs", {app.tabRects[0], app.tabRects[1], app.tabRects[2]}));
   LaunchColumnLayout column = launchColumnLayout(frame);
   lines.push_back(boxesLine(

@@ -96,6 +96,7 @@ void writeDump(const std::wstring& path, const StartupOptions& options, bool sav
   dump.line(formatText(L"missingGames=%d\n", missing));
   dump.line(formatText(L"shownGames=%d order=%d firstShown=%d\n", shownGameCount(), int(app.gameOrder), shownGame(0)));
   dump.line(formatText(L"focus=%d,%d focusShown=%d\n", app.focus.group, app.focus.index, int(app.focusShown)));
+  dump.line(formatText(L"keysList=%d\n", app.modalKind == KeysPopup ? app.popup.keysPage : -1));
   for (const std::wstring& line : geometryLines()) dump.line(line + L"\n");
 }
 
@@ -217,6 +218,14 @@ void runCapture(const StartupOptions& options) {
   // Keys show the focus ring, as the first key does for a user.
   for (int i = 0; i < options.tabs; ++i) {
     SendMessageW(window, WM_KEYDOWN, VK_TAB, 1);
+    repaintNow(window);
+  }
+  if (options.keysPopup) {
+    SendMessageW(window, WM_KEYDOWN, VK_F1, 1);
+    if (app.popup.window) {
+      finishPopupSlide();
+      repaintNow(app.popup.window);
+    }
     repaintNow(window);
   }
   if (options.phase >= 0) {

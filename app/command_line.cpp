@@ -58,6 +58,7 @@ const CommandOption optionTable[] = {
     integerOption(L"--cx2", &StartupOptions::click2X),
     integerOption(L"--cy2", &StartupOptions::click2Y),
     integerOption(L"--tabs", &StartupOptions::tabs),
+    flagOption(L"--f1", &StartupOptions::keysPopup),
     integerOption(L"--dpichange", &StartupOptions::dpiChange),
     pathOption(L"--flowtest", &StartupOptions::flowTestPath),
     pathOption(L"--iotest", &StartupOptions::ioTestPath),

@@ -30,6 +30,7 @@ struct StartupOptions {
   int clickX = -1, clickY = -1;      // --cx, --cy
   int click2X = -1, click2Y = -1;    // --cx2, --cy2
   int tabs = 0;                      // --tabs: Tab pressed this many times, after the clicks
+  bool keysPopup = false;            // --f1: F1 pressed after the Tabs
   int dpiChange = 0;                 // --dpichange: the window is told it moved onto a monitor of this density
   std::wstring flowTestPath;    // --flowtest
   std::wstring ioTestPath;      // --iotest

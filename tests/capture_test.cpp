@@ -444,6 +444,66 @@ TEST_CASE("what the capture's popups show") {
   }
 }
 
+TEST_CASE("F1 and the \"?\" button list the keys of the page shown, in each language, at the screen's density") {
+  clearDataFolder();
+  // The "?" button, left of minimise in the title bar.
+  std::wstring helpClick = L"--cx " + std::to_wstring(scaled(900) - 3 * scaled(46) + scaled(23)) + L" --cy " +
+                           std::to_wstring(scaled(23));
+  struct Case {
+    std::wstring arguments;
+    const wchar_t* list;  // the dump's keysList: the KeysPage, -1 for no keys popup
+  } cases[] = {
+      {L"", L"-1"},
+      {L"--f1", L"0"},
+      {helpClick, L"0"},
+      {L"--f1 --page 1", L"1"},
+      {L"--f1 --demo 1 --detail 0", L"2"},
+      {helpClick + L" --demo 1 --detail 0", L"2"},
+      {L"--f1 --page 2", L"3"},
+      {L"--f1 --page 2 --about 1", L"4"},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(utf8(c.arguments));
+    Capture shot = capture(c.arguments);
+    CHECK(shot.dumped(L"keysList") == c.list);
+    CHECK(shot.dumped(L"modal") == (c.arguments.empty() ? L"0" : L"1"));
+  }
+
+  SUBCASE("the popup: its title, its list with a scroll bar, its close button, in each language") {
+    // The Launch page's list is taller than the window allows: the popup takes the whole room, 24 pixels from each
+    // edge of a 600-pixel window, at its widest.
+    int width = scaled(640), height = scaled(552);
+    int left = (scaled(900) - width) / 2, top = (scaled(600) - height) / 2;
+    Capture chinese = capture(L"--f1 --lang 0"), english = capture(L"--f1 --lang 1");
+    auto titleInk = [&](const Capture& shot) {
+      return pixelsNear(shot, left + scaled(32), top + scaled(20), width - scaled(64), scaled(36), 0xFF2B3138, 60);
+    };
+    auto listInk = [&](const Capture& shot) {
+      return pixelsNear(shot, left + scaled(32), top + scaled(64), width - scaled(64), height - scaled(144),
+                        0xFF5B6572, 60);
+    };
+    for (const Capture* shot : {&chinese, &english}) {
+      REQUIRE(shot->picture);
+      CHECK(shot->pixel(left + width / 2, top) == 0xFFD6DDE5);  // the one-pixel frame
+      CHECK(titleInk(*shot) > scaled(100));
+      CHECK(listInk(*shot) > scaled(1000));
+      // The thumb at the top of its track, at the list's right.
+      CHECK(shot->pixel(left + width - scaled(32) - scaled(3), top + scaled(64) + scaled(10)) == 0xFFBEC7D3);
+      // The close button's blue outline, centred under the list.
+      CHECK(pixelsNear(*shot, left + (width - scaled(112)) / 2, top + height - scaled(66), scaled(112), scaled(36),
+                       0xFF3A80D6, 30) > scaled(100));
+    }
+    CHECK(listInk(chinese) != listInk(english));
+  }
+  SUBCASE("the title bar's \"?\": a ring with the mark in it, in the title's colour") {
+    Capture shot = capture(L"");
+    int x = scaled(900) - 3 * scaled(46), side = scaled(46);
+    CHECK(pixelsNear(shot, x, 0, side, side, 0xFFFFFFFF, 30) > scaled(40));
+    CHECK(pixelsNear(shot, x - side, 0, side, side, 0xFFFFFFFF, 30) == 0);  // the title's end, left of it, is bare
+  }
+  CHECK(dataFolderListing().empty());
+}
+
 TEST_CASE("the Manage page's presets: cards, selection mode, scrolled, empty") {
   clearDataFolder();
   uint32_t theme = 0xFF298C4A, face = 0xFFF6F9FC, white = 0xFFFFFFFF;
@@ -828,6 +888,7 @@ TEST_CASE("a window told it moved from 96 to 144 dpi is the window started at 14
       {L"--demo 1 --modal 2", 0, -1, -1, true},
       {L"--demo 1 --modal 5 --sel --selcheck 1", 0, -1, -1, true},
       {L"--crash 1", 0, -1, -1, false},
+      {L"--f1 --lang 1", 0, -1, -1, false},
   };
   auto argumentsAt = [](const Case& c, int dpi) {
     std::wstring arguments = c.arguments;

@@ -15,7 +15,7 @@ namespace {
 auto fieldsOf(const StartupOptions& o) {
   return std::tie(o.capturePath, o.phase, o.page, o.about, o.language, o.modal, o.demo, o.defaultIndex, o.iconHot,
                   o.scroll, o.detailIndex, o.egDel, o.sel, o.selCheck, o.toast, o.egSave, o.fakeProcessGiven,
-                  o.fakeProcessCount, o.crash, o.dumpPath, o.clickX, o.clickY, o.click2X, o.click2Y, o.tabs,
+                  o.fakeProcessCount, o.crash, o.dumpPath, o.clickX, o.clickY, o.click2X, o.click2Y, o.tabs, o.keysPopup,
                   o.flowTestPath, o.ioTestPath);
 }
 
@@ -58,8 +58,10 @@ TEST_CASE("parsing the command line") {
       {{L"--SEL", L"--se", L"--selx"}, [](StartupOptions&) {}, RunMode::Normal},
       {{L"--nope", L"5", L"--toast"}, [](StartupOptions& o) { o.toast = true; }, RunMode::Normal},
       {{L"--egdel", L"--egsave"}, [](StartupOptions& o) { o.egDel = o.egSave = true; }, RunMode::Normal},
-      {{L"--cx", L"10", L"--cy", L"20", L"--cx2", L"-5", L"--cy2", L"7", L"--tabs", L"3"},
-       [](StartupOptions& o) { o.clickX = 10, o.clickY = 20, o.click2X = -5, o.click2Y = 7, o.tabs = 3; },
+      {{L"--cx", L"10", L"--cy", L"20", L"--cx2", L"-5", L"--cy2", L"7", L"--tabs", L"3", L"--f1"},
+       [](StartupOptions& o) {
+         o.clickX = 10, o.clickY = 20, o.click2X = -5, o.click2Y = 7, o.tabs = 3, o.keysPopup = true;
+       },
        RunMode::Normal},
       {{L"--demo",    L"1", L"--defidx", L"0", L"--detail", L"3",    L"--scroll", L"48",
         L"--iconhot", L"1", L"--about",  L"1", L"--modal",  L"4",    L"--phase",  L"500",

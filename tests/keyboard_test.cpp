@@ -15,8 +15,10 @@
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/manage/manage_page.h"
 #include "ui/pages/settings/settings_page.h"
-#include "ui/popup/modal_layout.h"
 #include "ui/popup/confirmations.h"
+#include "ui/popup/keys_list.h"
+#include "ui/popup/keys_popup.h"
+#include "ui/popup/modal_layout.h"
 #include "ui/popup/modal_window.h"
 #include "ui/shell/keyboard_input.h"
 
@@ -39,7 +41,7 @@ void holdModifiers(bool control, bool shift) {
 }
 
 // One key as a name: Tab, S-Tab (with Shift), C-Tab (with Control), C-S-Tab, Enter, Space, Esc, Del, Up, Down,
-// Left, Right, C-F. The keys that type a character are followed by it, as TranslateMessage makes it.
+// Left, Right, C-F, F1, PgUp, PgDn, Home, End. The keys that type a character are followed by it, as TranslateMessage makes it.
 void pressKey(HWND window, const std::string& name) {
   bool control = name.rfind("C-", 0) == 0;
   std::string key = control ? name.substr(2) : name;
@@ -53,7 +55,10 @@ void pressKey(HWND window, const std::string& name) {
               {"Space", VK_SPACE, L' '}, {"Esc", VK_ESCAPE, 0x1B},
               {"Del", VK_DELETE, 0},     {"Up", VK_UP, 0},
               {"Down", VK_DOWN, 0},      {"Left", VK_LEFT, 0},
-              {"Right", VK_RIGHT, 0},    {"F", 'F', 0}};
+              {"Right", VK_RIGHT, 0},    {"F", 'F', 0},
+              {"F1", VK_F1, 0},          {"PgDn", VK_NEXT, 0},
+              {"PgUp", VK_PRIOR, 0},     {"Home", VK_HOME, 0},
+              {"End", VK_END, 0}};
   for (const Named& k : keys) {
     if (key != k.name) continue;
     holdModifiers(control, shift);
@@ -115,8 +120,11 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
       {"Tab", Launch, {FocusLaunchButton, 0}},
       {"Tab*2", Launch, {FocusLaunchButton, 1}},
       {"Tab*3", Launch, {FocusTab, 0}},
-      {"S-Tab", Launch, {FocusTab, 2}},
-      {"Tab*6", Launch, {FocusLaunchButton, 0}},  // round again: no processes run
+      {"S-Tab", Launch, {FocusTitle, HelpButton}},  // the title bar's "?" ends the round
+      {"S-Tab S-Tab", Launch, {FocusTab, 2}},
+      {"Tab*7", Launch, {FocusLaunchButton, 0}},  // round again: no processes run
+      {"S-Tab Enter", Launch, {FocusTitle, HelpButton}, KeysPopup},
+      {"S-Tab Space Esc", Launch, {FocusTitle, HelpButton}},
       {"Tab*3 Right Right Left", Launch, {FocusTab, 1}},
       {"Tab*3 Right Enter", Manage, {FocusTab, 1}},
       {"Tab*3 Right Space", Manage, {FocusTab, 1}},
@@ -135,14 +143,14 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
       {"C-Tab Tab*6", Manage, {FocusCardPlay, 0}},
       {"C-Tab Tab*5 Down", Manage, {FocusCard, 1}},
       {"C-Tab Tab*5 Down Down Up", Manage, {FocusCard, 0}},
-      {"C-Tab S-Tab*4", Manage, {FocusCardPlay, 1}},
+      {"C-Tab S-Tab*5", Manage, {FocusCardPlay, 1}},
       {"C-Tab Tab*5 Down Enter", Manage, {}, -1, PopupTextFocus, true},
       {"C-Tab Tab*5 Down Enter Esc", Manage, {FocusCard, 1}},
       // The editor: back, picture, the name field, the file field, browse, the arguments field, delete, save.
       {"C-Tab Tab*5 Enter Tab*3", Manage, {FocusDetailField, 0}, -1, PopupTextFocus, true},
       {"C-Tab Tab*5 Enter Tab*4", Manage, {FocusDetailField, 1}, -1, PopupTextFocus, true},
       {"C-Tab Tab*5 Enter Tab*5", Manage, {FocusDetail, 2}, -1, PopupTextFocus, true},
-      {"C-Tab Tab*5 Enter S-Tab", Manage, {FocusDetail, 4}, -1, PopupTextFocus, true},
+      {"C-Tab Tab*5 Enter S-Tab S-Tab", Manage, {FocusDetail, 4}, -1, PopupTextFocus, true},
       {"C-Tab Tab*5 Enter Tab*3 Esc", Manage, {}},
       {"C-Tab Tab*5 Enter Tab Enter", Manage, {}},  // back
       // Selection mode: the toolbar takes the tabs' place, and the cards have no play buttons.
@@ -219,10 +227,10 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
       {"C-S-Tab Tab*13 Space Tab", Settings, {FocusSettings, clearDataCode}},
       {"C-S-Tab Tab*14 Enter", Settings, {FocusSettings, clearDataCode}, ClearDataConfirm},
       {"C-S-Tab Tab*14 Enter Esc", Settings, {FocusSettings, clearDataCode}},
-      {"C-S-Tab S-Tab*4 Enter", Settings, {}, -1, PopupTextFocus, false, true},
-      {"C-S-Tab S-Tab*4 Enter Tab", Settings, {FocusCredits, CreditsBackButton}, -1, PopupTextFocus, false, true},
-      {"C-S-Tab S-Tab*4 Enter Esc", Settings, {FocusSettings, creditsCode}},
-      {"C-S-Tab S-Tab*4 Enter Tab Enter", Settings, {}},
+      {"C-S-Tab S-Tab*5 Enter", Settings, {}, -1, PopupTextFocus, false, true},
+      {"C-S-Tab S-Tab*5 Enter Tab", Settings, {FocusCredits, CreditsBackButton}, -1, PopupTextFocus, false, true},
+      {"C-S-Tab S-Tab*5 Enter Esc", Settings, {FocusSettings, creditsCode}},
+      {"C-S-Tab S-Tab*5 Enter Tab Enter", Settings, {}},
   };
   for (const Case& c : cases) {
     std::string keys = c.keys;

@@ -28,6 +28,7 @@
 #include "ui/pages/manage/manage_page.h"
 #include "ui/popup/add_game_wizard.h"
 #include "ui/popup/confirmations.h"
+#include "ui/popup/keys_list.h"
 #include "ui/popup/modal_layout.h"
 #include "ui/popup/modal_window.h"
 
@@ -77,7 +78,8 @@ TEST_CASE("a press and a release on different elements do nothing") {
   listGame(L"游戏", scratchFile(L"pointer_game.exe"));
   LaunchColumnLayout column = launchColumnLayout(frame);
   Point launch = centreOf(column.launchButton), manage = centreOf(column.manageButton);
-  Point close = centreOf(frame.closeButton), minimize = centreOf(frame.minimizeButton);
+  Point close = centreOf(frame.closeButton), minimize = centreOf(frame.minimizeButton),
+        help = centreOf(frame.helpButton);
   Point launchTab = centreOf(app.tabRects[0]), settingsTab = centreOf(app.tabRects[2]);
   struct Case {
     const char* what;
@@ -87,6 +89,7 @@ TEST_CASE("a press and a release on different elements do nothing") {
       {"Manage Game, released on the panel", manage, {600, 300}},
       {"the close button, released on minimize", close, minimize},
       {"minimize, released beside it", minimize, {700, 20}},
+      {"the help button, released on minimize", help, minimize},
       {"the Launch tab, released on the Settings tab", launchTab, settingsTab},
       {"the panel, released on the Settings tab", {600, 300}, settingsTab},
   };
@@ -101,6 +104,7 @@ TEST_CASE("a press and a release on different elements do nothing") {
     CHECK_FALSE(IsIconic(window));
     CHECK(app.pressLaunch == -1);
     CHECK(app.pressTitle == -1);
+    CHECK_FALSE(app.modal);
   }
   // A card opens its editor, or in selection mode is ticked, only when the press went down on that card.
   listGame(L"游戏二", scratchFile(L"pointer_game2.exe"));
@@ -663,5 +667,43 @@ TEST_CASE("a card's play button starts the game shown on that card, under a sear
   }
   setSearchText(L"");
   app.gameOrder = GameOrder::Added;
+  closeMainWindow();
+}
+
+TEST_CASE("the title bar's \"?\" button: its hit code, its hover, and a click lists the keys of the page") {
+  resetWindowState();
+  HWND window = openWindow();
+  listGame(L"游戏", scratchFile(L"pointer_game.exe"));
+  FrameLayout frame = currentFrame();
+  Point help = centreOf(frame.helpButton);
+  CHECK(hitTitleButtons(help.x, help.y) == HelpButton);
+  CHECK(hitTitleButtons(int(frame.helpButton.x) - 1, help.y) == -1);  // the title, which moves the window
+  SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(help.x, help.y));
+  CHECK(app.hoverTitle == HelpButton);
+  struct Case {
+    const char* what;
+    int page;
+    bool editor, credits;
+    int keysPage;
+  } cases[] = {
+      {"the Launch page", Launch, false, false, LaunchKeys},
+      {"the Manage page", Manage, false, false, ManageKeys},
+      {"the editor, whose title bar moves nothing", Manage, true, false, EditorKeys},
+      {"the Settings page", Settings, false, false, SettingsKeys},
+      {"the credits", Settings, false, true, CreditsKeys},
+  };
+  for (const Case& c : cases) {
+    CAPTURE(c.what);
+    app.page = c.page;
+    app.creditsOpen = c.credits;
+    if (c.editor) openDetailEditor(0, false);
+    clickAt(window, help.x, help.y);
+    CHECK(app.modalKind == KeysPopup);
+    CHECK(app.popup.keysPage == c.keysPage);
+    CHECK(app.pressTitle == -1);
+    closeModal();
+    closeDetailEditor();
+  }
+  app.creditsOpen = false;
   closeMainWindow();
 }

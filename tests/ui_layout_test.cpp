@@ -62,17 +62,17 @@ TEST_CASE("the frame at both densities, down to the smallest window") {
   struct Case {
     int dpi, width, height;
     int contentTop, contentHeight, column;
-    Rect picture, nameLine, launch, manage, minimize, close, title;
+    Rect picture, nameLine, launch, manage, help, minimize, close, title;
   } cases[] = {
       {96, 900, 600, 46, 510, 336, {116, 102, 104, 104}, {18, 220, 300, 30}, {38, 381, 260, 40}, {38, 435, 260, 40},
-       {808, 0, 46, 46}, {854, 0, 46, 46}, {20, 0, 780, 46}},
+       {762, 0, 46, 46}, {808, 0, 46, 46}, {854, 0, 46, 46}, {20, 0, 734, 46}},
       {96, 620, 458, 46, 368, 310, {103, 102, 104, 104}, {18, 220, 274, 30}, {25, 275, 260, 40}, {25, 329, 260, 40},
-       {528, 0, 46, 46}, {574, 0, 46, 46}, {20, 0, 500, 46}},
+       {482, 0, 46, 46}, {528, 0, 46, 46}, {574, 0, 46, 46}, {20, 0, 454, 46}},
       {144, 1350, 900, 69, 765, 504, {174, 153, 156, 156}, {27, 330, 450, 45}, {57, 572, 390, 60},
-       {57, 653, 390, 60}, {1212, 0, 69, 69}, {1281, 0, 69, 69}, {30, 0, 1170, 69}},
+       {57, 653, 390, 60}, {1143, 0, 69, 69}, {1212, 0, 69, 69}, {1281, 0, 69, 69}, {30, 0, 1101, 69}},
       // Each constant is scaled on its own: 2 x 46 is 2 x 69, not 138 rounded once.
       {144, 930, 630, 69, 495, 465, {154, 153, 156, 156}, {27, 330, 411, 45}, {37, 369, 390, 60}, {37, 450, 390, 60},
-       {792, 0, 69, 69}, {861, 0, 69, 69}, {30, 0, 750, 69}},
+       {723, 0, 69, 69}, {792, 0, 69, 69}, {861, 0, 69, 69}, {30, 0, 681, 69}},
   };
   for (const Case& c : cases) {
     CAPTURE(c.dpi);
@@ -88,6 +88,7 @@ TEST_CASE("the frame at both densities, down to the smallest window") {
     checkBox("name line", column.nameLine, c.nameLine);
     checkBox("launch button", column.launchButton, c.launch);
     checkBox("manage button", column.manageButton, c.manage);
+    checkBox("help", frame.helpButton, c.help);
     checkBox("minimize", frame.minimizeButton, c.minimize);
     checkBox("close", frame.closeButton, c.close);
     checkBox("title", frame.titleText, c.title);

@@ -51,7 +51,7 @@ TEST_CASE("the frame's hit test: edges and corners resize, the title bar moves, 
     int x, y;
     LRESULT code;
   };
-  // 900 x 600 at 96 dpi: edges 6 deep, corners 14 along each edge, title bar 46 high, buttons from x 808.
+  // 900 x 600 at 96 dpi: edges 6 deep, corners 14 along each edge, title bar 46 high, buttons from x 762.
   const Case at96[] = {
       {0, 300, HTLEFT},
       {5, 300, HTLEFT},
@@ -75,19 +75,23 @@ TEST_CASE("the frame's hit test: edges and corners resize, the title bar moves, 
       {890, 598, HTBOTTOMRIGHT},
       {897, 586, HTBOTTOMRIGHT},
       {897, 585, HTRIGHT},
-      {807, 0, HTTOP},
+      {761, 0, HTTOP},
+      {762, 0, HTCLIENT},
+      {761, 23, HTCAPTION},
+      {785, 23, HTCLIENT},  // the "?" button
       {808, 0, HTCLIENT},
       {899, 2, HTCLIENT},
       {899, 45, HTCLIENT},
       {899, 46, HTRIGHT},
       {20, 20, HTCAPTION},
   };
-  // 1200 x 900 at 144 dpi: edges 9 deep, corners 21, title bar 69 high, buttons from x 1062.
+  // 1200 x 900 at 144 dpi: edges 9 deep, corners 21, title bar 69 high, buttons from x 993.
   const Case at144[] = {
       {8, 450, HTLEFT},       {9, 450, HTCLIENT},         {1191, 450, HTRIGHT}, {1190, 450, HTCLIENT},
       {600, 8, HTTOP},        {600, 9, HTCAPTION},        {600, 68, HTCAPTION}, {600, 69, HTCLIENT},
       {600, 891, HTBOTTOM},   {600, 890, HTCLIENT},       {20, 3, HTTOPLEFT},   {21, 3, HTTOP},
-      {3, 880, HTBOTTOMLEFT}, {1061, 0, HTTOP},           {1062, 0, HTCLIENT},  {1199, 5, HTCLIENT},
+      {3, 880, HTBOTTOMLEFT}, {992, 0, HTTOP},            {993, 0, HTCLIENT},   {1199, 5, HTCLIENT},
+      {992, 34, HTCAPTION},   {1000, 34, HTCLIENT},
       {1199, 69, HTRIGHT},    {1199, 899, HTBOTTOMRIGHT},
   };
   HWND window = openMainWindow(900, 600);

@@ -16,9 +16,10 @@ FrameLayout frameLayout(int width, int height) {
   frame.contentTop = frame.titleHeight;
   frame.contentHeight = std::max(0, height - dpiScale(titleBarHeight) - dpiScale(tabStripHeight));
   int titleButton = dpiScale(titleBarHeight);
+  frame.helpButton = pixelBox(width - 3 * titleButton, 0, titleButton, frame.titleHeight);
   frame.minimizeButton = pixelBox(width - 2 * titleButton, 0, titleButton, frame.titleHeight);
   frame.closeButton = pixelBox(width - titleButton, 0, titleButton, frame.titleHeight);
-  int titleWidth = std::max(0, width - (2 * titleButton + dpiScale(20) + dpiScale(8)));
+  int titleWidth = std::max(0, width - (3 * titleButton + dpiScale(20) + dpiScale(8)));
   frame.titleText = pixelBox(dpiScale(20), 0, titleWidth, frame.titleHeight);
   return frame;
 }
@@ -69,6 +70,7 @@ int hitTitleButtons(int x, int y) {
   FrameLayout frame = currentFrame();
   if (frame.closeButton.contains(float(x), float(y))) return CloseButton;
   if (frame.minimizeButton.contains(float(x), float(y))) return MinimizeButton;
+  if (frame.helpButton.contains(float(x), float(y))) return HelpButton;
   return -1;
 }
 
@@ -100,4 +102,12 @@ void tabStripFocusOrder(const FrameLayout& frame, FocusOrder& order) {
               float(frame.tabStripHeight - dpiScale(14))};
     addFocusStop(order, FocusTab, i, label, float(dpiScale(6)));
   }
+}
+
+void titleBarFocusOrder(const FrameLayout& frame, FocusOrder& order) {
+  // The ring hugs a square round the glyph: one round the whole bar-high button would run off the window's top.
+  const Box& button = frame.helpButton;
+  float side = float(dpiScale(30));
+  Box glyph{button.x + (button.w - side) / 2, button.y + (button.h - side) / 2, side, side};
+  addFocusStop(order, FocusTitle, HelpButton, glyph, float(dpiScale(6)));
 }

@@ -17,7 +17,7 @@ struct FrameLayout {
   int tabStripHeight = 0;
   int contentTop = 0;
   int contentHeight = 0;
-  Box minimizeButton, closeButton, titleText;
+  Box helpButton, minimizeButton, closeButton, titleText;
 
   int tabStripTop() const { return contentTop + contentHeight; }
 };
@@ -45,8 +45,13 @@ void toolbarLayout(const FrameLayout& frame, Box buttons[3]);
 
 // The focus stops of the bottom strip: the tabs, or in selection mode the toolbar's buttons.
 void tabStripFocusOrder(const FrameLayout& frame, FocusOrder& order);
+// The title bar's focus stop: the "?" button. Minimise and close are left to the system's own keys.
+void titleBarFocusOrder(const FrameLayout& frame, FocusOrder& order);
 
-enum TitleButton { MinimizeButton = 0, CloseButton = 1 };
+enum TitleButton { MinimizeButton = 0, CloseButton = 1, HelpButton = 2 };
+// What the "?" button is called where no glyph can say it (a screen reader), in Chinese, looked up where it is
+// read; the keys popup it opens takes it as its title.
+inline constexpr const wchar_t* helpButtonLabel = L"按键与鼠标";
 enum ToolbarButton { SelectAllButton = 0, SetDefaultButton = 1, DeleteSelectedButton = 2 };
 
 // Hit tests take client pixels and answer -1 for no element.

@@ -70,6 +70,7 @@ enum FocusGroup {
   FocusSettings,
   FocusFontRow,
   FocusCredits,
+  FocusTitle,  // the title bar's "?" button
 };
 
 struct FocusTarget {
@@ -78,7 +79,7 @@ struct FocusTarget {
   bool operator==(const FocusTarget& other) const { return group == other.group && index == other.index; }
 };
 
-enum ModalKind { AddGameWizard = 0, DeleteConfirm = 1, CrashNotice = 2, ClearDataConfirm = 3 };
+enum ModalKind { AddGameWizard = 0, DeleteConfirm = 1, CrashNotice = 2, ClearDataConfirm = 3, KeysPopup = 4 };
 
 // The one popup, while it is open, and the add-game wizard's choices so far.
 struct PopupState {
@@ -99,6 +100,9 @@ struct PopupState {
 
   // What the confirmation's confirming button does, given by whoever opened it.
   void (*confirmed)() = nullptr;
+
+  int keysPage = 0;    // the keys popup's list: the KeysPage it was opened on
+  int keysScroll = 0;  // device pixels its list is scrolled by
 
   std::wstring wizardPath, wizardName, wizardPicturePath;
   std::wstring wizardArgs;          // a shortcut's arguments, taken with its target

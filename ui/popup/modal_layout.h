@@ -22,7 +22,7 @@ struct PopupButton {
 inline constexpr int wizardStepHeights[3] = {256, 256, 292};
 
 // Fields a kind does not use are empty boxes. Lengths are device pixels. subject is the delete confirmation's
-// line under its question, naming what goes.
+// line under its question, naming what goes; the keys popup's list fills its message box.
 struct ModalLayout {
   Box title, message, subject, input, errorLine, picture, caption;
   PopupButton buttons[3];

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "draw/scale.h"
 #include "resources/resource_ids.h"
 #include "ui/base/edit_placement.h"
 #include "ui/base/press_guard.h"
 #include "ui/popup/add_game_wizard.h"
 #include "ui/popup/confirmations.h"
+#include "ui/popup/keys_popup.h"
 #include "ui/popup/modal_layout.h"
 #include "ui/popup/modal_window.h"
 #include "ui/popup/popup_painter.h"
@@ -195,6 +197,10 @@ LRESULT CALLBACK modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_KEYDOWN:
       if (popupKeyDown(wParam)) return 0;
       break;
+    case WM_MOUSEWHEEL:
+      // A notch moves the keys list by what the main window's lists move; a smooth wheel's part of one, by its part.
+      if (uiState.modalKind == KeysPopup) scrollKeysList(-GET_WHEEL_DELTA_WPARAM(wParam) * dpiScale(48) / WHEEL_DELTA);
+      return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -216,6 +222,7 @@ bool popupKeyDown(WPARAM key) {
   if (!uiState.modal) return false;
   uiState.focusShown = true;
   ModalLayout layout = currentModalLayout();
+  if (uiState.modalKind == KeysPopup && keysPopupScrollKey(key)) return true;
   // The actions may close the popup: nothing touches it after them.
   if (key == VK_RETURN)
     modalButtonAction(hasButton(layout, PopupConfirm) ? PopupConfirm : PopupCancel);

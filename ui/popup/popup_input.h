@@ -13,5 +13,6 @@ bool hitPicturePicker(int x, int y);
 void modalButtonAction(int code);
 // A key in the popup, from the popup, its text box or the main window: Enter is the confirming button (the only
 // one where there is one), Escape the cancel button, Tab and Shift+Tab move the focus among the text box, the
-// picture box and the buttons, and Space presses the focused one. False for any other key.
+// picture box and the buttons, and Space presses the focused one; the keys popup's list scrolls by its keys. False for
+// any other key.
 bool popupKeyDown(WPARAM key);

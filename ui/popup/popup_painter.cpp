@@ -13,6 +13,7 @@
 #include "ui/base/focus_order.h"
 #include "ui/popup/add_game_wizard.h"
 #include "ui/popup/confirmations.h"
+#include "ui/popup/keys_popup.h"
 #include "ui/popup/modal_layout.h"
 
 namespace {
@@ -66,6 +67,7 @@ void paintPopup(Gdiplus::Graphics& graphics, int width, int height) {
   ModalLayout layout = modalLayout(uiState.modalKind, uiState.popup.wizardStep, width, height);
   bool wizard = uiState.modalKind == AddGameWizard;
   if (wizard) paintWizardContent(graphics, layout);
+  else if (uiState.modalKind == KeysPopup) paintKeysContent(graphics, layout);
   else paintConfirmationContent(graphics, layout);
   bool fine = wizard && uiState.popup.wizardStep == 0 && uiState.popup.fileProblem != FileProblem::None;
   for (int i = 0; i < layout.buttonCount; ++i) {

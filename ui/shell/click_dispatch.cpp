@@ -17,6 +17,7 @@
 #include "ui/pages/manage/search_field.h"
 #include "ui/pages/settings/settings_actions.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/popup/keys_popup.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_actions.h"
 #include "ui/shell/pointer_input.h"
@@ -104,6 +105,8 @@ void releaseAt(int x, int y) {
     if (!release(uiState.pressTitle, hitTitleButtons(x, y))) return;
     if (button == CloseButton)
       PostMessageW(uiState.mainWindow, WM_CLOSE, 0, 0);
+    else if (button == HelpButton)
+      openKeysPopup();
     else ShowWindow(uiState.mainWindow, SW_MINIMIZE);
     return;
   }

@@ -49,10 +49,19 @@ void paintPageContent(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   if (uiState.page == Manage && uiState.detailOpen) paintDetailEditor(graphics, frame);
 }
 
+// A "?" in a ring, both scaled with the density: the mark is a letter of the interface font, which is.
+void paintHelpGlyph(Gdiplus::Graphics& graphics, const Box& button, uint32_t colour) {
+  float side = float(dpiScale(18));
+  Box ring{button.x + (button.w - side) / 2, button.y + (button.h - side) / 2, side, side};
+  strokeRoundRect(graphics, ring, side / 2, colour, float(dpiScale(3)) / 2);
+  drawText(graphics, L"?", drawState.fontTab, ring, colour, centredLine);
+}
+
 void paintTitleBar(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   fillRoundRect(graphics, Box(0, 0, float(frame.width), float(frame.titleHeight)), 0, theme());
   // The bottom edge is one device pixel on the bar's last row at every density.
   fillRoundRect(graphics, Box(0, float(frame.titleHeight - 1), float(frame.width), 1), 0, shadeColor(theme(), -0.22f));
+  if (uiState.hoverTitle == HelpButton) fillRoundRect(graphics, frame.helpButton, 0, minimizeHoverColor);
   if (uiState.hoverTitle == MinimizeButton) fillRoundRect(graphics, frame.minimizeButton, 0, minimizeHoverColor);
   if (uiState.hoverTitle == CloseButton) fillRoundRect(graphics, frame.closeButton, 0, closeHoverColor);
   const Box& title = frame.titleText;
@@ -69,6 +78,7 @@ void paintTitleBar(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   uint32_t cross = uiState.hoverTitle == CloseButton ? whiteColor : label;
   drawLine(graphics, cx - 5.5f, cy - 5.5f, cx + 5.5f, cy + 5.5f, cross, 1.6f);
   drawLine(graphics, cx - 5.5f, cy + 5.5f, cx + 5.5f, cy - 5.5f, cross, 1.6f);
+  paintHelpGlyph(graphics, frame.helpButton, label);
 }
 
 void paintTabs(Gdiplus::Graphics& graphics, const FrameLayout& frame) {

@@ -16,6 +16,7 @@
 #include "ui/pages/manage/search_field.h"
 #include "ui/pages/settings/settings_actions.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/popup/keys_popup.h"
 #include "ui/popup/popup_input.h"
 #include "ui/shell/page_actions.h"
 
@@ -137,6 +138,9 @@ void actOnFocus(const FocusTarget& target) {
     case FocusCredits:
       creditsAction(i);
       break;
+    case FocusTitle:
+      openKeysPopup();
+      break;
   }
 }
 
@@ -198,6 +202,7 @@ FocusOrder windowFocusOrder(const FrameLayout& frame) {
     settingsFocusOrder(frame, order);
   }
   if (!uiState.detailOpen) tabStripFocusOrder(frame, order);
+  titleBarFocusOrder(frame, order);
   return order;
 }
 
@@ -242,6 +247,9 @@ bool onKeyDown(WPARAM key) {
     case 'F':
       if (!control) return false;
       searchKey();
+      break;
+    case VK_F1:
+      openKeysPopup();
       break;
     default:
       return false;

@@ -24,8 +24,8 @@ LRESULT CALLBACK searchProc(HWND field, UINT message, WPARAM wParam, LPARAM lPar
     SetWindowTextW(field, L"");
     return 0;
   }
-  // Tab moves on through the window's focus order, which the window keeps.
-  if (message == WM_KEYDOWN && wParam == VK_TAB) {
+  // Tab moves on through the window's focus order, which the window keeps; F1 is the window's too.
+  if (message == WM_KEYDOWN && (wParam == VK_TAB || wParam == VK_F1)) {
     SendMessageW(uiState.mainWindow, WM_KEYDOWN, wParam, lParam);
     return 0;
   }
