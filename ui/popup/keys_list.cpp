@@ -22,7 +22,7 @@ const ListedKey pageKeys[] = {
     {L"Enter", L"没有选中任何元素时：启动默认游戏", on(LaunchKeys)},
     {L"滚轮", L"滚动游戏进程列表", on(LaunchKeys)},
     {L"Enter / 空格", L"在游戏卡片上：打开它的编辑页；选择游戏时勾选或取消", on(ManageKeys)},
-    {L"Delete", L"选择游戏时：删除勾选的游戏（先问一次）", on(ManageKeys)},
+    {L"Delete", L"删除焦点所在卡片的游戏，选择游戏时删除勾选的游戏（先问一次）", on(ManageKeys)},
     {L"Esc", L"在搜索框里：清空搜索", on(ManageKeys)},
     {L"滚轮", L"指针在列表上时：滚动游戏列表", on(ManageKeys)},
     {L"Enter", L"在输入框里：保存修改", on(EditorKeys)},
