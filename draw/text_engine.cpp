@@ -374,7 +374,7 @@ std::vector<std::wstring> wrappedLines(HDC dc, HFONT primary, const std::wstring
   return wrappedLinesOf(selection, primary, line, width);
 }
 
-void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& area, uint32_t colour,
+void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& area, uint32_t color,
               UINT flags) {
   if (!font || !text || !*text) return;
   RECT box{LONG(std::floor(area.x)), LONG(std::floor(area.y)), LONG(area.x + area.w), LONG(area.y + area.h)};
@@ -393,10 +393,10 @@ void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, cons
   HDC mask = layout.font.lfWeight >= FW_BOLD ? beginTextCoverage(coverageArea(dc, box, layout.font)) : nullptr;
   if (!mask) {
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
+    SetTextColor(dc, RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
   }
   drawLaidOut(mask ? mask : dc, layout, font, text, box, flags);
-  if (mask) blendTextCoverage(dc, colour);
+  if (mask) blendTextCoverage(dc, color);
   if (saved) RestoreDC(dc, saved);
   graphics.ReleaseHDC(dc);
 }

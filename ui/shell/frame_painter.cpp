@@ -123,8 +123,12 @@ void paintToast(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   if (!toast.visible || toast.text.empty()) return;
   DWORD age = GetTickCount() - toast.startTick;
   double slide = dpiScale(28), shift = 0;
-  if (age < 200) shift = slide * std::pow(1.0 - age / 200.0, 3);
-  else if (age > 2200) shift = -slide * std::min(1.0, (age - 2200) / 240.0);
+  if (age < toastSlideInMs) {
+    shift = slide * std::pow(1.0 - double(age) / toastSlideInMs, 3);
+  } else if (age > toastSlideOutStartMs) {
+    double outward = toastLifetimeMs - toastSlideOutStartMs;
+    shift = -slide * std::min(1.0, (age - toastSlideOutStartMs) / outward);
+  }
 
   // The pill fits between the margins of the content area: a name too long for it is cut, never the message.
   int padding = dpiScale(20), margin = dpiScale(20);
@@ -219,6 +223,7 @@ void startPendingTransition(int width, int height) {
   if (!anim.pending) return;
   anim.pending = false;
   FrameLayout frame = frameLayout(width, height);
-  startAnimation(renderOffscreen(width, height), 0, frame.contentTop, width, frame.contentHeight, 260, 12);
+  startAnimation(renderOffscreen(width, height), 0, frame.contentTop, width, frame.contentHeight, pageTransitionMs,
+                 pageTransitionRise);
   anim.pageMode = true;
 }
