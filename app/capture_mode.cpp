@@ -19,6 +19,7 @@
 #include "ui/base/selection.h"
 #include "ui/base/shown_games.h"
 #include "ui/base/toast.h"
+#include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/pages/manage/manage_page.h"
@@ -139,6 +140,8 @@ void applyPresets(const StartupOptions& options) {
     app.selFlags.resize(app.games.size(), 0);
     app.selFlags[options.selCheck] = 1;
   }
+  // The page is set as a user's clicks would have left it: its search field shown.
+  contentChanged();
 }
 
 // The editor's presets act on the shown window: a missing file typed in, its delete button, a saved rename.
@@ -179,7 +182,7 @@ void sendDensityChange(HWND window, int dpi) {
 void freezeTransition(HWND window, int phase) {
   if (!app.anim.pending && !app.anim.active) beginPageTransition();
   repaintNow(window);
-  app.anim.startTick = GetTickCount() - DWORD(260LL * phase / 1000);
+  app.anim.startTick = GetTickCount() - DWORD(pageTransitionMs * phase / 1000);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "draw/pictures.h"
 #include "draw/scale.h"
+#include "ui/base/window_requests.h"
 #include "ui/pages/manage/manage_page.h"
 #include "ui/pages/settings/settings_actions.h"
 #include "ui/pages/settings/settings_page.h"
@@ -65,7 +66,9 @@ void printChildWindows(HWND window, HDC dc) {
 }  // namespace
 
 void presetModal(const StartupOptions& options) {
-  app.page = 1;
+  // Popups open over the Manage page, as its Add Game button opens the wizard.
+  app.page = Manage;
+  contentChanged();
   repaintNow(app.mainWindow);
   switch (options.modal) {
     case 4: openClearDataConfirm(clearDataConfirmed); break;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "ui/base/window_requests.h"
 #include "ui/shell/main_window.h"
 
 namespace {
@@ -36,9 +35,7 @@ bool handleNextEvents(DWORD timeoutMs) {
   bool overflow = games.size() > count;
   DWORD woke = MsgWaitForMultipleObjectsEx(count, games.data(), overflow ? std::min(timeoutMs, overflowCheckMs) : timeoutMs,
                                            QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-  if (woke < WAIT_OBJECT_0 + count || (overflow && woke == WAIT_TIMEOUT)) {
-    if (answerGameExits().ended) repaintMainWindow();
-  }
+  if (woke < WAIT_OBJECT_0 + count || (overflow && woke == WAIT_TIMEOUT)) answerGameExits();
   return true;
 }
 

@@ -29,6 +29,7 @@
 #include "library/stored_files.h"
 #include "resources/resource_ids.h"
 #include "resources/version.h"
+#include "resources/window_classes.h"
 #include "ui/base/animation.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor.h"
@@ -70,7 +71,7 @@ bool registerWindowClasses() {
                                                   GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
   mainClass.hIconSm = static_cast<HICON>(LoadImageW(app.instance, MAKEINTRESOURCEW(IDI_LAUNCHER), IMAGE_ICON,
                                                     GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-  mainClass.lpszClassName = L"ZanfuGameLauncherW";
+  mainClass.lpszClassName = mainWindowClass;
   if (!RegisterClassExW(&mainClass)) return false;
 
   WNDCLASSEXW popupClass{};
@@ -79,7 +80,7 @@ bool registerWindowClasses() {
   popupClass.lpfnWndProc = modalWindowProc;
   popupClass.hInstance = app.instance;
   popupClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  popupClass.lpszClassName = L"ZanfuGameLauncherModal";
+  popupClass.lpszClassName = popupWindowClass;
   return RegisterClassExW(&popupClass) != 0;
 }
 
@@ -191,7 +192,7 @@ int runLauncher(HINSTANCE instance) {
 
   WindowPlacement place = mainWindowPlacement(mode);
   DWORD extendedStyle = mode == RunMode::Capture ? 0 : WS_EX_APPWINDOW;
-  HWND window = CreateWindowExW(extendedStyle, L"ZanfuGameLauncherW", L"Zanfu Game Launcher", mainWindowStyle, place.x,
+  HWND window = CreateWindowExW(extendedStyle, mainWindowClass, L"Zanfu Game Launcher", mainWindowStyle, place.x,
                                 place.y, place.width, place.height, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
   app.mainWindow = window;

@@ -70,11 +70,11 @@ bool savePicture(int i, const std::wstring& path) {
   for (int y = 0; y < pictureSize; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels.Scan0) + y * pixels.Stride);
     for (int x = 0; x < pictureSize; ++x) {
-      uint32_t colour = mix(from, to, x + y, 2 * pictureSize - 2);
-      if ((x / 32 + y / 32 + i) % 3 == 0) colour = (colour >> 1 & 0x7F7F7F) | 0xFF000000u;
+      uint32_t color = mix(from, to, x + y, 2 * pictureSize - 2);
+      if ((x / 32 + y / 32 + i) % 3 == 0) color = (color >> 1 & 0x7F7F7F) | 0xFF000000u;
       int dx = x - discX, dy = y - discY;
-      if (dx * dx + dy * dy < discRadius * discRadius) colour |= 0xFF808080u;
-      row[x] = colour;
+      if (dx * dx + dy * dy < discRadius * discRadius) color |= 0xFF808080u;
+      row[x] = color;
     }
   }
   picture.UnlockBits(&pixels);

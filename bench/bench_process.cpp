@@ -7,6 +7,7 @@
 
 #include "bench/bench_timing.h"
 #include "bench/process_walk.h"
+#include "resources/window_classes.h"
 
 namespace {
 
@@ -14,14 +15,14 @@ const COLORREF titleGreen = RGB(0x29, 0x8C, 0x4A);
 
 // Milliseconds from startedAtUs (nowMicroseconds) until the window of that class shows the colour 10 pixels
 // into its client area on the screen; -1 after 20 s.
-double msUntilPainted(const wchar_t* windowClass, COLORREF colour, double startedAtUs) {
+double msUntilPainted(const wchar_t* windowClass, COLORREF color, double startedAtUs) {
   HDC screen = GetDC(nullptr);
   double result = -1;
   while (nowMicroseconds() - startedAtUs < 20e6) {
     HWND window = FindWindowW(windowClass, nullptr);
     RECT placed;
     if (window && IsWindowVisible(window) && GetWindowRect(window, &placed) &&
-        GetPixel(screen, placed.left + 10, placed.top + 10) == colour) {
+        GetPixel(screen, placed.left + 10, placed.top + 10) == color) {
       result = (nowMicroseconds() - startedAtUs) / 1000;
       break;
     }
@@ -39,7 +40,7 @@ std::wstring benchFolder() {
   return folder.substr(0, folder.find_last_of(L'\\'));
 }
 
-Program launcherProgram() { return {benchFolder() + L"\\ZanfuGameLauncher.exe", L"", L"ZanfuGameLauncherW"}; }
+Program launcherProgram() { return {benchFolder() + L"\\ZanfuGameLauncher.exe", L"", mainWindowClass}; }
 
 Program minimalWindowProgram(const wchar_t* arguments) {
   return {benchFolder() + L"\\zgl_minimal_window.exe", arguments, L"ZglMinimalWindow"};

@@ -13,9 +13,9 @@
 
 namespace {
 
-COLORREF colourRef(uint32_t argb) { return RGB(argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF); }
+COLORREF colorRef(uint32_t argb) { return RGB(argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF); }
 
-HBRUSH brushOf(uint32_t argb) { return CreateSolidBrush(colourRef(argb)); }
+HBRUSH brushOf(uint32_t argb) { return CreateSolidBrush(colorRef(argb)); }
 
 RECT rectOf(const Box& box) { return {LONG(box.x), LONG(box.y), LONG(box.right()), LONG(box.bottom())}; }
 
@@ -31,9 +31,9 @@ void roundRect(HDC dc, const Box& box, int radius, HBRUSH brush, HPEN pen) {
   RoundRect(dc, rect.left, rect.top, rect.right, rect.bottom, 2 * radius, 2 * radius);
 }
 
-void text(HDC dc, const wchar_t* label, HFONT font, const Box& box, uint32_t colour, UINT format) {
+void text(HDC dc, const wchar_t* label, HFONT font, const Box& box, uint32_t color, UINT format) {
   SelectObject(dc, font);
-  SetTextColor(dc, colourRef(colour));
+  SetTextColor(dc, colorRef(color));
   RECT rect = rectOf(box);
   DrawTextW(dc, label, -1, &rect, format | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
@@ -141,8 +141,8 @@ PlainManagePage::PlainManagePage(int width, int height, int pictureCount)
   scrollTrack = brushOf(scrollTrackColor);
   scrollThumb = brushOf(scrollThumbColor);
   white = brushOf(whiteColor);
-  cardBorder = CreatePen(PS_SOLID, 1, colourRef(cardBorderColor));
-  glyph = CreatePen(PS_SOLID, 2, colourRef(whiteColor));
+  cardBorder = CreatePen(PS_SOLID, 1, colorRef(cardBorderColor));
+  glyph = CreatePen(PS_SOLID, 2, colorRef(whiteColor));
   for (int k = 0; k < pictureCount; ++k) {
     HBITMAP bitmap = nullptr;
     if (Gdiplus::Bitmap* picture = gamePicture(k)) picture->GetHBITMAP(Gdiplus::Color(0, 0, 0, 0), &bitmap);

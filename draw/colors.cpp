@@ -9,10 +9,10 @@ namespace {
 
 // map(channel, shift) gives each of red, green and blue from its value and its place in the colour.
 template <typename ChannelMap>
-uint32_t mapChannels(uint32_t colour, ChannelMap map) {
+uint32_t mapChannels(uint32_t color, ChannelMap map) {
   uint32_t result = 0xFF000000u;
   for (int shift : {16, 8, 0}) {
-    int channel = std::clamp(map(float((colour >> shift) & 0xFF), shift), 0, 255);
+    int channel = std::clamp(map(float((color >> shift) & 0xFF), shift), 0, 255);
     result |= uint32_t(channel) << shift;
   }
   return result;
@@ -20,28 +20,28 @@ uint32_t mapChannels(uint32_t colour, ChannelMap map) {
 
 }  // namespace
 
-uint32_t shadeColor(uint32_t colour, float f) {
+uint32_t shadeColor(uint32_t color, float f) {
   float factor = 1.0f + f;
-  return mapChannels(colour, [factor](float channel, int) { return int(channel * factor); });
+  return mapChannels(color, [factor](float channel, int) { return int(channel * factor); });
 }
 
-uint32_t mixColors(uint32_t colour, uint32_t target, float t) {
+uint32_t mixColors(uint32_t color, uint32_t target, float t) {
   float keep = 1.0f - t;
-  return mapChannels(colour, [keep, target, t](float channel, int shift) {
+  return mapChannels(color, [keep, target, t](float channel, int shift) {
     return int(channel * keep + float((target >> shift) & 0xFF) * t);
   });
 }
 
-uint32_t mixWithWhite(uint32_t colour, float t) { return mixColors(colour, whiteColor, t); }
+uint32_t mixWithWhite(uint32_t color, float t) { return mixColors(color, whiteColor, t); }
 
-uint32_t withAlpha(uint32_t colour, uint8_t alpha) {
-  return (colour & 0x00FFFFFFu) | (uint32_t(alpha) << 24);
+uint32_t withAlpha(uint32_t color, uint8_t alpha) {
+  return (color & 0x00FFFFFFu) | (uint32_t(alpha) << 24);
 }
 
-float relativeLuminance(uint32_t colour) {
+float relativeLuminance(uint32_t color) {
   float weights[3] = {0.2126f, 0.7152f, 0.0722f}, luminance = 0;
   for (int i = 0; i < 3; ++i) {
-    float channel = float((colour >> (16 - 8 * i)) & 0xFF) / 255.0f;
+    float channel = float((color >> (16 - 8 * i)) & 0xFF) / 255.0f;
     float linear = channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
     luminance += weights[i] * linear;
   }

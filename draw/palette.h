@@ -43,8 +43,8 @@ struct ButtonColors {
   uint32_t normal, hover, pressed;
 };
 // The one way a button's state picks its colour: a press shows over a hover.
-constexpr uint32_t byState(const ButtonColors& colours, bool hovered, bool pressed) {
-  return pressed ? colours.pressed : hovered ? colours.hover : colours.normal;
+constexpr uint32_t byState(const ButtonColors& colors, bool hovered, bool pressed) {
+  return pressed ? colors.pressed : hovered ? colors.hover : colors.normal;
 }
 constexpr ButtonColors launchButtonColors = {0xFFF3BF37, 0xFFFFD256, 0xFFDDA925};
 constexpr ButtonColors manageButtonColors = {accentColor, 0xFF569AEE, 0xFF2A6ABA};

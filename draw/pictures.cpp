@@ -49,9 +49,9 @@ namespace {
 
 // The icon's 32-bit colour pixels, top-down, straight into an ARGB picture; null when the colour bitmap is
 // missing or not 32-bit.
-Picture colourBitmapOf(HBITMAP colour) {
+Picture colorBitmapOf(HBITMAP color) {
   BITMAP info{};
-  if (!colour || !GetObjectW(colour, sizeof info, &info) || info.bmBitsPixel != 32 || info.bmWidth <= 0 ||
+  if (!color || !GetObjectW(color, sizeof info, &info) || info.bmBitsPixel != 32 || info.bmWidth <= 0 ||
       info.bmHeight <= 0)
     return nullptr;
   int width = info.bmWidth, height = info.bmHeight;
@@ -64,7 +64,7 @@ Picture colourBitmapOf(HBITMAP colour) {
   header.bmiHeader.biCompression = BI_RGB;
   std::vector<uint8_t> pixels(size_t(width) * height * 4, 0);
   HDC screen = GetDC(nullptr);
-  GetDIBits(screen, colour, 0, height, pixels.data(), &header, DIB_RGB_COLORS);
+  GetDIBits(screen, color, 0, height, pixels.data(), &header, DIB_RGB_COLORS);
   ReleaseDC(nullptr, screen);
 
   // Old icons leave alpha at zero everywhere and rely on their mask, which is not used here: show them opaque.
@@ -189,7 +189,7 @@ Picture loadFileIcon(const std::wstring& path, int size) {
 Picture iconToBitmap(HICON icon, int size) {
   ICONINFO parts{};
   if (!icon || !GetIconInfo(icon, &parts)) return nullptr;
-  Picture picture = colourBitmapOf(parts.hbmColor);
+  Picture picture = colorBitmapOf(parts.hbmColor);
   if (parts.hbmColor) DeleteObject(parts.hbmColor);
   if (parts.hbmMask) DeleteObject(parts.hbmMask);
   return scaleSquare(std::move(picture), size);

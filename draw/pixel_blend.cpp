@@ -47,10 +47,10 @@ void blendRun(uint32_t* target, const uint32_t* source, int sourceStep, int coun
   const __m128i sourceWeight = _mm_set1_epi16(short(weight));
   const __m128i targetWeight = _mm_set1_epi16(short(255 - weight));
   const __m128i top = _mm_set1_epi32(int(opaque));
-  const __m128i colour = _mm_set1_epi32(int(*source));
+  const __m128i color = _mm_set1_epi32(int(*source));
   int i = 0;
   for (; i + 4 <= count; i += 4) {
-    __m128i s = sourceStep ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i)) : colour;
+    __m128i s = sourceStep ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i)) : color;
     __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
     __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), sourceWeight),
                                 _mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), targetWeight));

@@ -72,8 +72,8 @@ PixelBox shapePixels(const RasterShape& shape) {
   return {low(bounds.left), low(bounds.top), high(bounds.right), high(bounds.bottom)};
 }
 
-void fillShape(const RasterTarget& target, const RasterShape& shape, uint32_t colour) {
-  unsigned alpha = colour >> 24;
+void fillShape(const RasterTarget& target, const RasterShape& shape, uint32_t color) {
+  unsigned alpha = color >> 24;
   PixelBox area = intersect(drawable(target), shapePixels(shape));
   if (alpha == 0 || area.left >= area.right) return;
   float offset = target.sampleOffset;
@@ -102,7 +102,7 @@ void fillShape(const RasterTarget& target, const RasterShape& shape, uint32_t co
       for (int i = 0; i < count; ++i) weights[i] = edgeWeight(target, distances[i], alpha);
       for (int i = 0, same; i < count; i = same) {
         for (same = i + 1; same < count && weights[same] == weights[i];) ++same;
-        blendRun(pixels + (begin + i - area.left), &colour, 0, same - i, weights[i]);
+        blendRun(pixels + (begin + i - area.left), &color, 0, same - i, weights[i]);
       }
     };
     // Within the reach, the core is covered in full and only the rest needs a distance per pixel.
@@ -115,7 +115,7 @@ void fillShape(const RasterTarget& target, const RasterShape& shape, uint32_t co
         measure(x, coreBegin);
         if (coreBegin == run.end) break;
         int coreEnd = std::min(core[next].end, run.end);
-        blendRun(pixels + (coreBegin - area.left), &colour, 0, coreEnd - coreBegin, alpha);
+        blendRun(pixels + (coreBegin - area.left), &color, 0, coreEnd - coreBegin, alpha);
         x = coreEnd;
       }
     }
@@ -132,10 +132,10 @@ void blendImageByAlpha(const RasterTarget& target, const PixelImage& source) {
   PixelBox area = intersect(drawable(target), imageBox(source));
   for (int y = area.top; y < area.bottom; ++y) {
     uint32_t* pixels = pixelAt(target.image, area.left, y);
-    const uint32_t* colours = pixelAt(source, area.left, y);
+    const uint32_t* colors = pixelAt(source, area.left, y);
     for (int i = 0, count = area.right - area.left; i < count; ++i) {
-      unsigned alpha = colours[i] >> 24;
-      if (alpha) pixels[i] = blendPixel(pixels[i], colours[i], alpha);
+      unsigned alpha = colors[i] >> 24;
+      if (alpha) pixels[i] = blendPixel(pixels[i], colors[i], alpha);
     }
   }
 }

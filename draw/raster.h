@@ -31,7 +31,7 @@ struct RasterTarget {
 // Every pixel the shape can touch, whatever the sample offset; empty (right <= left) for an empty shape.
 PixelBox shapePixels(const RasterShape& shape);
 // The shape in an unpremultiplied ARGB colour, blended over the pixels.
-void fillShape(const RasterTarget& target, const RasterShape& shape, uint32_t colour);
+void fillShape(const RasterTarget& target, const RasterShape& shape, uint32_t color);
 // The source's pixels over the target's where they overlap, at one weight: 0 leaves the target, 255 copies.
 void blendImage(const RasterTarget& target, const PixelImage& source, unsigned weight);
 // An unpremultiplied ARGB picture, its top-left pixel at (source.left, source.top), blended over the target's

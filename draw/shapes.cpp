@@ -20,20 +20,20 @@ void addRoundRect(Gdiplus::GraphicsPath& path, float x, float y, float w, float 
 }
 
 // The shape drawn straight into the bound bitmap's pixels; false when GDI+ must draw it.
-bool fillOnPixels(Gdiplus::Graphics& graphics, const RasterShape& shape, uint32_t colour) {
+bool fillOnPixels(Gdiplus::Graphics& graphics, const RasterShape& shape, uint32_t color) {
   return drawOnPixels(graphics, shapePixels(shape), [&](const RasterTarget& target) {
-    fillShape(target, shape, colour);
+    fillShape(target, shape, color);
     return true;
   });
 }
 
 }  // namespace
 
-void fillRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_t colour) {
+void fillRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_t color) {
   float x = box.x, y = box.y, w = box.w, h = box.h;
   float d = std::min({2 * r, w, h});
-  if (fillOnPixels(graphics, roundedBoxShape(x, y, w, h, d > 1 ? d / 2 : 0), colour)) return;
-  Gdiplus::SolidBrush brush{Gdiplus::Color(colour)};
+  if (fillOnPixels(graphics, roundedBoxShape(x, y, w, h, d > 1 ? d / 2 : 0), color)) return;
+  Gdiplus::SolidBrush brush{Gdiplus::Color(color)};
   if (d <= 1) {
     graphics.FillRectangle(&brush, x, y, w, h);
     return;
@@ -43,7 +43,7 @@ void fillRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_
   graphics.FillPath(&brush, &path);
 }
 
-void strokeRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_t colour, float penWidth) {
+void strokeRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_t color, float penWidth) {
   // The pen runs along the inside of the box, so on a box of whole pixels a pen of whole pixels covers whole
   // pixels: a one-pixel outline is one pixel at full strength, not two at half.
   float inset = penWidth / 2;
@@ -52,8 +52,8 @@ void strokeRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint3
   float d = std::min({2 * std::max(r - inset, 0.0f), w, h});
   float topEdge[4] = {x, y, x + w, y};
   RasterShape shape = d <= 1 ? polylineShape(topEdge, 2, penWidth) : roundedOutlineShape(x, y, w, h, d / 2, penWidth);
-  if (fillOnPixels(graphics, shape, colour)) return;
-  Gdiplus::Pen pen(Gdiplus::Color(colour), penWidth);
+  if (fillOnPixels(graphics, shape, color)) return;
+  Gdiplus::Pen pen(Gdiplus::Color(color), penWidth);
   if (d <= 1) {
     graphics.DrawLine(&pen, x, y, x + w, y);
     return;
@@ -63,50 +63,50 @@ void strokeRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint3
   graphics.DrawPath(&pen, &path);
 }
 
-void drawLine(Gdiplus::Graphics& graphics, float x1, float y1, float x2, float y2, uint32_t colour, float penWidth) {
+void drawLine(Gdiplus::Graphics& graphics, float x1, float y1, float x2, float y2, uint32_t color, float penWidth) {
   float ends[4] = {x1, y1, x2, y2};
-  if (fillOnPixels(graphics, polylineShape(ends, 2, penWidth), colour)) return;
-  Gdiplus::Pen pen(Gdiplus::Color(colour), penWidth);
+  if (fillOnPixels(graphics, polylineShape(ends, 2, penWidth), color)) return;
+  Gdiplus::Pen pen(Gdiplus::Color(color), penWidth);
   graphics.DrawLine(&pen, x1, y1, x2, y2);
 }
 
-void drawPolyline(Gdiplus::Graphics& graphics, const float* xy, int pointCount, uint32_t colour, float penWidth) {
-  if (fillOnPixels(graphics, polylineShape(xy, pointCount, penWidth), colour)) return;
+void drawPolyline(Gdiplus::Graphics& graphics, const float* xy, int pointCount, uint32_t color, float penWidth) {
+  if (fillOnPixels(graphics, polylineShape(xy, pointCount, penWidth), color)) return;
   std::vector<Gdiplus::PointF> points;
   for (int i = 0; i < pointCount; ++i) points.emplace_back(xy[2 * i], xy[2 * i + 1]);
-  Gdiplus::Pen pen(Gdiplus::Color(colour), penWidth);
+  Gdiplus::Pen pen(Gdiplus::Color(color), penWidth);
   graphics.DrawLines(&pen, points.data(), pointCount);
 }
 
-void drawArc(Gdiplus::Graphics& graphics, const Box& box, float startAngle, float sweepAngle, uint32_t colour,
+void drawArc(Gdiplus::Graphics& graphics, const Box& box, float startAngle, float sweepAngle, uint32_t color,
              float penWidth) {
   float x = box.x, y = box.y, w = box.w, h = box.h;
   // Only circles: the arcs of other ellipses are rare enough to leave to GDI+.
-  if (w == h && fillOnPixels(graphics, arcShape(x + w / 2, y + h / 2, w / 2, startAngle, sweepAngle, penWidth), colour))
+  if (w == h && fillOnPixels(graphics, arcShape(x + w / 2, y + h / 2, w / 2, startAngle, sweepAngle, penWidth), color))
     return;
-  Gdiplus::Pen pen(Gdiplus::Color(colour), penWidth);
+  Gdiplus::Pen pen(Gdiplus::Color(color), penWidth);
   graphics.DrawArc(&pen, x, y, w, h, startAngle, sweepAngle);
 }
 
-void fillTriangle(Gdiplus::Graphics& graphics, const float* xy, uint32_t colour) {
-  if (fillOnPixels(graphics, triangleShape(xy), colour)) return;
+void fillTriangle(Gdiplus::Graphics& graphics, const float* xy, uint32_t color) {
+  if (fillOnPixels(graphics, triangleShape(xy), color)) return;
   Gdiplus::PointF corners[3] = {{xy[0], xy[1]}, {xy[2], xy[3]}, {xy[4], xy[5]}};
-  Gdiplus::SolidBrush brush{Gdiplus::Color(colour)};
+  Gdiplus::SolidBrush brush{Gdiplus::Color(color)};
   graphics.FillPolygon(&brush, corners, 3);
 }
 
-void drawUploadIcon(Gdiplus::Graphics& graphics, const Box& box, uint32_t colour) {
+void drawUploadIcon(Gdiplus::Graphics& graphics, const Box& box, uint32_t color) {
   float cx = box.x + box.w * 0.5f;
   float cy = box.y + box.h * 0.5f - dpiScale(6);
   auto at = [](float base, int offset) { return base + float(dpiScale(offset)); };
   float pen = float(dpiScale(2));
-  drawLine(graphics, cx, at(cy, 4), cx, at(cy, -16), colour, pen);              // shaft
-  drawLine(graphics, at(cx, -9), at(cy, -7), cx, at(cy, -16), colour, pen);     // left barb
-  drawLine(graphics, at(cx, 9), at(cy, -7), cx, at(cy, -16), colour, pen);      // right barb
+  drawLine(graphics, cx, at(cy, 4), cx, at(cy, -16), color, pen);              // shaft
+  drawLine(graphics, at(cx, -9), at(cy, -7), cx, at(cy, -16), color, pen);     // left barb
+  drawLine(graphics, at(cx, 9), at(cy, -7), cx, at(cy, -16), color, pen);      // right barb
   float tray = at(cy, 12);
-  drawLine(graphics, at(cx, -14), tray, at(cx, -14), at(tray, 6), colour, pen);  // left wall
-  drawLine(graphics, at(cx, -14), at(tray, 6), at(cx, 14), at(tray, 6), colour, pen);  // floor
-  drawLine(graphics, at(cx, 14), at(tray, 6), at(cx, 14), tray, colour, pen);    // right wall
+  drawLine(graphics, at(cx, -14), tray, at(cx, -14), at(tray, 6), color, pen);  // left wall
+  drawLine(graphics, at(cx, -14), at(tray, 6), at(cx, 14), at(tray, 6), color, pen);  // floor
+  drawLine(graphics, at(cx, 14), at(tray, 6), at(cx, 14), tray, color, pen);    // right wall
 }
 
 void applyWindowRegion(HWND window, bool maximised) {

@@ -57,7 +57,7 @@ HDC beginTextCoverage(const RECT& area) {
   return m.dc;
 }
 
-void blendTextCoverage(HDC target, uint32_t colour) {
+void blendTextCoverage(HDC target, uint32_t color) {
   CoverageMask& m = mask();
   RECT inked{}, drawn{};
   UINT bounds = GetBoundsRect(m.dc, &inked, DCB_RESET);
@@ -69,7 +69,7 @@ void blendTextCoverage(HDC target, uint32_t colour) {
   if (!IntersectRect(&drawn, &inked, &m.area)) return;
   int left = drawn.left - m.area.left, top = drawn.top - m.area.top;
   int width = drawn.right - drawn.left, height = drawn.bottom - drawn.top;
-  uint32_t red = (colour >> 16) & 0xFF, green = (colour >> 8) & 0xFF, blue = colour & 0xFF;
+  uint32_t red = (color >> 16) & 0xFF, green = (color >> 8) & 0xFF, blue = color & 0xFF;
   // White text on black: each channel holds the coverage. The blend takes premultiplied colour.
   for (int y = top; y < top + height; ++y) {
     uint32_t* row = m.bits + size_t(y) * m.width;

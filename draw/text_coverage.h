@@ -11,4 +11,4 @@
 // drawn into at the target's own coordinates; null when it cannot be made. One mask exists at a time.
 HDC beginTextCoverage(const RECT& area);
 // Lays colour (red, green and blue) over target through the coverage drawn since beginTextCoverage.
-void blendTextCoverage(HDC target, uint32_t colour);
+void blendTextCoverage(HDC target, uint32_t color);

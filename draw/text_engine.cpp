@@ -375,7 +375,7 @@ std::vector<std::wstring> wrappedLines(HDC dc, HFONT primary, const std::wstring
   return wrappedLinesOf(selection, primary, line, width);
 }
 
-void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& area, uint32_t colour,
+void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& area, uint32_t color,
               UINT flags) {
   if (!font || !text || !*text) return;
   RECT box{LONG(std::floor(area.x)), LONG(std::floor(area.y)), LONG(area.x + area.w), LONG(area.y + area.h)};
@@ -392,14 +392,14 @@ void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, cons
   const TextLayout& layout = layoutFor(dc, font, text, int(box.right - box.left), flags);
   // Dark bold text goes through its coverage, so that a dark label is as bold as a light one; light text already
   // gets that coverage from the platform, and skips the mask's cost.
-  bool throughCoverage = layout.font.lfWeight >= FW_BOLD && relativeLuminance(colour) < 0.5f;
+  bool throughCoverage = layout.font.lfWeight >= FW_BOLD && relativeLuminance(color) < 0.5f;
   HDC mask = throughCoverage ? beginTextCoverage(coverageArea(dc, box, layout.font)) : nullptr;
   if (!mask) {
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
+    SetTextColor(dc, RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
   }
   drawLaidOut(mask ? mask : dc, layout, font, text, box, flags);
-  if (mask) blendTextCoverage(dc, colour);
+  if (mask) blendTextCoverage(dc, color);
   if (saved) RestoreDC(dc, saved);
   graphics.ReleaseHDC(dc);
 }

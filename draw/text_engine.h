@@ -20,7 +20,7 @@ class Graphics;
 // with every character covered DrawTextW lays the text out; otherwise each line (split at LF, and with DT_WORDBREAK
 // broken to the box width) is drawn run by run, honouring DT_CENTER, DT_RIGHT, DT_VCENTER, DT_BOTTOM and
 // DT_END_ELLIPSIS, unclipped.
-void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& box, uint32_t colour,
+void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& box, uint32_t color,
               UINT flags);
 // drawText keeps the layout of each text it draws (the runs, their widths and ascents, the wrapped lines) for the
 // next draw of the same shown text in the same font and box width with the same horizontal flags; a layout is

@@ -7,7 +7,7 @@
 #include "library/play_time.h"
 #include "library/settings_file.h"
 
-std::vector<int> shownGames(GameOrder order, const std::wstring& filter) {
+std::vector<int> orderedMatches(GameOrder order, const std::wstring& filter) {
   std::vector<int> shown = filteredGames(filter);
   const std::vector<GameEntry>& games = libraryState.games;
   if (order == GameOrder::Name) {

@@ -8,6 +8,6 @@
 #include "library/library_state.h"
 
 // The indices of the games that match the typed filter (game_filter.h), in that order.
-std::vector<int> shownGames(GameOrder order, const std::wstring& filter);
+std::vector<int> orderedMatches(GameOrder order, const std::wstring& filter);
 // Makes it the stored order; false when settings.txt could not be written.
 bool setGameOrder(GameOrder order);

@@ -78,8 +78,8 @@ SettingsFileContent parseSettingsFile(const std::string& bytes) {
     if (!line.empty() && line.front() == 0xFEFF) line.erase(0, 1);
     bool used = false;
     if (startsWith(line.c_str(), L"theme ")) {
-      if (std::optional<uint32_t> colour = readThemeLine(line)) {
-        content.themeColor = colour;
+      if (std::optional<uint32_t> color = readThemeLine(line)) {
+        content.themeColor = color;
         used = true;
       }
     } else if (line == L"lang en" || line == L"lang zh") {
@@ -106,9 +106,9 @@ SettingsFileContent parseSettingsFile(const std::string& bytes) {
 }
 
 std::string settingsFileBytes(const AppSettings& settings) {
-  uint32_t colour = settings.themeColor;
-  std::wstring text = L"theme " + std::to_wstring((colour >> 16) & 0xFF) + L' ' +
-                      std::to_wstring((colour >> 8) & 0xFF) + L' ' + std::to_wstring(colour & 0xFF) + L'\n';
+  uint32_t color = settings.themeColor;
+  std::wstring text = L"theme " + std::to_wstring((color >> 16) & 0xFF) + L' ' +
+                      std::to_wstring((color >> 8) & 0xFF) + L' ' + std::to_wstring(color & 0xFF) + L'\n';
   text += settings.language != 0 ? L"lang en\n" : L"lang zh\n";
   text += L"font " + (settings.fontIsAuto ? std::wstring() : settings.fontName) + L'\n';
   text += sortLine(settings.gameOrder) + std::wstring(L"\n");

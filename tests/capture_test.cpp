@@ -22,6 +22,7 @@
 #include "support/test_fonts.h"
 #include "support/wide_strings.h"
 #include "ui/base/selection.h"
+#include "ui/popup/modal_layout.h"
 
 namespace {
 
@@ -66,9 +67,9 @@ struct Capture {
 
   uint32_t pixel(int x, int y) const {
     if (!picture) return 0;  // a capture that saved nothing reads as black instead of crashing the test
-    Gdiplus::Color colour;
-    picture->GetPixel(x, y, &colour);
-    return colour.GetValue() | 0xFF000000u;
+    Gdiplus::Color color;
+    picture->GetPixel(x, y, &color);
+    return color.GetValue() | 0xFF000000u;
   }
   // A line of the dump; a capture that ended early (killed at its time limit, say) wrote fewer lines or none.
   std::wstring dumpLine(size_t i) const {
@@ -105,8 +106,8 @@ int channelDistance(uint32_t a, uint32_t b) {
   return most;
 }
 
-bool greenish(uint32_t colour) {
-  return int((colour >> 8) & 0xFF) > int((colour >> 16) & 0xFF) + 40;
+bool greenish(uint32_t color) {
+  return int((color >> 8) & 0xFF) > int((color >> 16) & 0xFF) + 40;
 }
 
 }  // namespace
@@ -345,8 +346,8 @@ TEST_CASE("entering the Manage page marks the cards of games whose file is gone"
   int red = 0;
   for (int py = 226; py < 246; ++py)
     for (int px = 90; px < 400; ++px) {
-      uint32_t colour = shot.pixel(px, py);
-      int r = int((colour >> 16) & 0xFF), g = int((colour >> 8) & 0xFF), b = int(colour & 0xFF);
+      uint32_t color = shot.pixel(px, py);
+      int r = int((color >> 16) & 0xFF), g = int((color >> 8) & 0xFF), b = int(color & 0xFF);
       red += r > g + 60 && r > b + 60;
     }
   CHECK(red > 20);
@@ -355,25 +356,30 @@ TEST_CASE("entering the Manage page marks the cards of games whose file is gone"
 namespace {
 
 // Pixels of the box (client pixels of the picture) that are near the colour.
-int pixelsNear(const Capture& shot, int x, int y, int w, int h, uint32_t colour, int tolerance = 40) {
+int pixelsNear(const Capture& shot, int x, int y, int w, int h, uint32_t color, int tolerance = 40) {
   int found = 0;
   for (int py = y; py < y + h; ++py)
-    for (int px = x; px < x + w; ++px) found += channelDistance(shot.pixel(px, py), colour) <= tolerance;
+    for (int px = x; px < x + w; ++px) found += channelDistance(shot.pixel(px, py), color) <= tolerance;
   return found;
 }
 
 struct PopupShot {
   const wchar_t* arguments;
-  int kind, width, height;
+  int kind;
+  PopupSize size;
 };
+
+constexpr PopupSize wizardPathStep{wizardWidth, wizardStepHeights[0]}, wizardPictureStep{wizardWidth, wizardStepHeights[2]};
 
 }  // namespace
 
 TEST_CASE("the capture's popups, composited with rounded corners over the dimmed window") {
   const PopupShot shots[] = {
-      {L"--modal 0", 0, 520, 256}, {L"--modal 1", 0, 520, 256},          {L"--modal 2", 0, 520, 292},
-      {L"--modal 3", 0, 520, 256}, {L"--modal 4", 3, 560, 192},          {L"--modal 5", 1, 460, 212},
-      {L"--crash 1", 2, 460, 228}, {L"--crash 2 --lang 1", 2, 460, 228}, {L"--crash 1 --lang 1", 2, 460, 228},
+      {L"--modal 0", 0, wizardPathStep},       {L"--modal 1", 0, wizardPathStep},
+      {L"--modal 2", 0, wizardPictureStep},    {L"--modal 3", 0, wizardPathStep},
+      {L"--modal 4", 3, clearDataConfirmSize}, {L"--modal 5", 1, deleteConfirmSize},
+      {L"--crash 1", 2, crashNoticeSize},      {L"--crash 2 --lang 1", 2, crashNoticeSize},
+      {L"--crash 1 --lang 1", 2, crashNoticeSize},
   };
   for (const PopupShot& c : shots) {
     CAPTURE(c.arguments);
@@ -381,26 +387,26 @@ TEST_CASE("the capture's popups, composited with rounded corners over the dimmed
     REQUIRE(shot.picture);
     CHECK(shot.dumped(L"modal") == L"1");
     CHECK(shot.dumped(L"modalKind") == std::to_wstring(c.kind));
-    int left = (scaled(900) - scaled(c.width)) / 2, top = (scaled(600) - scaled(c.height)) / 2;
+    int left = (scaled(900) - scaled(c.size.width)) / 2, top = (scaled(600) - scaled(c.size.height)) / 2;
     CHECK(shot.pixel(scaled(10), scaled(10)) == 0xFF144625);                   // the title bar, dimmed
     CHECK(channelDistance(shot.pixel(left, top), 0xFFFFFFFF) > 100);           // a cut corner shows the window
-    CHECK(shot.pixel(left + scaled(c.width) / 2, top) == 0xFFD6DDE5);          // the one-pixel frame
-    CHECK(shot.pixel(left + scaled(c.width) / 2, top + scaled(8)) == 0xFFFFFFFF);
+    CHECK(shot.pixel(left + scaled(c.size.width) / 2, top) == 0xFFD6DDE5);     // the one-pixel frame
+    CHECK(shot.pixel(left + scaled(c.size.width) / 2, top + scaled(8)) == 0xFFFFFFFF);
   }
 }
 
 TEST_CASE("what the capture's popups show") {
-  int left = (scaled(900) - scaled(520)) / 2;
+  int left = (scaled(900) - scaled(wizardWidth)) / 2;
   SUBCASE("the name step's text field shows the text put into it") {
     Capture shot = capture(L"--modal 1");
-    int top = (scaled(600) - scaled(256)) / 2;
+    int top = (scaled(600) - scaled(wizardStepHeights[1])) / 2;
     CHECK(pixelsNear(shot, left + scaled(44), top + scaled(108), scaled(200), scaled(28), 0xFF2B3138, 60) > 20);
   }
   SUBCASE("the name step's blank field shows, greyed, the name it stands for, in each language") {
     for (const wchar_t* language : {L" --lang 0", L" --lang 1"}) {
       CAPTURE(utf8(language));
       Capture blank = capture(std::wstring(L"--modal 6") + language);
-      int top = (scaled(600) - scaled(256)) / 2;
+      int top = (scaled(600) - scaled(wizardStepHeights[1])) / 2;
       int x = left + scaled(44), y = top + scaled(108), w = scaled(200), h = scaled(28);
       CHECK(pixelsNear(blank, x, y, w, h, 0xFFA0A0A0, 40) > 20);
       CHECK(pixelsNear(blank, x, y, w, h, 0xFF2B3138, 60) == 0);  // no typed text
@@ -408,7 +414,8 @@ TEST_CASE("what the capture's popups show") {
   }
   SUBCASE("the delete confirmation's line: the ticked game's name, under the question") {
     Capture none = capture(L"--demo 1 --modal 5"), one = capture(L"--demo 1 --sel --selcheck 0 --modal 5");
-    int confirmLeft = (scaled(900) - scaled(460)) / 2, top = (scaled(600) - scaled(212)) / 2;
+    int confirmLeft = (scaled(900) - scaled(deleteConfirmSize.width)) / 2;
+    int top = (scaled(600) - scaled(deleteConfirmSize.height)) / 2;
     int x = confirmLeft + scaled(32), y = top + scaled(92), w = scaled(396), h = scaled(22);
     CHECK(one.dumped(L"delTargets") == L"1");
     CHECK(pixelsNear(one, x, y, w, h, 0xFF5B6572, 60) > 20);
@@ -416,16 +423,16 @@ TEST_CASE("what the capture's popups show") {
   }
   SUBCASE("the path step's error: the red frame and line, and the grey Fine button") {
     Capture shot = capture(L"--modal 3");
-    int top = (scaled(600) - scaled(256)) / 2;
+    int top = (scaled(600) - scaled(wizardStepHeights[0])) / 2;
     CHECK(shot.pixel(left + scaled(200), top + scaled(100)) == 0xFFE0453C);
     CHECK(pixelsNear(shot, left + scaled(32), top + scaled(150), scaled(300), scaled(22), 0xFFE0453C, 60) > 10);
-    CHECK(pixelsNear(shot, scaled(520) - scaled(132) + left, top + scaled(190), scaled(100), scaled(36), 0xFF3A80D6,
+    CHECK(pixelsNear(shot, scaled(wizardWidth) - scaled(132) + left, top + scaled(190), scaled(100), scaled(36), 0xFF3A80D6,
                      20) == 0);
   }
   SUBCASE("the picture step with the pointer over the picture: veil and blue caption") {
     Capture plain = capture(L"--modal 2"), hot = capture(L"--modal 2 --iconhot 1");
-    int top = (scaled(600) - scaled(292)) / 2;
-    int pictureX = left + (scaled(520) - scaled(96)) / 2, pictureY = top + scaled(72);
+    int top = (scaled(600) - scaled(wizardStepHeights[2])) / 2;
+    int pictureX = left + (scaled(wizardWidth) - scaled(96)) / 2, pictureY = top + scaled(72);
     CHECK(pixelsNear(hot, pictureX, pictureY, scaled(96), scaled(96), 0xFF12161C, 60) >
           pixelsNear(plain, pictureX, pictureY, scaled(96), scaled(96), 0xFF12161C, 60) + 100);
     int captionY = top + scaled(178);
@@ -434,7 +441,8 @@ TEST_CASE("what the capture's popups show") {
   }
   SUBCASE("the crash notice: its title and the reason in red, in each language") {
     Capture chinese = capture(L"--crash 1 --lang 0"), english = capture(L"--crash 1 --lang 1");
-    int noticeLeft = (scaled(900) - scaled(460)) / 2, top = (scaled(600) - scaled(228)) / 2;
+    int noticeLeft = (scaled(900) - scaled(crashNoticeSize.width)) / 2;
+    int top = (scaled(600) - scaled(crashNoticeSize.height)) / 2;
     for (const Capture* shot : {&chinese, &english}) {
       CHECK(pixelsNear(*shot, noticeLeft + scaled(32), top + scaled(88), scaled(396), scaled(60), 0xFFE0453C) > 30);
       CHECK(pixelsNear(*shot, noticeLeft + scaled(32), top + scaled(20), scaled(396), scaled(36), 0xFF2B3138) > 30);
@@ -713,12 +721,12 @@ namespace {
 
 // The longest stretch of one row of the picture in exactly the colour: a one-pixel outline drawn across pixel
 // edges has none, its colour spread over two rows at half strength.
-int longestRunOf(const Capture& shot, uint32_t colour) {
+int longestRunOf(const Capture& shot, uint32_t color) {
   int longest = 0;
   int width = int(shot.picture->GetWidth()), height = int(shot.picture->GetHeight());
   for (int y = 0; y < height; ++y)
     for (int x = 0, run = 0; x < width; ++x) {
-      run = shot.pixel(x, y) == colour ? run + 1 : 0;
+      run = shot.pixel(x, y) == color ? run + 1 : 0;
       longest = std::max(longest, run);
     }
   return longest;

@@ -78,7 +78,7 @@ TEST_CASE("the contrast ratio of two colours, by WCAG 2") {
 TEST_CASE("labels on every theme colour: the better of white and dark, and inactive ones at 3:1 or more") {
   struct Case {
     std::string theme;
-    uint32_t colour, label;
+    uint32_t color, label;
     float leastContrast;
   } cases[] = {
       // White gives the default green 4.25:1 and the dark tone 4.07:1: white, the better, short of 4.5.
@@ -97,18 +97,18 @@ TEST_CASE("labels on every theme colour: the better of white and dark, and inact
   };
   for (const Case& c : cases) {
     CAPTURE(c.theme);
-    uint32_t label = labelColorOn(c.colour), quiet = quietLabelColorOn(c.colour);
+    uint32_t label = labelColorOn(c.color), quiet = quietLabelColorOn(c.color);
     CHECK(label == c.label);
-    float ratio = contrastRatio(label, c.colour);
+    float ratio = contrastRatio(label, c.color);
     CAPTURE(ratio);
     CHECK(ratio >= c.leastContrast);
-    CHECK(ratio >= contrastRatio(label == whiteColor ? darkOnFillColor : whiteColor, c.colour));
-    float quietRatio = contrastRatio(quiet, c.colour);
+    CHECK(ratio >= contrastRatio(label == whiteColor ? darkOnFillColor : whiteColor, c.color));
+    float quietRatio = contrastRatio(quiet, c.color);
     CAPTURE(quietRatio);
     CHECK(quietRatio >= 3.0f);
     // Quieter than the label, and of the same tone: on the theme's side of it.
     CHECK(quietRatio < ratio);
-    CHECK(contrastRatio(quiet, label) < contrastRatio(c.colour, label));
+    CHECK(contrastRatio(quiet, label) < contrastRatio(c.color, label));
   }
 }
 

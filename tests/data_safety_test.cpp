@@ -27,6 +27,7 @@
 #include "library/playtime_file.h"
 #include "library/stored_files.h"
 #include "library/text_convert.h"
+#include "resources/window_classes.h"
 #include "support/box_points.h"
 #include "support/child_process.h"
 #include "support/random.h"
@@ -95,7 +96,7 @@ enum class Ending {
 // Starts the launcher as the user does, runs whileOpen once its window shows, then ends it.
 void startLauncher(Ending ending, const std::function<void(HWND)>& whileOpen = nullptr) {
   ChildProcess launcher = startProgram(launcherPath(), L"");
-  HWND window = waitForWindow(launcher.pid, L"ZanfuGameLauncherW");
+  HWND window = waitForWindow(launcher.pid, mainWindowClass);
   CHECK(window);
   auto end = [&launcher] {
     TerminateProcess(launcher.process, 9);
@@ -144,7 +145,7 @@ void prepareLayouts() {
 HWND launcherPopup(HWND window) {
   DWORD pid = 0;
   GetWindowThreadProcessId(window, &pid);
-  return waitForWindow(pid, L"ZanfuGameLauncherModal", 5000);
+  return waitForWindow(pid, popupWindowClass, 5000);
 }
 
 // A tab of the strip at the foot of the window (0 Launch, 1 Manage, 2 Settings), which opens its page.
@@ -186,8 +187,8 @@ bool errorToastShows(HWND window, DWORD timeoutMs) {
   HDC screen = GetDC(nullptr);
   bool red = false;
   for (DWORD start = GetTickCount(); !red && GetTickCount() - start < timeoutMs; Sleep(20)) {
-    COLORREF colour = GetPixel(screen, x, y);
-    red = GetRValue(colour) > 200 && GetGValue(colour) < 150 && GetBValue(colour) < 150;
+    COLORREF color = GetPixel(screen, x, y);
+    red = GetRValue(color) > 200 && GetGValue(color) < 150 && GetBValue(color) < 150;
   }
   ReleaseDC(nullptr, screen);
   return red;
@@ -455,7 +456,7 @@ TEST_CASE("libraries planted beside the program or in its working folder are nev
   writeFiles({{L"games.txt", utf8File(L"记事本\tC:\\windows\\system32\\notepad.exe\t\t" + picture + L"\n")},
               {L"settings.txt", utf8File(L"theme 41 140 74\nlang zh\nfont \n")}});
   ChildProcess launcher = startIn(exe, L"", work);
-  HWND window = waitForWindow(launcher.pid, L"ZanfuGameLauncherW");
+  HWND window = waitForWindow(launcher.pid, mainWindowClass);
   REQUIRE(window);
   Sleep(1500);
   pressTab(window, 1);

@@ -96,21 +96,21 @@ void type(HWND field, wchar_t character) {
 }
 
 // Saves a solid 16 x 16 picture as a PNG file.
-std::wstring writePng(const std::wstring& name, uint32_t colour) {
+std::wstring writePng(const std::wstring& name, uint32_t color) {
   std::wstring path = scratchFile(name);
   Gdiplus::Bitmap picture(16, 16, PixelFormat32bppARGB);
   {
     Gdiplus::Graphics graphics(&picture);
-    graphics.Clear(Gdiplus::Color(colour));
+    graphics.Clear(Gdiplus::Color(color));
   }
   savePicturePng(picture, path);
   return path;
 }
 
 uint32_t pixelOf(Gdiplus::Bitmap& picture, int x, int y) {
-  Gdiplus::Color colour;
-  picture.GetPixel(x, y, &colour);
-  return colour.GetValue();
+  Gdiplus::Color color;
+  picture.GetPixel(x, y, &color);
+  return color.GetValue();
 }
 
 // Pixels of the box (grown by a pixel on every side) that the test says yes to.
@@ -122,12 +122,12 @@ int countPixels(Gdiplus::Bitmap& picture, const Box& box, Test test) {
   return count;
 }
 
-int channel(uint32_t colour, int shift) {
-  return int((colour >> shift) & 0xFF);
+int channel(uint32_t color, int shift) {
+  return int((color >> shift) & 0xFF);
 }
 
-bool reddish(uint32_t colour) {
-  return channel(colour, 16) - channel(colour, 8) > 40 && channel(colour, 16) - channel(colour, 0) > 40;
+bool reddish(uint32_t color) {
+  return channel(color, 16) - channel(color, 8) > 40 && channel(color, 16) - channel(color, 0) > 40;
 }
 
 // The window as the frame painter draws it (the EDIT controls are child windows and not part of it).
@@ -140,12 +140,12 @@ Box element(DetailElement which) {
 }
 
 // Text as the fields paint it, normal or dimmed; not their white or grey background, nor the frames.
-bool inked(uint32_t colour) {
-  return channel(colour, 16) < 0x60 && channel(colour, 8) < 0x60 && channel(colour, 0) < 0x60;
+bool inked(uint32_t color) {
+  return channel(color, 16) < 0x60 && channel(color, 8) < 0x60 && channel(color, 0) < 0x60;
 }
 
-bool greenish(uint32_t colour) {
-  return channel(colour, 8) > channel(colour, 16) + 40;
+bool greenish(uint32_t color) {
+  return channel(color, 8) > channel(color, 16) + 40;
 }
 
 Box inside(const Box& box, float inset) {
@@ -232,7 +232,7 @@ TEST_CASE("a found game's editor says where it came from, and an edit keeps its 
   GameEntry& found = app.games[1];
   found.storeId = L"gog:1207658924";
   found.workingFolder = L"C:\\GOG Games\\Example";
-  auto grey = [](uint32_t colour) { return channel(colour, 16) < 0xC0 && channel(colour, 16) > 0x60; };
+  auto grey = [](uint32_t color) { return channel(color, 16) < 0xC0 && channel(color, 16) > 0x60; };
   // Its line beside the back button; a game added by hand has none.
   openDetailEditor(0, false);
   Picture plain = paintedWindow();
@@ -739,13 +739,13 @@ TEST_CASE("under a popup the fields take no typing, keys or clicks, and are dimm
   HWND window = openEditorWindow();
   openDetailEditor(0, false);
   HDC dc = GetDC(app.nameEdit);
-  auto colours = [&] { return SendMessageW(window, WM_CTLCOLOREDIT, WPARAM(dc), LPARAM(app.nameEdit)); };
-  CHECK(colours() == LRESULT(app.editBrushNormal));
+  auto colors = [&] { return SendMessageW(window, WM_CTLCOLOREDIT, WPARAM(dc), LPARAM(app.nameEdit)); };
+  CHECK(colors() == LRESULT(app.editBrushNormal));
   CHECK(GetBkColor(dc) == RGB(0xFF, 0xFF, 0xFF));
   CHECK(GetTextColor(dc) == RGB(0x30, 0x36, 0x3C));
 
   app.modal = true;  // as the popup sets it
-  CHECK(colours() == LRESULT(app.editBrushDimmed));
+  CHECK(colors() == LRESULT(app.editBrushDimmed));
   CHECK(GetBkColor(dc) == RGB(0x80, 0x80, 0x80));
   CHECK(GetTextColor(dc) == RGB(0x18, 0x1B, 0x1E));
   for (HWND field : {app.nameEdit, app.pathEdit, app.argsEdit}) {
@@ -778,7 +778,7 @@ TEST_CASE("a page transition moves the fields with the page: hidden, painted in 
   HWND window = openEditorWindow();
   app.quietMode = false;
   SetForegroundWindow(window);
-  auto dark = [](uint32_t colour) { return channel(colour, 16) < 0x90 && channel(colour, 8) < 0x90; };
+  auto dark = [](uint32_t color) { return channel(color, 16) < 0x90 && channel(color, 8) < 0x90; };
   openDetailEditor(0, false);
   UpdateWindow(window);
   REQUIRE(app.anim.active);

@@ -76,10 +76,10 @@ Area paintedArea(const Box& box) {
   Area area;
   for (int y = int(box.y); y < int(box.bottom()); ++y)
     for (int x = int(box.x); x < int(box.right()); ++x) {
-      Gdiplus::Color colour;
-      shot->GetPixel(x, y, &colour);
-      area.pixels.push_back(colour.GetValue());
-      area.inked += colour.GetValue() != area.pixels.front();
+      Gdiplus::Color color;
+      shot->GetPixel(x, y, &color);
+      area.pixels.push_back(color.GetValue());
+      area.inked += color.GetValue() != area.pixels.front();
     }
   return area;
 }

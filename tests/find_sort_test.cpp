@@ -108,12 +108,12 @@ TEST_CASE("the shown order: as added, by name, by last played; ties in list orde
   for (const Case& c : cases) {
     CAPTURE(int(c.order));
     CAPTURE(c.typed);
-    CHECK(shownGames(c.order, c.typed) == c.shown);
+    CHECK(orderedMatches(c.order, c.typed) == c.shown);
   }
   // The play time of a path is found whatever its letter case.
   libraryState.playTimes.clear();
   int64_t minute = 0;
   REQUIRE(readLocalMinute(L"2024-04-01 00:00", minute));
   libraryState.playTimes[L"e:\\STEAM\\BETA.EXE"] = {1, minute};
-  CHECK(shownGames(GameOrder::Played, L"")[0] == 4);
+  CHECK(orderedMatches(GameOrder::Played, L"")[0] == 4);
 }

@@ -43,10 +43,10 @@ std::wstring installedCjkFamily() {
 // The width in pixels of the vertical stem of an "l" drawn in the colour on the background (their green channels
 // apart): the ink of a row across it, read as coverage so that antialiased edges count by how much they cover,
 // averaged over the middle third of its height.
-float stemWidth(HFONT font, uint32_t colour = 0xFF000000, uint32_t background = 0xFFFFFFFF) {
+float stemWidth(HFONT font, uint32_t color = 0xFF000000, uint32_t background = 0xFFFFFFFF) {
   Canvas canvas(96, 96, PixelFormat32bppRGB);
   canvas.graphics.Clear(Gdiplus::Color(background));
-  drawText(canvas.graphics, L"l", font, Box(16, 8, 64, 80), colour, DT_LEFT | DT_TOP | DT_SINGLELINE);
+  drawText(canvas.graphics, L"l", font, Box(16, 8, 64, 80), color, DT_LEFT | DT_TOP | DT_SINGLELINE);
   auto green = [](uint32_t c) { return float((c >> 8) & 0xFF); };
   int top = 96, bottom = -1, left = 96, right = -1;
   for (int y = 0; y < 96; ++y)
@@ -59,7 +59,7 @@ float stemWidth(HFONT font, uint32_t colour = 0xFF000000, uint32_t background = 
   float covered = 0;
   for (int y = top + third; y <= bottom - third; ++y, ++rows)
     for (int x = left; x <= right; ++x)
-      covered += (green(canvas.pixel(x, y)) - green(background)) / (green(colour) - green(background));
+      covered += (green(canvas.pixel(x, y)) - green(background)) / (green(color) - green(background));
   return rows ? covered / float(rows) : 0;
 }
 
@@ -196,9 +196,9 @@ TEST_CASE("every interface font keeps the line height GDI+ gave it, in every fam
 // regular would measure about as wide. A bold stem is as wide in dark text as in light: Wine blends a glyph's edges
 // toward a darker text much less than toward a lighter one, unless the text is drawn through its coverage.
 TEST_CASE("every bold interface font draws wider stems than the regular font of its size, in any colour") {
-  struct Colours {
+  struct Colors {
     uint32_t text, background;
-  } colours[] = {
+  } colors[] = {
       {0xFF000000, 0xFFFFFFFF},  // black on white
       {0xFF30363C, 0xFFF3BF37},  // Launch Game's label
       {0xFFFFFFFF, 0xFF3A80D6},  // Manage Game's
@@ -222,7 +222,7 @@ TEST_CASE("every bold interface font draws wider stems than the regular font of 
         float regularStem = stemWidth(regular), whiteBoldStem = stemWidth(bold, 0xFFFFFFFF, 0xFF000000);
         CAPTURE(regularStem);
         CHECK(regularStem > 0.5f);
-        for (const Colours& c : colours) {
+        for (const Colors& c : colors) {
           CAPTURE(c.text);
           float boldStem = stemWidth(bold, c.text, c.background);
           CAPTURE(boldStem);

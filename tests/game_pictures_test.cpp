@@ -128,10 +128,10 @@ void loadGamesWithPictures(const std::vector<std::wstring>& exePaths, const std:
   ensureDefaultGame();
 }
 
-uint32_t colourAt(Gdiplus::Bitmap* picture, int x, int y) {
-  Gdiplus::Color colour;
-  picture->GetPixel(x, y, &colour);
-  return colour.GetValue();
+uint32_t colorAt(Gdiplus::Bitmap* picture, int x, int y) {
+  Gdiplus::Color color;
+  picture->GetPixel(x, y, &color);
+  return color.GetValue();
 }
 
 }  // namespace
@@ -177,11 +177,11 @@ TEST_CASE("a game's picture made late has the pixels it had when it was made at 
 }
 
 TEST_CASE("the first paint shows the default game's own picture, and only shown pictures are made") {
-  const uint32_t colours[3] = {0xFFD02040, 0xFF20A060, 0xFF3050E0};
+  const uint32_t colors[3] = {0xFFD02040, 0xFF20A060, 0xFF3050E0};
   std::vector<std::wstring> exes, paths;
   for (int i = 0; i < 3; ++i) {
     exes.push_back(scratchFile(L"game" + std::to_wstring(i) + L".exe"));
-    paths.push_back(savePicture(L"solid" + std::to_wstring(i) + L".png", false, colours[i]));
+    paths.push_back(savePicture(L"solid" + std::to_wstring(i) + L".png", false, colors[i]));
   }
   loadGamesWithPictures(exes, paths);
   REQUIRE(defaultGameIndex() == 2);  // the last one, in automatic mode
@@ -191,13 +191,13 @@ TEST_CASE("the first paint shows the default game's own picture, and only shown 
   openMainWindow();
   Box picture = launchColumnLayout(frameLayout(900, 600)).picture;
   REQUIRE(app.backBuffer);
-  CHECK(colourAt(app.backBuffer.get(), centreOf(picture).x, centreOf(picture).y) == colours[2]);
+  CHECK(colorAt(app.backBuffer.get(), centreOf(picture).x, centreOf(picture).y) == colors[2]);
   // Idle moments make nothing: the others wait until they are shown.
   for (int i = 0; i < 5; ++i) handleNextEvents(20);
   CHECK(libraryState.games[0].iconPending);
   CHECK(libraryState.games[1].iconPending);
   CHECK_FALSE(libraryState.games[2].iconPending);
-  for (int i = 0; i < 3; ++i) CHECK(colourAt(gamePicture(i), 22, 22) == colours[i]);
+  for (int i = 0; i < 3; ++i) CHECK(colorAt(gamePicture(i), 22, 22) == colors[i]);
   closeMainWindow();
   resetState();
 }
@@ -240,7 +240,7 @@ TEST_CASE("a long library keeps only the recently shown pictures; the others com
   // The most recently shown are kept; the first ones went and are made again when asked for.
   CHECK(libraryState.games[count - 1].icon);
   CHECK_FALSE(libraryState.games[0].icon);
-  CHECK(colourAt(gamePicture(0), 22, 22) == 0xFF806040);
+  CHECK(colorAt(gamePicture(0), 22, 22) == 0xFF806040);
   resetState();
 }
 

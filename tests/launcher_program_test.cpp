@@ -12,6 +12,7 @@
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 #include "resources/version.h"
+#include "resources/window_classes.h"
 #include "support/child_process.h"
 #include "support/test_density.h"
 #include "support/test_files.h"
@@ -77,7 +78,7 @@ void clickAt(POINT at) {
 
 // The launcher's window once it shows and its opening animation has run, ready for the pointer.
 HWND settledWindow(const ChildProcess& launcher) {
-  HWND window = waitForWindow(launcher.pid, L"ZanfuGameLauncherW");
+  HWND window = waitForWindow(launcher.pid, mainWindowClass);
   for (DWORD start = GetTickCount(); window && !IsWindowVisible(window) && GetTickCount() - start < 10000;) Sleep(20);
   Sleep(600);
   return window;
@@ -118,12 +119,12 @@ std::string waitForRect(HWND window, const RECT& wanted) {
 // What the screen shows at a point, as the display has it (not the window's own idea of itself).
 COLORREF screenPixel(int x, int y) {
   HDC screen = GetDC(nullptr);
-  COLORREF colour = GetPixel(screen, x, y);
+  COLORREF color = GetPixel(screen, x, y);
   ReleaseDC(nullptr, screen);
-  return colour;
+  return color;
 }
 
-bool greenish(COLORREF colour) { return int(GetGValue(colour)) > int(GetRValue(colour)) + 40; }
+bool greenish(COLORREF color) { return int(GetGValue(color)) > int(GetRValue(color)) + 40; }
 
 // "window restored X Y W H" in logical pixels, as settings.txt keeps a window's rectangle in screen pixels.
 std::string windowLine(const char* state, const RECT& r) {
@@ -168,7 +169,7 @@ TEST_CASE("the I/O self-check puts existing files back byte for byte") {
 TEST_CASE("a first start on an empty profile") {
   clearDataFolder();
   ChildProcess launcher = startProgram(launcherPath(), L"");
-  HWND window = waitForWindow(launcher.pid, L"ZanfuGameLauncherW");
+  HWND window = waitForWindow(launcher.pid, mainWindowClass);
   REQUIRE(window);
 
   SUBCASE("writes only default.txt, in automatic mode with no game") {
@@ -280,7 +281,7 @@ TEST_CASE("a double-click on the title maximises the window over the work area, 
 TEST_CASE("a second start hands over to the running copy") {
   clearDataFolder();
   ChildProcess first = startProgram(launcherPath(), L"");
-  HWND window = waitForWindow(first.pid, L"ZanfuGameLauncherW");
+  HWND window = waitForWindow(first.pid, mainWindowClass);
   REQUIRE(window);
   ShowWindow(window, SW_MINIMIZE);
   REQUIRE(IsIconic(window));

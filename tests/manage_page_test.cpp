@@ -76,9 +76,9 @@ struct Shot {
   Picture picture = renderOffscreen(app.clientWidth, app.clientHeight);
 
   uint32_t pixel(int x, int y) const {
-    Gdiplus::Color colour;
-    picture->GetPixel(x, y, &colour);
-    return colour.GetValue() | 0xFF000000u;
+    Gdiplus::Color color;
+    picture->GetPixel(x, y, &color);
+    return color.GetValue() | 0xFF000000u;
   }
   // The pixels of a box, row by row.
   std::vector<uint32_t> pixels(const Box& box) const {
@@ -89,7 +89,7 @@ struct Shot {
   }
   int inked(const Box& box, uint32_t background) const {
     int count = 0;
-    for (uint32_t colour : pixels(box)) count += colour != background;
+    for (uint32_t color : pixels(box)) count += color != background;
     return count;
   }
 };

@@ -13,12 +13,12 @@
 namespace {
 
 // Saves a solid picture of this size as a PNG file in the scratch folder.
-std::wstring writePicture(int width, int height, uint32_t colour) {
+std::wstring writePicture(int width, int height, uint32_t color) {
   std::wstring path = scratchFile(L"picture.png");
   Gdiplus::Bitmap picture(width, height, PixelFormat32bppARGB);
   {
     Gdiplus::Graphics graphics(&picture);
-    graphics.Clear(Gdiplus::Color(colour));
+    graphics.Clear(Gdiplus::Color(color));
   }
   UINT count = 0, bytes = 0;
   Gdiplus::GetImageEncodersSize(&count, &bytes);
@@ -31,9 +31,9 @@ std::wstring writePicture(int width, int height, uint32_t colour) {
 }
 
 uint8_t alphaAt(Gdiplus::Bitmap* picture, int x, int y) {
-  Gdiplus::Color colour;
-  picture->GetPixel(x, y, &colour);
-  return colour.GetA();
+  Gdiplus::Color color;
+  picture->GetPixel(x, y, &color);
+  return color.GetA();
 }
 
 // An icon whose colour bitmap is a 32-bit DIB section filled with one value.
@@ -46,12 +46,12 @@ HICON makeIcon(uint32_t fill) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP colour = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP color = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   for (int i = 0; i < 32 * 32; ++i) static_cast<uint32_t*>(bits)[i] = fill;
   HBITMAP mask = CreateBitmap(32, 32, 1, 1, nullptr);
-  ICONINFO parts{TRUE, 0, 0, mask, colour};
+  ICONINFO parts{TRUE, 0, 0, mask, color};
   HICON icon = CreateIconIndirect(&parts);
-  DeleteObject(colour);
+  DeleteObject(color);
   DeleteObject(mask);
   return icon;
 }
@@ -65,9 +65,9 @@ TEST_CASE("a picture file is letterboxed, whole and centred, in a transparent sq
   CHECK(square->GetHeight() == 44);
   for (int y : {0, 5, 9, 34, 38, 43}) CHECK(alphaAt(square.get(), 22, y) == 0);  // the 11-pixel bands
   for (int y : {12, 22, 31}) {
-    Gdiplus::Color colour;
-    square->GetPixel(22, y, &colour);
-    CHECK(colour.GetValue() == 0xFF2080C0);
+    Gdiplus::Color color;
+    square->GetPixel(22, y, &color);
+    CHECK(color.GetValue() == 0xFF2080C0);
   }
   for (int x : {0, 43}) CHECK(alphaAt(square.get(), x, 22) == 255);  // the long side fills the square
   CHECK_FALSE(loadPictureFile(scratchFile(L"not_a_picture.txt"), 44));
@@ -79,9 +79,9 @@ TEST_CASE("icons become 32-bit pictures") {
     HICON icon = makeIcon(0x00336699);
     Picture picture = iconToBitmap(icon, 32);
     REQUIRE(picture);
-    Gdiplus::Color colour;
-    picture->GetPixel(5, 5, &colour);
-    CHECK(colour.GetValue() == 0xFF336699);
+    Gdiplus::Color color;
+    picture->GetPixel(5, 5, &color);
+    CHECK(color.GetValue() == 0xFF336699);
     DestroyIcon(icon);
   }
   SUBCASE("an icon with alpha keeps it") {
@@ -124,9 +124,9 @@ TEST_CASE("a game's picture: its own file when that loads, else its executable's
   std::wstring exe = L"C:\\windows\\system32\\notepad.exe";
   Picture fromFile = gameIconPicture(writePicture(10, 10, 0xFFFF0000), exe);
   REQUIRE(fromFile);
-  Gdiplus::Color colour;
-  fromFile->GetPixel(22, 22, &colour);
-  CHECK(colour.GetValue() == 0xFFFF0000);
+  Gdiplus::Color color;
+  fromFile->GetPixel(22, 22, &color);
+  CHECK(color.GetValue() == 0xFFFF0000);
   for (const wchar_t* iconPath : {L"", L"C:\\no\\such.png"}) {
     Picture fromIcon = gameIconPicture(iconPath, exe);
     REQUIRE(fromIcon);

@@ -17,8 +17,10 @@
 #include "support/launcher_window.h"
 #include "support/test_files.h"
 #include "support/wide_strings.h"
+#include "ui/base/animation.h"
 #include "ui/base/frame_layout.h"
 #include "ui/base/shown_games.h"
+#include "ui/base/toast.h"
 #include "ui/base/window_requests.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/editor/detail_layout.h"
@@ -26,11 +28,13 @@
 #include "ui/pages/launch/process_panel.h"
 #include "ui/pages/manage/manage_layout.h"
 #include "ui/pages/manage/manage_page.h"
+#include "ui/pages/settings/settings_page.h"
 #include "ui/popup/add_game_wizard.h"
 #include "ui/popup/confirmations.h"
 #include "ui/popup/keys_list.h"
 #include "ui/popup/modal_layout.h"
 #include "ui/popup/modal_window.h"
+#include "ui/shell/main_window.h"
 
 namespace {
 
@@ -386,8 +390,8 @@ TEST_CASE("the road of one launch: the button starts the game, the panel lists i
   CHECK(app.toast.visible);
   CHECK_FALSE(app.toast.isError);
   CHECK(app.toast.text == L"赞福 启动成功！");
-  // It lives 2440 ms: a tick a little before that keeps it, one a little after hides it.
-  for (auto [age, visible] : {std::pair{2340u, true}, std::pair{2540u, false}}) {
+  // A tick a little before the end of its life keeps it, one a little after hides it.
+  for (auto [age, visible] : {std::pair{toastLifetimeMs - 100, true}, std::pair{toastLifetimeMs + 100, false}}) {
     app.toast.startTick = GetTickCount() - age;
     SendMessageW(window, WM_TIMER, toastTimer, 0);
     CHECK(app.toast.visible == visible);
@@ -705,5 +709,134 @@ TEST_CASE("the title bar's \"?\" button: its hit code, its hover, and a click li
     closeDetailEditor();
   }
   app.creditsOpen = false;
+  closeMainWindow();
+}
+
+namespace {
+
+// What the pointer and the text fields look like to the window: every hover and press, and each field's place,
+// visibility and whether it has the focus.
+struct WindowLook {
+  std::vector<int> pointer;
+  std::vector<std::vector<int>> fields;
+
+  bool operator==(const WindowLook& other) const { return pointer == other.pointer && fields == other.fields; }
+};
+
+// The animation timer's tick after the transition's time: it ends.
+void endTransition(HWND window) {
+  app.anim.startTick = GetTickCount() - pageTransitionMs;
+  SendMessageW(window, WM_TIMER, animationTimer, 0);
+}
+
+WindowLook lookAtWindow() {
+  WindowLook look;
+  for (int UiState::*field :
+       {&UiState::hoverTitle, &UiState::hoverTab, &UiState::hoverLaunch, &UiState::hoverProcess, &UiState::hoverHeader,
+        &UiState::hoverCard, &UiState::hoverToolbar, &UiState::hoverDetail, &UiState::hoverCredits,
+        &UiState::hoverSettings, &UiState::hoverFontRow, &UiState::hoverPlay, &UiState::pressTitle,
+        &UiState::pressLaunch, &UiState::pressProcess, &UiState::pressHeader, &UiState::pressToolbar,
+        &UiState::pressDetail, &UiState::pressCredits, &UiState::pressPlay, &UiState::pressCard, &UiState::pressTab})
+    look.pointer.push_back(uiState.*field);
+  look.pointer.push_back(uiState.mouseTracked);
+  for (HWND field : {app.searchEdit, app.nameEdit, app.pathEdit, app.argsEdit}) {
+    RECT at{};
+    if (field) GetWindowRect(field, &at);
+    look.fields.push_back({int(at.left), int(at.top), int(at.right), int(at.bottom), field && IsWindowVisible(field),
+                           field && GetFocus() == field});
+  }
+  return look;
+}
+
+}  // namespace
+
+TEST_CASE("a paint only reads: the hover and the fields are settled before it, as the content under the pointer changes") {
+  resetWindowState();
+  HWND window = openWindow();
+  app.quietMode = false;  // transitions run, as for a user
+  SetForegroundWindow(window);
+  // The pointer really rests over the window: on screen, above everything else.
+  SetWindowPos(window, HWND_TOPMOST, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+  for (int i = 0; i < 30; ++i) listGame(L"游戏" + std::to_wstring(i), scratchFile(L"resting.exe"));
+  auto rest = [window](Point at) {
+    SetCursorPos(100 + at.x, 100 + at.y);
+    SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  };
+  struct Case {
+    const char* what;
+    void (*change)(HWND window, Point at);  // what moves the content under the resting pointer
+    Point (*point)();
+    int UiState::*hover;  // the hover that follows it
+    int (*hit)(int x, int y);
+  } cases[] = {
+      {"the Manage tab switches the page, and the transition ends",
+       [](HWND window, Point at) {
+         clickAt(window, at.x, at.y);
+         endTransition(window);
+       },
+       [] { return centreOf(app.tabRects[Manage]); }, &UiState::hoverTab, hitTab},
+      {"a wheel notch moves the cards",
+       [](HWND window, Point) {
+         POINT screen;
+         GetCursorPos(&screen);
+         SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(screen.x, screen.y));
+       },
+       [] { return centreOf(manageLayout(currentFrame()).card(2, app.manageScroll)); }, &UiState::hoverCard, hitCard},
+      {"the card under the pointer is deleted",
+       [](HWND window, Point at) {
+         app.delTargets = {shownGame(hitCard(at.x, at.y))};
+         deleteTargetGames();  // as the confirmation's button does, in the popup's own message
+         SendMessageW(window, WM_NULL, 0, 0);  // the main window's next message, before any paint
+       },
+       [] { return centreOf(manageLayout(currentFrame()).card(3, app.manageScroll)); }, &UiState::hoverCard, hitCard},
+      {"the window grows under the pointer",
+       [](HWND window, Point) {
+         SetWindowPos(window, nullptr, 0, 0, 1100, 700, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+       },
+       [] { return centreOf(manageLayout(currentFrame()).card(4, app.manageScroll)); }, &UiState::hoverCard, hitCard},
+      {"a card opens the editor, and the transition ends",
+       [](HWND window, Point at) {
+         clickAt(window, at.x, at.y);
+         endTransition(window);
+       },
+       [] { return centreOf(manageLayout(currentFrame()).card(1, app.manageScroll)); }, &UiState::hoverDetail,
+       hitDetail},
+      {"the Settings tab leaves the editor, and the font list opens under the pointer",
+       [](HWND window, Point) {
+         Point back = centreOf(detailLayout(currentFrame()).elements[DetailBackButton]);
+         clickAt(window, back.x, back.y);
+         endTransition(window);
+         Point tab = centreOf(app.tabRects[Settings]);
+         clickAt(window, tab.x, tab.y);
+         endTransition(window);
+         Point box = centreOf(settingsLayout(currentFrame()).fontBox);
+         SetCursorPos(100 + box.x, 100 + box.y);
+         clickAt(window, box.x, box.y);
+       },
+       [] { return centreOf(settingsLayout(currentFrame()).fontBox); }, &UiState::hoverFontRow,
+       [](int x, int y) { return hitSettings(x, y) >= fontRowCode ? hitSettings(x, y) - fontRowCode : -1; }},
+  };
+  HDC screen = GetDC(nullptr);
+  HDC target = CreateCompatibleDC(screen);
+  HGDIOBJ previous = SelectObject(target, CreateCompatibleBitmap(screen, 1200, 800));
+  for (const Case& c : cases) {
+    std::string what = c.what;
+    CAPTURE(what);
+    Point at = c.point();
+    rest(at);
+    c.change(window, at);
+    POINT resting;
+    GetCursorPos(&resting);
+    ScreenToClient(window, &resting);
+    CHECK(uiState.*c.hover == c.hit(resting.x, resting.y));
+    WindowLook before = lookAtWindow();
+    paintWindowInto(target);
+    CHECK(lookAtWindow() == before);
+  }
+  DeleteObject(SelectObject(target, previous));
+  DeleteDC(target);
+  ReleaseDC(nullptr, screen);
+  app.quietMode = true;
+  SetWindowPos(window, HWND_NOTOPMOST, -4000, -4000, 900, 600, SWP_NOZORDER | SWP_NOACTIVATE);
   closeMainWindow();
 }

@@ -37,9 +37,9 @@ HWND openWindow() {
 }
 
 uint32_t backBufferPixel(int x, int y) {
-  Gdiplus::Color colour;
-  app.backBuffer->GetPixel(x, y, &colour);
-  return colour.GetValue() | 0xFF000000u;
+  Gdiplus::Color color;
+  app.backBuffer->GetPixel(x, y, &color);
+  return color.GetValue() | 0xFF000000u;
 }
 
 void repaintMain() {
@@ -171,31 +171,39 @@ TEST_CASE("a button acts only when pressed and released on it") {
 }
 
 TEST_CASE("the popup buttons sit where the layout puts them") {
+  constexpr PopupSize wizardPathStep{wizardWidth, wizardStepHeights[0]}, wizardNameStep{wizardWidth, wizardStepHeights[1]},
+                      wizardPictureStep{wizardWidth, wizardStepHeights[2]};
   struct Case {
-    int kind, step, width, height, button;
+    int kind, step;
+    PopupSize size;
+    int button;
     Box box;
   } cases[] = {
-      {CrashNotice, 0, 460, 228, 0, {174, 162, 112, 36}},     {DeleteConfirm, 0, 460, 212, 0, {120, 146, 104, 36}},
-      {DeleteConfirm, 0, 460, 212, 1, {236, 146, 104, 36}},   {ClearDataConfirm, 0, 560, 192, 0, {106, 128, 168, 36}},
-      {ClearDataConfirm, 0, 560, 192, 1, {286, 128, 96, 36}}, {AddGameWizard, 0, 520, 256, 1, {144, 190, 100, 36}},
-      {AddGameWizard, 0, 520, 256, 2, {388, 190, 100, 36}},   {AddGameWizard, 1, 520, 256, 0, {32, 190, 112, 36}},
-      {AddGameWizard, 2, 520, 292, 0, {32, 226, 112, 36}},
+      {CrashNotice, 0, crashNoticeSize, 0, {174, 162, 112, 36}},
+      {DeleteConfirm, 0, deleteConfirmSize, 0, {120, 146, 104, 36}},
+      {DeleteConfirm, 0, deleteConfirmSize, 1, {236, 146, 104, 36}},
+      {ClearDataConfirm, 0, clearDataConfirmSize, 0, {106, 128, 168, 36}},
+      {ClearDataConfirm, 0, clearDataConfirmSize, 1, {286, 128, 96, 36}},
+      {AddGameWizard, 0, wizardPathStep, 1, {144, 190, 100, 36}},
+      {AddGameWizard, 0, wizardPathStep, 2, {388, 190, 100, 36}},
+      {AddGameWizard, 1, wizardNameStep, 0, {32, 190, 112, 36}},
+      {AddGameWizard, 2, wizardPictureStep, 0, {32, 226, 112, 36}},
   };
   for (const Case& c : cases) {
     CAPTURE(c.kind);
     CAPTURE(c.button);
-    ModalLayout layout = modalLayout(c.kind, c.step, c.width, c.height);
+    ModalLayout layout = modalLayout(c.kind, c.step, c.size.width, c.size.height);
     const Box& box = layout.buttons[c.button].box;
     CHECK(box.x == c.box.x);
     CHECK(box.y == c.box.y);
     CHECK(box.w == c.box.w);
     CHECK(box.h == c.box.h);
   }
-  ModalLayout picker = modalLayout(AddGameWizard, 2, 520, 292);
+  ModalLayout picker = modalLayout(AddGameWizard, 2, wizardPictureStep.width, wizardPictureStep.height);
   CHECK(picker.picture.x == 212);
   CHECK(picker.picture.y == 72);
   // The line under the delete question, between it and the buttons.
-  ModalLayout confirm = modalLayout(DeleteConfirm, 0, 460, 212);
+  ModalLayout confirm = modalLayout(DeleteConfirm, 0, deleteConfirmSize.width, deleteConfirmSize.height);
   CHECK(confirm.subject.y >= confirm.message.bottom());
   CHECK(confirm.buttons[0].box.y - confirm.subject.bottom() == 32);
 }
@@ -204,7 +212,7 @@ TEST_CASE("the name step's field stands where the path step's does, as far above
   for (int dpi : {96, 144}) {
     CAPTURE(dpi);
     app.dpi = dpi;
-    int width = MulDiv(520, dpi, 96);
+    int width = MulDiv(wizardWidth, dpi, 96);
     ModalLayout path = modalLayout(AddGameWizard, 0, width, MulDiv(wizardStepHeights[0], dpi, 96));
     ModalLayout name = modalLayout(AddGameWizard, 1, width, MulDiv(wizardStepHeights[1], dpi, 96));
     CHECK(name.input.y == path.input.y);

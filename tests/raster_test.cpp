@@ -164,7 +164,7 @@ TEST_CASE("edges follow the sample point and the smoothing mode") {
 
 TEST_CASE("translucent colours blend over what is there") {
   struct Case {
-    uint32_t below, colour, expected;
+    uint32_t below, color, expected;
   } cases[] = {
       {white, 0x80000000, 0x7F7F7F},
       {white, 0x80FF0000, 0xFF7F7F},
@@ -174,11 +174,11 @@ TEST_CASE("translucent colours blend over what is there") {
       {0xFF204060, 0xFF336699, 0x336699},
   };
   for (const Case& c : cases) {
-    CAPTURE(c.colour);
+    CAPTURE(c.color);
     BoundCanvas bound(20, 10);
     fillRoundRect(bound.canvas.graphics, Box(0, 0, 20, 10), 0, c.below);
     // Seven pixels: runs are blended four at a time, and the rest one by one, all alike.
-    fillRoundRect(bound.canvas.graphics, Box(3, 2, 7, 5), 0, c.colour);
+    fillRoundRect(bound.canvas.graphics, Box(3, 2, 7, 5), 0, c.color);
     for (int x = 3; x < 10; ++x) CHECK((bound.canvas.pixel(x, 4) & 0xFFFFFF) == c.expected);
     CHECK(bound.canvas.pixel(2, 4) == c.below);
     CHECK(bound.canvas.pixel(10, 4) == c.below);

@@ -87,9 +87,9 @@ std::vector<uint32_t> paintedPixels() {
   std::vector<uint32_t> pixels;
   for (int y = 0; y < app.clientHeight; ++y)
     for (int x = 0; x < app.clientWidth; ++x) {
-      Gdiplus::Color colour;
-      picture->GetPixel(x, y, &colour);
-      pixels.push_back(colour.GetValue());
+      Gdiplus::Color color;
+      picture->GetPixel(x, y, &color);
+      pixels.push_back(color.GetValue());
     }
   return pixels;
 }
@@ -463,9 +463,9 @@ TEST_CASE("the credits page: its websites, back, and the tabs that close it") {
   SUBCASE("a picture that could not be loaded leaves the grey placeholder") {
     auto pixelAt = [](const Box& box) {
       Point at = centreOf(box);
-      Gdiplus::Color colour;
-      renderOffscreen(app.clientWidth, app.clientHeight)->GetPixel(at.x, at.y, &colour);
-      return colour.GetValue();
+      Gdiplus::Color color;
+      renderOffscreen(app.clientWidth, app.clientHeight)->GetPixel(at.x, at.y, &color);
+      return color.GetValue();
     };
     stopAnimation();  // the page transition of opening the credits would blend the Settings page in
     REQUIRE(pixelAt(credits.picture[0]) != 0xFFF4F7FA);

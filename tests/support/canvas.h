@@ -16,9 +16,9 @@ struct Canvas {
   }
   uint32_t pixel(int x, int y) {
     graphics.Flush(Gdiplus::FlushIntentionSync);
-    Gdiplus::Color colour;
-    bitmap.GetPixel(x, y, &colour);
-    return colour.GetValue();
+    Gdiplus::Color color;
+    bitmap.GetPixel(x, y, &color);
+    return color.GetValue();
   }
   uint8_t alpha(int x, int y) { return uint8_t(pixel(x, y) >> 24); }
   // Ink on a white RGB canvas: any pixel that is not white.

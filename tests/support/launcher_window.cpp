@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/startup.h"
 #include "draw/ui_fonts.h"
+#include "resources/window_classes.h"
 #include "support/launcher_window.h"
 #include "ui/shell/window_frame.h"
 
@@ -16,7 +17,7 @@ HWND openMainWindow(int width, int height) {
   app.quietMode = true;
   app.presetClientSize[0] = width;
   app.presetClientSize[1] = height;
-  HWND window = CreateWindowExW(0, L"ZanfuGameLauncherW", L"Zanfu Game Launcher", mainWindowStyle, -4000, -4000, width,
+  HWND window = CreateWindowExW(0, mainWindowClass, L"Zanfu Game Launcher", mainWindowStyle, -4000, -4000, width,
                                 height, nullptr, nullptr, app.instance, nullptr);
   ShowWindow(window, SW_SHOWNOACTIVATE);
   // Off every screen the system asks for no paint by itself; the tab strip is laid out by painting.

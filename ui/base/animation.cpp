@@ -36,7 +36,7 @@ void stopAnimation() {
   uiState.anim.pending = false;
   uiState.anim.snapshot.reset();
   if (uiState.mainWindow) KillTimer(uiState.mainWindow, animationTimer);
-  repaintMainWindow();
+  contentChanged();
 }
 
 double animationProgress() {
@@ -54,7 +54,7 @@ void beginPageTransition() {
   anim.snapshot.reset();
   anim.pending = true;
   if (uiState.mainWindow) KillTimer(uiState.mainWindow, animationTimer);
-  repaintMainWindow();
+  contentChanged();
 }
 
 void animationTick() {

@@ -3,6 +3,10 @@
 // transition, a rising, fading-in copy of the new page over its content area.
 #include "library/picture.h"
 
+// How long the page transition runs, and how far its copy of the new page rises (logical pixels).
+constexpr int pageTransitionMs = 260;
+constexpr int pageTransitionRise = 12;
+
 // Starts animating the snapshot over (x, y, w, h) of the client area; without a snapshot nothing animates.
 void startAnimation(Picture snapshot, int x, int y, int w, int h, int durationMs, int slideLogicalPixels);
 void stopAnimation();

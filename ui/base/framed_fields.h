@@ -14,8 +14,7 @@ struct FramedFields {
 };
 
 bool transitionMoving();
-// The fields as the page wants them (shown or not) and the transition allows. Cheap when nothing changes: the
-// frame calls it before every paint.
+// The fields as the page wants them (shown or not) and the transition allows. Cheap when nothing changes.
 void showFramedFields(FramedFields& group, std::initializer_list<HWND> fields, bool shown);
 // Gives a field the focus, or, while its group is in the frame, the focus it gets back when the group shows.
 void focusFramedField(FramedFields& group, HWND field);

@@ -30,7 +30,7 @@ const std::vector<int>& shownGames() {
   const GameEntry* first = games.empty() ? nullptr : games.data();
   if (!shown.valid || shown.order != libraryState.gameOrder || shown.filter != uiState.searchText ||
       shown.gameCount != games.size() || shown.firstGame != first) {
-    shown.games = ::shownGames(libraryState.gameOrder, uiState.searchText);
+    shown.games = orderedMatches(libraryState.gameOrder, uiState.searchText);
     shown.order = libraryState.gameOrder;
     shown.filter = uiState.searchText;
     shown.gameCount = games.size();
@@ -62,7 +62,7 @@ void letGamesReorder() {
   ShownGames& shown = kept();
   if (!shown.reorderWaiting) return;
   shown.reorderWaiting = shown.valid = false;
-  repaintMainWindow();
+  contentChanged();
 }
 
 void setSearchText(const std::wstring& text) {

@@ -15,7 +15,7 @@ void retryOnce() {
   // The stored games went in front of those added meanwhile: the edited game moved down with them.
   if (joined > 0 && uiState.detailIndex >= 0) uiState.detailIndex += int(joined);
   retryOwedWrites();
-  if (joined > 0) repaintMainWindow();
+  if (joined > 0) contentChanged();
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace {
 constexpr UINT framePeriodMs = 16;
 // Captures and self-checks picture the toast at rest, not sliding in.
 constexpr DWORD quietHeadStartMs = 900;
-constexpr DWORD slideInMs = 200;
 
 }  // namespace
 
@@ -41,7 +40,7 @@ void holdToast(const std::wstring& text) {
   toast.text = text;
   toast.nameStart = toast.nameLength = 0;
   toast.isError = false;
-  toast.startTick = GetTickCount() - slideInMs;
+  toast.startTick = GetTickCount() - toastSlideInMs;
   repaintMainWindow();
 }
 

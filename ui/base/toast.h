@@ -2,7 +2,9 @@
 // The toast: the banner that reports the outcome of an action, sliding in above the tab strip.
 #include <string>
 
-// A toast lives this long; it slides in during its first 200 ms and out from 2200 ms.
+// A toast's life: it slides in during its first 200 ms, rests, and slides out during its last 240 ms.
+constexpr unsigned toastSlideInMs = 200;
+constexpr unsigned toastSlideOutStartMs = 2200;
 constexpr unsigned toastLifetimeMs = 2440;
 
 // Replaces the current toast at once and restarts the clock. The text is shown as given: the caller has looked up

@@ -167,6 +167,8 @@ struct UiState {
   // The last click that changed what lies under the pointer: when, and where (screen pixels).
   PressGuard pressGuard;
   bool mouseTracked = false;
+  // The content under the pointer changed since the window last looked (contentChanged).
+  bool contentChanged = false;
   // The element the keyboard acts on; none until a key moves it there. The ring that marks it shows only after
   // the first key, as Windows hides focus cues from users of the pointer alone.
   FocusTarget focus;

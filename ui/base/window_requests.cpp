@@ -12,6 +12,17 @@ void repaintMainWindow() {
   if (uiState.mainWindow) InvalidateRect(uiState.mainWindow, nullptr, FALSE);
 }
 
+void contentChanged() {
+  uiState.contentChanged = true;
+  repaintMainWindow();
+}
+
+bool takeContentChange() {
+  bool waiting = uiState.contentChanged;
+  uiState.contentChanged = false;
+  return waiting;
+}
+
 void resumeProcessWatch() {
   if (uiState.mainWindow) SetTimer(uiState.mainWindow, processWatchTimer, processWatchPeriodMs, nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// What pages and popups ask of the main window: a repaint, and the process watch of the Launch page.
+// What pages and popups ask of the main window: a repaint, a new look at what lies under the pointer, and the
+// process watch of the Launch page.
 #include <windows.h>
 
 // The main window's timers, by the id each is set with.
@@ -14,6 +15,12 @@ enum WindowTimer {
 
 // Asks for a repaint of the whole main window, without erasing, when it exists.
 void repaintMainWindow();
+// The content under a resting pointer moved or changed (a page switch, a scroll, cards or rows added or deleted,
+// a search, another size), or a text field's place did: asks for a repaint, and the window works out its hover
+// and places and shows its text fields again before it paints (answerContentChange). The paint itself only reads.
+void contentChanged();
+// Whether a change waits for that answer; taking it clears the request.
+bool takeContentChange();
 // Starts the 800 ms process watch again: whoever shows the Launch page calls it (it stops itself elsewhere).
 void resumeProcessWatch();
 // Stops it while the Launch page is not shown: waking an idle window every 800 ms costs processor time.

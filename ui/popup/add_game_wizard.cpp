@@ -162,7 +162,7 @@ void openAddGameWizard() {
   popup.wizardName.clear();
   popup.wizardPicturePath.clear();
   popup.wizardPicture.reset();
-  if (!openModal(AddGameWizard, 520, wizardStepHeights[0])) return;
+  if (!openModal(AddGameWizard, wizardWidth, wizardStepHeights[0])) return;
   createWizardEdit();
 }
 

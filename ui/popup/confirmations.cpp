@@ -17,9 +17,9 @@
 
 namespace {
 
-void openFocused(int kind, int width, int height, void (*confirmed)()) {
+void openFocused(ModalKind kind, PopupSize size, void (*confirmed)()) {
   if (uiState.modal || !uiState.mainWindow) return;
-  if (!openModal(kind, width, height)) return;
+  if (!openModal(kind, size.width, size.height)) return;
   uiState.popup.confirmed = confirmed;
   if (!libraryState.quietMode) SetFocus(uiState.popup.window);
 }
@@ -43,14 +43,14 @@ void paintDeleteSubject(Gdiplus::Graphics& graphics, const Box& line) {
 
 }  // namespace
 
-void openDeleteConfirm(void (*deleteConfirmed)()) { openFocused(DeleteConfirm, 460, 212, deleteConfirmed); }
+void openDeleteConfirm(void (*deleteConfirmed)()) { openFocused(DeleteConfirm, deleteConfirmSize, deleteConfirmed); }
 
 void openClearDataConfirm(void (*clearConfirmed)()) {
-  openFocused(ClearDataConfirm, 560, 192, clearConfirmed);
+  openFocused(ClearDataConfirm, clearDataConfirmSize, clearConfirmed);
 }
 
 void openCrashNotice() {
-  openFocused(CrashNotice, 460, 228, nullptr);
+  openFocused(CrashNotice, crashNoticeSize, nullptr);
 }
 
 DeleteSubject deleteSubject() {

@@ -83,7 +83,7 @@ void finishDrop() {
   int notPrograms = work.notPrograms;
   work = DropWork();
   bool saved = addGames(added);
-  repaintMainWindow();
+  contentChanged();
   if (!saved) reportSaveFailure();
   else raiseToast(dropOutcomeText(int(added.size()), notPrograms, alreadyListed), added.empty());
 }

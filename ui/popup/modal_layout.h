@@ -17,9 +17,14 @@ struct PopupButton {
   int code = -1;  // a PopupButtonCode
 };
 
-// Logical heights of the wizard's popup by step. The file and name steps share one, so the text field stays
-// where it is and keeps the same room above the buttons.
+// Each popup's size in logical pixels. The wizard's height goes by its step: the file and name steps share one,
+// so the text field stays where it is and keeps the same room above the buttons.
+struct PopupSize {
+  int width, height;
+};
+inline constexpr int wizardWidth = 520;
 inline constexpr int wizardStepHeights[3] = {256, 256, 292};
+inline constexpr PopupSize deleteConfirmSize{460, 212}, clearDataConfirmSize{560, 192}, crashNoticeSize{460, 228};
 
 // Fields a kind does not use are empty boxes. Lengths are device pixels. subject is the delete confirmation's
 // line under its question, naming what goes; the keys popup's list fills its message box.

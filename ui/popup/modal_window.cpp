@@ -4,7 +4,9 @@
 
 #include "draw/scale.h"
 #include "library/library_state.h"
+#include "resources/window_classes.h"
 #include "ui/base/ui_state.h"
+#include "ui/base/window_requests.h"
 #include "ui/popup/modal_layout.h"
 
 namespace {
@@ -52,7 +54,7 @@ bool openModal(int kind, int width, int height) {
   // The popup's class is registered by the module that made the main window.
   auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(uiState.mainWindow, GWLP_HINSTANCE));
   popup.window =
-      CreateWindowExW(WS_EX_TOOLWINDOW, L"ZanfuGameLauncherModal", L"", WS_POPUP, popup.left, popup.top + dpiScale(16),
+      CreateWindowExW(WS_EX_TOOLWINDOW, popupWindowClass, L"", WS_POPUP, popup.left, popup.top + dpiScale(16),
                       popup.width, popup.height, uiState.mainWindow, nullptr, instance, nullptr);
   if (!popup.window) {
     uiState.modal = false;
@@ -97,6 +99,8 @@ void closeModal() {
   popup.edit = nullptr;
   // The keyboard goes back to the window under the popup, not to whatever the system picks next.
   if (hadKeyboard && uiState.mainWindow) SetActiveWindow(uiState.mainWindow);
+  // The pointer may rest on other content than when the popup opened.
+  contentChanged();
   repaintUnderPopup();
 }
 

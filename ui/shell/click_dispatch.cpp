@@ -97,7 +97,7 @@ void pressAt(int x, int y) {
 void releaseAt(int x, int y) {
   if (uiState.procDrag.active || uiState.manageDrag.active) {
     uiState.procDrag.active = uiState.manageDrag.active = false;
-    repaintMainWindow();
+    contentChanged();
     return;
   }
   if (uiState.pressTitle >= 0) {

@@ -51,5 +51,5 @@ void followDensity(HWND window, int dpi, const RECT& suggested) {
     fitPopupToDensity();
     if (uiState.modalKind == AddGameWizard) fitWizardToDensity();
   }
-  repaintMainWindow();
+  contentChanged();
 }

@@ -50,11 +50,11 @@ void paintPageContent(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
 }
 
 // A "?" in a ring, both scaled with the density: the mark is a letter of the interface font, which is.
-void paintHelpGlyph(Gdiplus::Graphics& graphics, const Box& button, uint32_t colour) {
+void paintHelpGlyph(Gdiplus::Graphics& graphics, const Box& button, uint32_t color) {
   float side = float(dpiScale(18));
   Box ring{button.x + (button.w - side) / 2, button.y + (button.h - side) / 2, side, side};
-  strokeRoundRect(graphics, ring, side / 2, colour, float(dpiScale(3)) / 2);
-  drawText(graphics, L"?", drawState.fontTab, ring, colour, centredLine);
+  strokeRoundRect(graphics, ring, side / 2, color, float(dpiScale(3)) / 2);
+  drawText(graphics, L"?", drawState.fontTab, ring, color, centredLine);
 }
 
 void paintTitleBar(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
@@ -133,8 +133,12 @@ void paintToast(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   if (!toast.visible || toast.text.empty()) return;
   DWORD age = GetTickCount() - toast.startTick;
   double slide = dpiScale(28), shift = 0;
-  if (age < 200) shift = slide * std::pow(1.0 - age / 200.0, 3);
-  else if (age > 2200) shift = -slide * std::min(1.0, (age - 2200) / 240.0);
+  if (age < toastSlideInMs) {
+    shift = slide * std::pow(1.0 - double(age) / toastSlideInMs, 3);
+  } else if (age > toastSlideOutStartMs) {
+    double outward = toastLifetimeMs - toastSlideOutStartMs;
+    shift = -slide * std::min(1.0, (age - toastSlideOutStartMs) / outward);
+  }
 
   // The pill fits between the margins of the content area: a name too long for it is cut, never the message.
   int padding = dpiScale(20), margin = dpiScale(20);
@@ -229,6 +233,7 @@ void startPendingTransition(int width, int height) {
   if (!anim.pending) return;
   anim.pending = false;
   FrameLayout frame = frameLayout(width, height);
-  startAnimation(renderOffscreen(width, height), 0, frame.contentTop, width, frame.contentHeight, 260, 12);
+  startAnimation(renderOffscreen(width, height), 0, frame.contentTop, width, frame.contentHeight, pageTransitionMs,
+                 pageTransitionRise);
   anim.pageMode = true;
 }

@@ -49,7 +49,7 @@ void setFocus(const FocusTarget& target) {
     focusDetailField(uiState.*detailFieldHandles[target.index]);
   else if (IsChild(uiState.mainWindow, GetFocus()))
     SetFocus(uiState.mainWindow);
-  repaintMainWindow();
+  contentChanged();
 }
 
 int indexOfFocus(const FocusOrder& order) {

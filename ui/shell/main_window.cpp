@@ -120,6 +120,7 @@ void onSize(HWND window, LPARAM lParam) {
   if (uiState.clientWidth < 1 || uiState.clientHeight < 1) return;
   applyWindowRegion(window, windowMaximised(window));
   if (uiState.detailOpen) placeDetailFields();
+  contentChanged();
 }
 
 // Only the detail editor's fields send commands: a change of their text.
@@ -135,9 +136,6 @@ bool onCommand(WPARAM wParam) {
 }
 
 void onPaint(HWND window) {
-  // Before the paint starts: a field hidden inside it would leave its place to the next paint.
-  showTransitionFields();
-  showSearchField();
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
   if (dc) paintWindowInto(dc);
@@ -175,14 +173,23 @@ void onGetMinMaxInfo(LPARAM lParam) {
   }
 }
 
+// What a change of the content asks (contentChanged): the hover under a resting pointer, and the text fields
+// shown, hidden and placed as the page, the editor and the transition now want them. Before the paint, which
+// only reads: a field hidden while the window paints would leave its place to the next paint.
+void answerContentChange(HWND window) {
+  if (!takeContentChange()) return;
+  showTransitionFields();
+  showSearchField();
+  refreshHover(window);
+}
+
+LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 }  // namespace
 
 // WM_PAINT and the print requests all come here, so a printed window shows exactly what the screen shows.
 void paintWindowInto(HDC target) {
   int width = uiState.clientWidth, height = uiState.clientHeight;
-  refreshHover(uiState.mainWindow);
-  showTransitionFields();
-  showSearchField();
   startPendingTransition(width, height);
   paintBuffered(uiState.backBuffer, width, height, target,
                 [&](Gdiplus::Graphics& surface) { paintFrame(surface, width, height); });
@@ -193,6 +200,7 @@ ExitWatch answerGameExits() {
   if (watch.ended) {
     playOrderChanged(cursorOnCardList());  // by last played, the game that ended goes first
     returnAfterGames();
+    contentChanged();
   }
   if (watch.crashed) openCrashNotice();
   return watch;
@@ -210,10 +218,22 @@ void processWatchTick() {
   if (!uiState.modal) answerGameExits();
   scanProcesses();
   // Most ticks change nothing on screen; painting the whole window for them would be most of the idle cost.
-  if (!panelLooksTheSame(shown, processState.processRows)) repaintMainWindow();
+  if (!panelLooksTheSame(shown, processState.processRows)) contentChanged();
 }
 
+// A change made by the window's own message is answered as that message ends; one made elsewhere (a popup's
+// button, a game's end seen by the message loop) as the window's next message begins, which comes before any
+// paint of it.
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  answerContentChange(window);
+  LRESULT result = handleMessage(window, message, wParam, lParam);
+  answerContentChange(window);
+  return result;
+}
+
+namespace {
+
+LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
   switch (message) {
     case WM_CREATE: return onCreate(window);
@@ -265,7 +285,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND:
       if (onCommand(wParam)) return 0;
       break;
-    case WM_CTLCOLOREDIT: return detailFieldColours(reinterpret_cast<HDC>(wParam));
+    case WM_CTLCOLOREDIT: return detailFieldColors(reinterpret_cast<HDC>(wParam));
     case WM_SETCURSOR:
       if (onSetCursor(window, lParam)) return TRUE;
       break;
@@ -284,3 +304,5 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
+
+}  // namespace

@@ -165,13 +165,13 @@ void onMouseWheel(HWND window, WPARAM wParam, LPARAM lParam) {
     ProcessPanelLayout panel = processPanelLayout(frame);
     if (!panel.scrollable) return;
     uiState.procScroll = std::clamp(uiState.procScroll + step, 0, panel.maxScroll);
-    repaintMainWindow();
+    contentChanged();
   } else if (uiState.page == Manage && !uiState.detailOpen) {
     ManageLayout list = manageLayout(frame);
     if (!list.scrollable || !list.viewport().contains(float(at.x), float(at.y))) return;
     uiState.manageScroll = std::clamp(uiState.manageScroll + step, 0, list.maxScroll);
     letGamesReorder();
-    repaintMainWindow();
+    contentChanged();
   }
 }
 
@@ -187,5 +187,6 @@ void onCaptureLost(HWND) {
     pressed |= uiState.*field != -1;
     uiState.*field = -1;
   }
-  if (dragging || pressed) repaintMainWindow();
+  if (dragging) contentChanged();
+  else if (pressed) repaintMainWindow();
 }

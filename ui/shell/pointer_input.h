@@ -8,7 +8,7 @@ bool onSetCursor(HWND window, LPARAM lParam);
 void onMouseMove(HWND window, int x, int y, WPARAM buttons);
 void onMouseLeave();
 // Works the hover out again from where the pointer rests over the window, for content that moved or changed under
-// a still pointer (a wheel step, a page switch, a card deleted, a row added): the paint calls it first.
+// a still pointer (a wheel step, a page switch, a card deleted, a row added): the answer to contentChanged.
 void refreshHover(HWND window);
 // WM_MOUSEWHEEL, whose coordinates are screen coordinates.
 void onMouseWheel(HWND window, WPARAM wParam, LPARAM lParam);

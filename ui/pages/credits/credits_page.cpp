@@ -45,8 +45,8 @@ void paintEntry(Gdiplus::Graphics& graphics, const CreditsLayout& layout, int i)
            DT_LEFT | DT_TOP | DT_WORDBREAK);
 
   uint32_t theme = libraryState.themeColor;
-  ButtonColors colours = {theme, mixWithWhite(theme, 0.10f), mixWithWhite(theme, 0.18f)};
-  uint32_t fill = byState(colours, uiState.hoverCredits == CreditsWebsiteButton + i,
+  ButtonColors colors = {theme, mixWithWhite(theme, 0.10f), mixWithWhite(theme, 0.18f)};
+  uint32_t fill = byState(colors, uiState.hoverCredits == CreditsWebsiteButton + i,
                           uiState.pressCredits == CreditsWebsiteButton + i);
   fillRoundRect(graphics, website, float(dpiScale(8)), fill);
   drawText(graphics, uiText(L"官方网站"), drawState.fontButton, website, labelColorOn(theme), centredLine);

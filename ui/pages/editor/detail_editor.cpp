@@ -58,7 +58,7 @@ void closeDetailEditor() {
   uiState.chosenIcon.reset();
   showDetailFields(false);
   if (!libraryState.quietMode) SetFocus(uiState.mainWindow);
-  repaintMainWindow();
+  contentChanged();
   if (!libraryState.quietMode) beginPageTransition();
 }
 
@@ -151,6 +151,6 @@ void openDetailEditor(int index, bool fromLaunch) {
   // From the Launch page the switch to the Manage page has begun the transition already.
   if (!fromLaunch && !libraryState.quietMode) beginPageTransition();
   showDetailFields(true);
-  repaintMainWindow();
+  contentChanged();
   if (!libraryState.quietMode) focusDetailField(uiState.nameEdit);
 }

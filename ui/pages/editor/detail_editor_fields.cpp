@@ -150,7 +150,7 @@ void detailFieldChanged() {
   repaintMainWindow();
 }
 
-LRESULT detailFieldColours(HDC dc) {
+LRESULT detailFieldColors(HDC dc) {
   bool dimmed = uiState.modal;
   SetTextColor(dc, dimmed ? RGB(0x18, 0x1B, 0x1E)
                           : RGB(fieldTextColor >> 16 & 0xFF, fieldTextColor >> 8 & 0xFF, fieldTextColor & 0xFF));

@@ -42,4 +42,4 @@ void setFieldText(HWND field, const std::wstring& text);
 void detailFieldChanged();
 // The colours a field paints with (WM_CTLCOLOREDIT): dimmed while a popup is open, since the popup's veil
 // over the window does not cover child windows. Returns the background brush.
-LRESULT detailFieldColours(HDC dc);
+LRESULT detailFieldColors(HDC dc);

@@ -20,16 +20,16 @@
 
 namespace {
 
-uint32_t stateFill(int code, const ButtonColors& colours) {
-  return byState(colours, uiState.hoverDetail == code, uiState.pressDetail == code);
+uint32_t stateFill(int code, const ButtonColors& colors) {
+  return byState(colors, uiState.hoverDetail == code, uiState.pressDetail == code);
 }
 
-void fill(Gdiplus::Graphics& graphics, const Box& box, int radius, uint32_t colour) {
-  fillRoundRect(graphics, box, float(dpiScale(radius)), colour);
+void fill(Gdiplus::Graphics& graphics, const Box& box, int radius, uint32_t color) {
+  fillRoundRect(graphics, box, float(dpiScale(radius)), color);
 }
 
-void outline(Gdiplus::Graphics& graphics, const Box& box, int radius, uint32_t colour, float penWidth) {
-  strokeRoundRect(graphics, box, float(dpiScale(radius)), colour, penWidth);
+void outline(Gdiplus::Graphics& graphics, const Box& box, int radius, uint32_t color, float penWidth) {
+  strokeRoundRect(graphics, box, float(dpiScale(radius)), color, penWidth);
 }
 
 void paintPictureBox(Gdiplus::Graphics& graphics, const Box& box, int gameIndex) {

@@ -27,10 +27,10 @@
 namespace {
 
 void paintButton(Gdiplus::Graphics& graphics, const Box& button, int code, const wchar_t* label,
-                 const ButtonColors& colours, uint32_t labelColour) {
-  uint32_t fill = byState(colours, uiState.hoverLaunch == code, uiState.pressLaunch == code);
+                 const ButtonColors& colors, uint32_t labelColor) {
+  uint32_t fill = byState(colors, uiState.hoverLaunch == code, uiState.pressLaunch == code);
   fillRoundRect(graphics, Box(button.x + 0.5f, button.y + 0.5f, button.w - 1, button.h - 1), float(dpiScale(9)), fill);
-  drawText(graphics, uiText(label), drawState.fontPageButton, button, labelColour, centredLine);
+  drawText(graphics, uiText(label), drawState.fontPageButton, button, labelColor, centredLine);
 }
 
 }  // namespace

@@ -43,13 +43,13 @@ std::wstring usageText(const ProcessRow& row) {
          formatText(L"%.1f", row.processor) + L"%";
 }
 
-void paintPowerSymbol(Gdiplus::Graphics& graphics, const Box& button, uint32_t colour) {
+void paintPowerSymbol(Gdiplus::Graphics& graphics, const Box& button, uint32_t color) {
   float cx = button.x + button.w / 2, cy = button.y + button.h / 2;
   float r = 0.3f * float(dpiScale(34));
   float pen = float(dpiScale(2));
   // A circle open at the top, with the bar through the gap.
-  drawArc(graphics, Box(cx - r, cy - r + dpiScale(1), 2 * r, 2 * r), -55, 290, colour, pen);
-  drawLine(graphics, cx, cy - r - dpiScale(1), cx, cy + dpiScale(2), colour, pen);
+  drawArc(graphics, Box(cx - r, cy - r + dpiScale(1), 2 * r, 2 * r), -55, 290, color, pen);
+  drawLine(graphics, cx, cy - r - dpiScale(1), cx, cy + dpiScale(2), color, pen);
 }
 
 void paintRow(Gdiplus::Graphics& graphics, int k, const ProcessRowLayout& row, const ProcessRow& process) {
@@ -182,7 +182,7 @@ void stopProcessRow(int row) {
   // Held in place before the kill's own rescan, so that the row below does not move up under the pointer.
   holdEndingRow(size_t(row), GetDoubleClickTime());
   if (!terminateProcessTree(pid, startTime)) forgetEndingRow(pid, startTime);
-  repaintMainWindow();
+  contentChanged();
 }
 
 void processPanelFocusOrder(const FrameLayout& frame, FocusOrder& order) {

@@ -36,10 +36,10 @@
 namespace {
 
 void paintHeaderButton(Gdiplus::Graphics& graphics, const Box& button, int code, const wchar_t* label,
-                       const ButtonColors& colours) {
-  uint32_t fill = byState(colours, uiState.hoverHeader == code, uiState.pressHeader == code);
+                       const ButtonColors& colors) {
+  uint32_t fill = byState(colors, uiState.hoverHeader == code, uiState.pressHeader == code);
   fillRoundRect(graphics, button, float(dpiScale(8)), fill);
-  drawText(graphics, uiText(label), drawState.fontPageButton, button, labelColorOn(colours.normal), centredLine);
+  drawText(graphics, uiText(label), drawState.fontPageButton, button, labelColorOn(colors.normal), centredLine);
 }
 
 // A plain button: the order's name after a sign of two small triangles, one up and one down.
@@ -116,10 +116,10 @@ int textWidth(HFONT font, const wchar_t* text) { return measureWidest(font, {tex
 
 // A line of text that loses its beginning when too long, so that a file's name stays readable. The width drawn.
 int paintTailLine(Gdiplus::Graphics& graphics, const Box& line, const std::wstring& text, HFONT font, int maxWidth,
-                  uint32_t colour) {
+                  uint32_t color) {
   ClipScope clip(graphics, line);
   std::wstring shown = ellipsizeFront(graphics, font, text, maxWidth);
-  drawText(graphics, shown.c_str(), font, line, colour, leftLine);
+  drawText(graphics, shown.c_str(), font, line, color, leftLine);
   return textWidth(font, shown.c_str());
 }
 
@@ -248,7 +248,7 @@ void turnGameOrder() {
                                                                : GameOrder::Added;
   uiState.manageScroll = 0;
   if (!setGameOrder(next)) reportSaveFailure();
-  repaintMainWindow();
+  contentChanged();
 }
 
 void enterSelectionMode() {
@@ -257,14 +257,14 @@ void enterSelectionMode() {
   uiState.hoverCard = uiState.hoverToolbar = uiState.pressToolbar = -1;
   fitSelectionFlags();
   clearSelectionFlags();
-  repaintMainWindow();
+  contentChanged();
 }
 
 void leaveSelectionMode() {
   uiState.selMode = false;
   uiState.hoverCard = uiState.hoverToolbar = uiState.pressToolbar = -1;
   clearSelectionFlags();
-  repaintMainWindow();
+  contentChanged();
 }
 
 void selectAllOrNone() {
@@ -310,7 +310,7 @@ void deleteTargetGames() {
     raiseNamedToast(L"已删除《%s》", subject.firstName);
   else if (subject.count > 1)
     raiseToast(formatText(uiText(L"已删除 %d 个游戏"), subject.count), false);
-  repaintMainWindow();
+  contentChanged();
 }
 
 void toggleSelected(int index) {

@@ -81,7 +81,7 @@ void searchFieldChanged() {
   GetWindowTextW(uiState.searchEdit, text.data(), int(text.size()));
   setSearchText(text.data());
   uiState.manageScroll = 0;
-  repaintMainWindow();
+  contentChanged();
 }
 
 bool focusSearchField() {
@@ -92,8 +92,6 @@ bool focusSearchField() {
   SendMessageW(uiState.searchEdit, EM_SETSEL, 0, -1);
   return true;
 }
-
-bool isSearchField(HWND window) { return window && window == uiState.searchEdit; }
 
 void forgetSearchField() {
   uiState.searchEdit = nullptr;

@@ -8,7 +8,7 @@
 
 #include "draw/box.h"
 
-// Before each paint: shown on the Manage page with the editor closed (hidden, its text painted in the frame,
+// Shown on the Manage page with the editor closed (hidden, its text painted in the frame,
 // while a transition moves the page), in its box at the current size.
 void showSearchField();
 // EN_CHANGE of the field: the cards follow the text, from the top of the list.
@@ -16,7 +16,6 @@ void searchFieldChanged();
 // Gives the field the focus, the whole text selected, as Ctrl+F and the Tab order ask; false while the page does
 // not show it (the editor is open, another page), and then Tab passes over its place.
 bool focusSearchField();
-bool isSearchField(HWND window);
 // The main window is being destroyed, and the field with it.
 void forgetSearchField();
 // Where the field's text goes inside the search box (after the magnifier), for painting it in the frame.

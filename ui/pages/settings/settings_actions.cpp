@@ -76,14 +76,14 @@ bool settingsPressAction(int code) {
   } else {
     return false;
   }
-  repaintMainWindow();
+  contentChanged();
   return true;
 }
 
 void scrollFontList(int rows) {
   int largest = std::max(0, fontListRows() - settingsFontRows);
   uiState.fontScroll = std::clamp(uiState.fontScroll + rows, 0, largest);
-  repaintMainWindow();
+  contentChanged();
 }
 
 int fontListRows() { return int(drawState.fonts.size()) + 1; }
@@ -105,7 +105,7 @@ void clearDataConfirmed() {
   closeFontList();
   uiState.fontScroll = 0;
   switchFontFamily(true, L"");
-  repaintMainWindow();
+  contentChanged();
   if (cleared) raiseToast(uiText(L"数据已清除"), false);
   else reportSaveFailure();
 }

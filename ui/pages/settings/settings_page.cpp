@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr uint32_t headingColour = 0xFF6D7783;
+constexpr uint32_t headingColor = 0xFF6D7783;
 constexpr wchar_t builtInFontLabel[] = L"软件内置 Comic";
 // In WhileGameRuns order.
 constexpr const wchar_t* whileGameLabels[2] = {L"保持窗口", L"最小化"};
@@ -33,7 +33,7 @@ Box grown(const Box& b, int by) {
   return {b.x - by, b.y - by, b.w + 2 * by, b.h + 2 * by};
 }
 
-bool sameColour(uint32_t a, uint32_t b) {
+bool sameColor(uint32_t a, uint32_t b) {
   return (a & 0xFFFFFF) == (b & 0xFFFFFF);
 }
 
@@ -50,18 +50,18 @@ void paintSwatches(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
   uint32_t theme = libraryState.themeColor;
   for (int i = 0; i < 8; ++i) {
     const Box& swatch = layout.swatches[i];
-    uint32_t colour = themePresets[i];
-    bool selected = sameColour(colour, theme);
+    uint32_t color = themePresets[i];
+    bool selected = sameColor(color, theme);
     if (selected || uiState.hoverSettings == swatchCode + i) {
-      uint32_t ring = selected ? theme : mixWithWhite(colour, 0.55f);
+      uint32_t ring = selected ? theme : mixWithWhite(color, 0.55f);
       fillRoundRect(graphics, grown(swatch, dpiScale(3)), float(dpiScale(10)), ring);
     }
-    fillRoundRect(graphics, swatch, buttonCorner(), colour);
+    fillRoundRect(graphics, swatch, buttonCorner(), color);
     if (!selected) continue;
     float cx = swatch.x + swatch.w / 2, cy = swatch.y + swatch.h / 2;
     const float check[] = {cx - dpiScale(7), cy, cx - dpiScale(2), cy + dpiScale(5),
                            cx + dpiScale(8), cy - dpiScale(5)};
-    drawPolyline(graphics, check, 3, labelColorOn(colour), float(dpiScale(2)));
+    drawPolyline(graphics, check, 3, labelColorOn(color), float(dpiScale(2)));
   }
 }
 
@@ -125,17 +125,17 @@ void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
       int k = uiState.fontScroll + r;
       Box row = shownFontRow(layout, r);
       bool current = isCurrentFont(k);
-      uint32_t colour = textColor;
+      uint32_t color = textColor;
       if (uiState.hoverFontRow == k) {
         fillRoundRect(graphics, row, float(dpiScale(6)), 0xFFE8F0FA);
-        if (current) colour = theme;
+        if (current) color = theme;
       } else if (current) {
         fillRoundRect(graphics, row, float(dpiScale(6)), mixWithWhite(theme, 0.82f));
-        colour = theme;
+        color = theme;
       }
       const wchar_t* name = k == 0 ? uiText(builtInFontLabel) : drawState.fonts[k - 1].c_str();
       Box text{row.x + dpiScale(12), row.y, row.w - dpiScale(24), row.h};
-      drawText(graphics, name, drawState.fontBody, text, colour, leftLine | DT_END_ELLIPSIS);
+      drawText(graphics, name, drawState.fontBody, text, color, leftLine | DT_END_ELLIPSIS);
     }
   }
   if (fontRowCount() > settingsFontRows) paintFontScrollIndicator(graphics, list);
@@ -216,18 +216,18 @@ void paintSettingsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   SettingsLayout layout = settingsLayout(frame);
   uint32_t theme = libraryState.themeColor;
   drawText(graphics, uiText(L"设置"), drawState.fontHeading, layout.title, textColor, leftLine);
-  drawText(graphics, uiText(L"主题色"), drawState.fontLabel, layout.themeHeading, headingColour, leftLine);
+  drawText(graphics, uiText(L"主题色"), drawState.fontLabel, layout.themeHeading, headingColor, leftLine);
   paintSwatches(graphics, layout);
-  drawText(graphics, uiText(L"语言"), drawState.fontLabel, layout.languageHeading, headingColour, leftLine);
+  drawText(graphics, uiText(L"语言"), drawState.fontLabel, layout.languageHeading, headingColor, leftLine);
   paintChoiceButton(graphics, layout.chinese, chineseCode, libraryState.language == 0, L"中文");
   paintChoiceButton(graphics, layout.english, englishCode, libraryState.language != 0, L"English");
-  drawText(graphics, uiText(L"游戏运行时"), drawState.fontLabel, layout.whileGameHeading, headingColour, leftLine);
+  drawText(graphics, uiText(L"游戏运行时"), drawState.fontLabel, layout.whileGameHeading, headingColor, leftLine);
   bool minimise = libraryState.whileGameRuns == WhileGameRuns::Minimise;
   paintChoiceButton(graphics, layout.keepWindow, keepWindowCode, !minimise, uiText(whileGameLabels[0]));
   paintChoiceButton(graphics, layout.minimiseWindow, minimiseWindowCode, minimise, uiText(whileGameLabels[1]));
-  drawText(graphics, uiText(L"字体"), drawState.fontLabel, layout.fontHeading, headingColour, leftLine);
+  drawText(graphics, uiText(L"字体"), drawState.fontLabel, layout.fontHeading, headingColor, leftLine);
   paintFontBox(graphics, layout);
-  drawText(graphics, uiText(L"清除存档"), drawState.fontLabel, layout.clearHeading, headingColour, leftLine);
+  drawText(graphics, uiText(L"清除存档"), drawState.fontLabel, layout.clearHeading, headingColor, leftLine);
   uint32_t clearFill = uiState.hoverSettings == clearDataCode ? 0xFFD64C51 : dangerColor;
   fillRoundRect(graphics, layout.clearData, buttonCorner(), clearFill);
   drawText(graphics, uiText(L"清除存档"), drawState.fontButton, layout.clearData, whiteColor, centredLine);
