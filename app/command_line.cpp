@@ -59,6 +59,8 @@ const CommandOption optionTable[] = {
     integerOption(L"--cy2", &StartupOptions::click2Y),
     integerOption(L"--tabs", &StartupOptions::tabs),
     integerOption(L"--dpichange", &StartupOptions::dpiChange),
+    flagOption(L"--high-contrast", &StartupOptions::highContrast),
+    integerOption(L"--text-scale", &StartupOptions::textScale),
     pathOption(L"--flowtest", &StartupOptions::flowTestPath),
     pathOption(L"--iotest", &StartupOptions::ioTestPath),
     flagOption(L"--version", &StartupOptions::version),

@@ -4,6 +4,7 @@
 
 #include "draw/scale.h"
 #include "library/library_state.h"
+#include "ui/base/reduced_motion.h"
 #include "ui/base/ui_state.h"
 #include "ui/popup/modal_layout.h"
 
@@ -51,8 +52,10 @@ bool openModal(int kind, int width, int height) {
   computeFinalPosition();
   // The popup's class is registered by the module that made the main window.
   auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(uiState.mainWindow, GWLP_HINSTANCE));
+  // Without motion the popup opens where it comes to rest.
+  int slideFrom = motionReduced() ? 0 : dpiScale(16);
   popup.window =
-      CreateWindowExW(WS_EX_TOOLWINDOW, L"ZanfuGameLauncherModal", L"", WS_POPUP, popup.left, popup.top + dpiScale(16),
+      CreateWindowExW(WS_EX_TOOLWINDOW, L"ZanfuGameLauncherModal", L"", WS_POPUP, popup.left, popup.top + slideFrom,
                       popup.width, popup.height, uiState.mainWindow, nullptr, instance, nullptr);
   if (!popup.window) {
     uiState.modal = false;
@@ -63,6 +66,10 @@ bool openModal(int kind, int width, int height) {
   ShowWindow(popup.window, SW_SHOWNA);
   UpdateWindow(popup.window);
   repaintUnderPopup();
+  if (motionReduced()) {
+    finishPopupSlide();
+    return true;
+  }
   popup.slideStart = GetTickCount();
   popup.sliding = true;
   SetTimer(popup.window, popupSlideTimer, 16, nullptr);

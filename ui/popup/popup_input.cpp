@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "draw/contrast_mode.h"
 #include "resources/resource_ids.h"
 #include "ui/base/edit_placement.h"
 #include "ui/base/press_guard.h"
@@ -166,6 +167,7 @@ LRESULT CALLBACK modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       return 0;
     case WM_CTLCOLOREDIT: {
       HDC dc = reinterpret_cast<HDC>(wParam);
+      if (systemColoursOn()) return reinterpret_cast<LRESULT>(paintSystemField(dc));
       SetBkColor(dc, RGB(0xFF, 0xFF, 0xFF));
       SetTextColor(dc, RGB(0x2B, 0x31, 0x38));
       return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));

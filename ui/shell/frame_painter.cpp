@@ -17,6 +17,7 @@
 #include "library/library_state.h"
 #include "ui/base/animation.h"
 #include "ui/base/frame_layout.h"
+#include "ui/base/reduced_motion.h"
 #include "ui/base/selection.h"
 #include "ui/base/toast.h"
 #include "ui/pages/credits/credits_page.h"
@@ -122,7 +123,7 @@ void paintToast(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   const Toast& toast = uiState.toast;
   if (!toast.visible || toast.text.empty()) return;
   DWORD age = GetTickCount() - toast.startTick;
-  double slide = dpiScale(28), shift = 0;
+  double slide = motionReduced() ? 0 : dpiScale(28), shift = 0;
   if (age < 200) shift = slide * std::pow(1.0 - age / 200.0, 3);
   else if (age > 2200) shift = -slide * std::min(1.0, (age - 2200) / 240.0);
 

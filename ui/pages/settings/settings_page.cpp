@@ -47,6 +47,8 @@ Box shownFontRow(const SettingsLayout& layout, int r) {
 }
 
 void paintSwatches(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
+  // A swatch shows its colour whatever colours the window paints in.
+  OwnColoursScope ownColours;
   uint32_t theme = libraryState.themeColor;
   for (int i = 0; i < 8; ++i) {
     const Box& swatch = layout.swatches[i];
@@ -68,11 +70,11 @@ void paintSwatches(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
 // One of a row's choices, filled with the theme colour while chosen.
 void paintChoiceButton(Gdiplus::Graphics& graphics, const Box& button, int code, bool chosen, const wchar_t* label) {
   if (chosen) {
-    fillRoundRect(graphics, button, buttonCorner(), libraryState.themeColor);
+    fillRoundRect(graphics, button, buttonCorner(), chosenFill(libraryState.themeColor));
     drawText(graphics, label, drawState.fontButton, button, labelColorOn(libraryState.themeColor), centredLine);
     return;
   }
-  fillRoundRect(graphics, button, buttonCorner(), uiState.hoverSettings == code ? 0xFFEAEEF4 : 0xFFF4F6F9);
+  fillRoundRect(graphics, button, buttonCorner(), byState({0xFFF4F6F9, 0xFFEAEEF4, 0xFFEAEEF4}, uiState.hoverSettings == code, false));
   strokeRoundRect(graphics, button, buttonCorner(), plainBorderColor, float(dpiScale(1)));
   drawText(graphics, label, drawState.fontButton, button, plainLabelColor, centredLine);
 }
@@ -127,10 +129,10 @@ void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
       bool current = isCurrentFont(k);
       uint32_t colour = textColor;
       if (uiState.hoverFontRow == k) {
-        fillRoundRect(graphics, row, float(dpiScale(6)), 0xFFE8F0FA);
+        fillRoundRect(graphics, row, float(dpiScale(6)), byState({0, 0xFFE8F0FA, 0xFFE8F0FA}, true, false));
         if (current) colour = theme;
       } else if (current) {
-        fillRoundRect(graphics, row, float(dpiScale(6)), mixWithWhite(theme, 0.82f));
+        fillRoundRect(graphics, row, float(dpiScale(6)), chosenFill(mixWithWhite(theme, 0.82f)));
         colour = theme;
       }
       const wchar_t* name = k == 0 ? uiText(builtInFontLabel) : drawState.fonts[k - 1].c_str();
@@ -228,12 +230,13 @@ void paintSettingsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   drawText(graphics, uiText(L"字体"), drawState.fontLabel, layout.fontHeading, headingColour, leftLine);
   paintFontBox(graphics, layout);
   drawText(graphics, uiText(L"清除存档"), drawState.fontLabel, layout.clearHeading, headingColour, leftLine);
-  uint32_t clearFill = uiState.hoverSettings == clearDataCode ? 0xFFD64C51 : dangerColor;
+  uint32_t clearFill = byState({dangerColor, 0xFFD64C51, 0xFFD64C51}, uiState.hoverSettings == clearDataCode, false);
   fillRoundRect(graphics, layout.clearData, buttonCorner(), clearFill);
   drawText(graphics, uiText(L"清除存档"), drawState.fontButton, layout.clearData, whiteColor, centredLine);
   drawText(graphics, uiText(L"清除你在这个软件里保存的数据（游戏列表、默认游戏、这些设置）。"), drawState.fontLabel,
            layout.description, captionColor, leftLine | DT_END_ELLIPSIS);
-  uint32_t creditsFill = uiState.hoverSettings == creditsCode ? mixWithWhite(theme, 0.12f) : theme;
+  uint32_t lighter = mixWithWhite(theme, 0.12f);
+  uint32_t creditsFill = byState({theme, lighter, lighter}, uiState.hoverSettings == creditsCode, false);
   fillRoundRect(graphics, layout.credits, buttonCorner(), creditsFill);
   drawText(graphics, uiText(L"查看制作名单"), drawState.fontButton, layout.credits, labelColorOn(theme), centredLine);
   if (uiState.fontDrop) paintFontList(graphics, layout);
