@@ -60,6 +60,8 @@ const CommandOption optionTable[] = {
     integerOption(L"--tabs", &StartupOptions::tabs),
     flagOption(L"--f1", &StartupOptions::keysPopup),
     integerOption(L"--dpichange", &StartupOptions::dpiChange),
+    flagOption(L"--high-contrast", &StartupOptions::highContrast),
+    integerOption(L"--text-scale", &StartupOptions::textScale),
     pathOption(L"--flowtest", &StartupOptions::flowTestPath),
     pathOption(L"--iotest", &StartupOptions::ioTestPath),
     flagOption(L"--version", &StartupOptions::version),

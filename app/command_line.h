@@ -32,6 +32,8 @@ struct StartupOptions {
   int tabs = 0;                      // --tabs: Tab pressed this many times, after the clicks
   bool keysPopup = false;            // --f1: F1 pressed after the Tabs
   int dpiChange = 0;                 // --dpichange: the window is told it moved onto a monitor of this density
+  bool highContrast = false;         // --high-contrast: painted as when the system asks for high contrast
+  int textScale = 0;                 // --text-scale: the system's text size in percent, 100 to 225
   std::wstring flowTestPath;    // --flowtest
   std::wstring ioTestPath;      // --iotest
   bool version = false;         // --version: print the version and end

@@ -15,11 +15,13 @@
 #include "app/message_loop.h"
 #include "app/single_instance.h"
 #include "draw/com_apartment.h"
+#include "draw/contrast_mode.h"
 #include "draw/font_families.h"
 #include "draw/picture_decoder.h"
 #include "draw/pictures.h"
 #include "draw/scale.h"
 #include "draw/shapes.h"
+#include "draw/text_scale.h"
 #include "library/default_file.h"
 #include "library/default_game.h"
 #include "library/game_library.h"
@@ -190,6 +192,9 @@ int runLauncher(HINSTANCE instance) {
   // Captures and the flow check save nothing, not even the font choice applied while the window is created.
   if (mode == RunMode::Capture || mode == RunMode::FlowTest) app.quietMode = true;
 
+  // The window reads the system's text size and colours while it is made.
+  if (options.highContrast) forceSystemColors();
+  if (options.textScale > 0) forceTextScale(options.textScale);
   WindowPlacement place = mainWindowPlacement(mode);
   DWORD extendedStyle = mode == RunMode::Capture ? 0 : WS_EX_APPWINDOW;
   HWND window = CreateWindowExW(extendedStyle, mainWindowClass, L"Zanfu Game Launcher", mainWindowStyle, place.x,

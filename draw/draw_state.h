@@ -50,6 +50,8 @@ struct PaintClip {
 
 struct DrawingState {
   int dpi = 96;
+  // The system's text size, in percent (100 to 225): interface text and what holds it grow by it (textScale).
+  int textScalePercent = 100;
   // The surface being painted (SurfaceScope) and the clips its painters narrowed, innermost last.
   Gdiplus::Graphics* paintGraphics = nullptr;
   Gdiplus::Bitmap* paintBitmap = nullptr;

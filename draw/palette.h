@@ -3,6 +3,8 @@
 // of the Settings page, in swatch order.
 #include <cstdint>
 
+#include "draw/contrast_mode.h"
+
 constexpr uint32_t themePresets[8] = {0xFF298C4A, 0xFF2D6EC8, 0xFF7850BE, 0xFFC83C3C,
                                       0xFFE68C28, 0xFF1E96A0, 0xFFD25A8C, 0xFF464E58};
 
@@ -42,10 +44,14 @@ constexpr uint32_t tabHoverColor = 0x2AFFFFFF;
 struct ButtonColors {
   uint32_t normal, hover, pressed;
 };
-// The one way a button's state picks its colour: a press shows over a hover.
-constexpr uint32_t byState(const ButtonColors& colors, bool hovered, bool pressed) {
+// The one way a button's state picks its colour: a press shows over a hover. In system colours the state picks
+// the button face or the highlight.
+inline uint32_t byState(const ButtonColors& colors, bool hovered, bool pressed) {
+  if (systemColorsOn()) return pressed || hovered ? systemHighlightRole : systemButtonRole;
   return pressed ? colors.pressed : hovered ? colors.hover : colors.normal;
 }
+// What is chosen (a choice among several, a ticked box, the current row): in system colours, the highlight.
+inline uint32_t chosenFill(uint32_t color) { return systemColorsOn() ? systemHighlightRole : color; }
 constexpr ButtonColors launchButtonColors = {0xFFF3BF37, 0xFFFFD256, 0xFFDDA925};
 constexpr ButtonColors manageButtonColors = {accentColor, 0xFF569AEE, 0xFF2A6ABA};
 // The grey buttons: back, browse, cancel; their label and outline.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "draw/contrast_mode.h"
 #include "draw/scale.h"
 #include "draw/surface.h"
 
@@ -27,9 +28,7 @@ bool fillOnPixels(Gdiplus::Graphics& graphics, const RasterShape& shape, uint32_
   });
 }
 
-}  // namespace
-
-void fillRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_t color) {
+void fillRoundRectAsGiven(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_t color) {
   float x = box.x, y = box.y, w = box.w, h = box.h;
   float d = std::min({2 * r, w, h});
   if (fillOnPixels(graphics, roundedBoxShape(x, y, w, h, d > 1 ? d / 2 : 0), color)) return;
@@ -43,7 +42,7 @@ void fillRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_
   graphics.FillPath(&brush, &path);
 }
 
-void strokeRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_t color, float penWidth) {
+void strokeRoundRectAsGiven(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_t color, float penWidth) {
   // The pen runs along the inside of the box, so on a box of whole pixels a pen of whole pixels covers whole
   // pixels: a one-pixel outline is one pixel at full strength, not two at half.
   float inset = penWidth / 2;
@@ -63,14 +62,41 @@ void strokeRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint3
   graphics.DrawPath(&pen, &path);
 }
 
+// The box around the points of a line or shape: where its ink lands.
+Box boxAround(const float* xy, int pointCount) {
+  float left = xy[0], top = xy[1], right = xy[0], bottom = xy[1];
+  for (int i = 1; i < pointCount; ++i) {
+    left = std::min(left, xy[2 * i]);
+    right = std::max(right, xy[2 * i]);
+    top = std::min(top, xy[2 * i + 1]);
+    bottom = std::max(bottom, xy[2 * i + 1]);
+  }
+  return Box(left, top, right - left, bottom - top);
+}
+
+}  // namespace
+
+void fillRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_t color) {
+  uint32_t painted = paintedColor(graphics, color, ColorUse::Fill, box);
+  fillRoundRectAsGiven(graphics, box, r, painted);
+  if (fillNeedsOutline(graphics, painted, box))
+    strokeRoundRectAsGiven(graphics, box, r, systemColor(COLOR_WINDOWTEXT), 1);
+}
+
+void strokeRoundRect(Gdiplus::Graphics& graphics, const Box& box, float r, uint32_t color, float penWidth) {
+  strokeRoundRectAsGiven(graphics, box, r, paintedColor(graphics, color, ColorUse::Outline, box), penWidth);
+}
+
 void drawLine(Gdiplus::Graphics& graphics, float x1, float y1, float x2, float y2, uint32_t color, float penWidth) {
   float ends[4] = {x1, y1, x2, y2};
+  color = paintedColor(graphics, color, ColorUse::Ink, boxAround(ends, 2));
   if (fillOnPixels(graphics, polylineShape(ends, 2, penWidth), color)) return;
   Gdiplus::Pen pen(Gdiplus::Color(color), penWidth);
   graphics.DrawLine(&pen, x1, y1, x2, y2);
 }
 
 void drawPolyline(Gdiplus::Graphics& graphics, const float* xy, int pointCount, uint32_t color, float penWidth) {
+  color = paintedColor(graphics, color, ColorUse::Ink, boxAround(xy, pointCount));
   if (fillOnPixels(graphics, polylineShape(xy, pointCount, penWidth), color)) return;
   std::vector<Gdiplus::PointF> points;
   for (int i = 0; i < pointCount; ++i) points.emplace_back(xy[2 * i], xy[2 * i + 1]);
@@ -80,6 +106,7 @@ void drawPolyline(Gdiplus::Graphics& graphics, const float* xy, int pointCount, 
 
 void drawArc(Gdiplus::Graphics& graphics, const Box& box, float startAngle, float sweepAngle, uint32_t color,
              float penWidth) {
+  color = paintedColor(graphics, color, ColorUse::Ink, box);
   float x = box.x, y = box.y, w = box.w, h = box.h;
   // Only circles: the arcs of other ellipses are rare enough to leave to GDI+.
   if (w == h && fillOnPixels(graphics, arcShape(x + w / 2, y + h / 2, w / 2, startAngle, sweepAngle, penWidth), color))
@@ -89,6 +116,7 @@ void drawArc(Gdiplus::Graphics& graphics, const Box& box, float startAngle, floa
 }
 
 void fillTriangle(Gdiplus::Graphics& graphics, const float* xy, uint32_t color) {
+  color = paintedColor(graphics, color, ColorUse::Ink, boxAround(xy, 3));
   if (fillOnPixels(graphics, triangleShape(xy), color)) return;
   Gdiplus::PointF corners[3] = {{xy[0], xy[1]}, {xy[2], xy[3]}, {xy[4], xy[5]}};
   Gdiplus::SolidBrush brush{Gdiplus::Color(color)};
@@ -96,6 +124,9 @@ void fillTriangle(Gdiplus::Graphics& graphics, const float* xy, uint32_t color) 
 }
 
 void drawUploadIcon(Gdiplus::Graphics& graphics, const Box& box, uint32_t color) {
+  // One colour for the whole sign, from what lies under its middle.
+  color = paintedColor(graphics, color, ColorUse::Ink, box);
+  OwnColorsScope picked;
   float cx = box.x + box.w * 0.5f;
   float cy = box.y + box.h * 0.5f - dpiScale(6);
   auto at = [](float base, int offset) { return base + float(dpiScale(offset)); };

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "draw/colors.h"
+#include "draw/contrast_mode.h"
 #include "draw/draw_state.h"
 #include "draw/font_instances.h"
 #include "draw/surface.h"
@@ -378,6 +379,7 @@ std::vector<std::wstring> wrappedLines(HDC dc, HFONT primary, const std::wstring
 void drawText(Gdiplus::Graphics& graphics, const wchar_t* text, HFONT font, const Box& area, uint32_t color,
               UINT flags) {
   if (!font || !text || !*text) return;
+  color = paintedColor(graphics, color, ColorUse::Ink, area);
   RECT box{LONG(std::floor(area.x)), LONG(std::floor(area.y)), LONG(area.x + area.w), LONG(area.y + area.h)};
   Box clip;
   bool clipped = currentClip(graphics, clip);

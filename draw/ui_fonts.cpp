@@ -41,7 +41,7 @@ int CALLBACK collectFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPAR
 }  // namespace
 
 float uiFontEmPixels(float points) {
-  return std::max(1.0f, float(drawState.dpi) * points / 72.0f);
+  return std::max(1.0f, float(drawState.dpi) * points * float(drawState.textScalePercent) / (72.0f * 100.0f));
 }
 
 HFONT createUiFont(const FontFace& face, float points, bool bold) {

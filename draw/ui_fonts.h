@@ -16,7 +16,8 @@ struct UiFontSlot {
 // In the order the fonts are made.
 extern const std::array<UiFontSlot, 18> uiFontSlots;
 
-// The em size, in pixels at the screen's density, of a font of this many points; at least 1.
+// The em size, in pixels at the screen's density and the system's text size, of a font of this many points; at
+// least 1.
 float uiFontEmPixels(float points);
 // A GDI font of the family whose character height is its line height at that point size (the line spacing over
 // the em square, rounded up); null for no family.

@@ -5,6 +5,7 @@
 #include <gdiplus.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -925,4 +926,104 @@ TEST_CASE("a window told it moved from 96 to 144 dpi is the window started at 14
     if (!c.showsGamePictures) CHECK(differingPixels(*moved.picture, *started.picture) == 0);
   }
   CHECK(dataFolderListing().empty());
+}
+
+namespace {
+
+uint32_t systemColorNow(int index) {
+  COLORREF rgb = GetSysColor(index);
+  return 0xFF000000u | uint32_t(GetRValue(rgb)) << 16 | uint32_t(GetGValue(rgb)) << 8 | GetBValue(rgb);
+}
+
+int pixelsOf(const Capture& shot, uint32_t color) {
+  int count = 0;
+  for (int y = 0; y < int(shot.picture->GetHeight()); ++y)
+    for (int x = 0; x < int(shot.picture->GetWidth()); ++x) count += shot.pixel(x, y) == color;
+  return count;
+}
+
+// The smallest box holding every pixel near the colour within the area; empty when none is.
+Box boxOfPixelsNear(const Capture& shot, const Box& area, uint32_t color, int tolerance) {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  for (int y = int(area.y); y < int(area.bottom()); ++y)
+    for (int x = int(area.x); x < int(area.right()); ++x)
+      if (channelDistance(shot.pixel(x, y), color) <= tolerance) {
+        left = std::min(left, x), right = std::max(right, x + 1);
+        top = std::min(top, y), bottom = std::max(bottom, y + 1);
+      }
+  return left > right ? Box() : Box(float(left), float(top), float(right - left), float(bottom - top));
+}
+
+// Animations switched off for the launchers started while this lives, as the system's setting; put back after.
+class AnimationsOff {
+ public:
+  AnimationsOff() {
+    SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &before_, 0);
+    SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, reinterpret_cast<void*>(FALSE), SPIF_UPDATEINIFILE);
+  }
+  ~AnimationsOff() {
+    SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, reinterpret_cast<void*>(uintptr_t(before_)),
+                          SPIF_UPDATEINIFILE);
+  }
+
+ private:
+  BOOL before_ = TRUE;
+};
+
+}  // namespace
+
+TEST_CASE("in high contrast the pages paint in the system's colours, outlined, with the ring in the highlight") {
+  clearDataFolder();
+  uint32_t window = systemColorNow(COLOR_WINDOW), text = systemColorNow(COLOR_WINDOWTEXT);
+  const wchar_t* pages[] = {L"", L"--demo 1 --page 1", L"--demo 1 --page 1 --detail 1", L"--page 2",
+                            L"--page 2 --about 1"};
+  for (const wchar_t* page : pages)
+    for (const wchar_t* language : {L" --lang 0", L" --lang 1"}) {
+      CAPTURE(std::wstring(page) + language);
+      Capture shot = capture(std::wstring(page) + language + L" --high-contrast");
+      REQUIRE(shot.picture);
+      // The title bar and the tab strip, in the theme colour otherwise, and the outline between bar and page.
+      CHECK(shot.pixel(scaled(450), scaled(4)) == window);
+      CHECK(shot.pixel(scaled(10), int(shot.picture->GetHeight()) - scaled(4)) == window);
+      CHECK(shot.pixel(scaled(450), scaled(45)) == text);
+    }
+  Capture plain = capture(L"--high-contrast");
+  Capture focused = capture(L"--high-contrast --tabs 1");
+  REQUIRE(focused.picture);
+  uint32_t highlight = systemColorNow(COLOR_HIGHLIGHT);
+  // Two pixels wide along Launch Game's 260 x 40 outline, less the rounded corners.
+  CHECK(pixelsOf(focused, highlight) - pixelsOf(plain, highlight) > scaled(2) * scaled(2 * 250));
+  clearDataFolder();
+}
+
+TEST_CASE("at 150 % text Launch Game's label grows and stays inside its button") {
+  clearDataFolder();
+  const uint32_t fill = 0xFFF3BF37, label = 0xFF30363C;
+  Box column(0, float(scaled(300)), float(scaled(330)), float(scaled(250)));
+  auto labelWidth = [&](const wchar_t* arguments) {
+    Capture shot = capture(arguments);
+    REQUIRE(shot.picture);
+    Box button = boxOfPixelsNear(shot, column, fill, 0);
+    Box ink = boxOfPixelsNear(shot, column, label, 40);
+    CHECK(ink.w > 0);
+    CHECK(ink.x > button.x);
+    CHECK(ink.y > button.y);
+    CHECK(ink.right() < button.right());
+    CHECK(ink.bottom() < button.bottom());
+    return ink.w;
+  };
+  float normal = labelWidth(L"--lang 1"), larger = labelWidth(L"--lang 1 --text-scale 150");
+  CHECK(larger >= 1.35f * normal);
+  clearDataFolder();
+}
+
+TEST_CASE("with animations off a page switch shows its final frame at once") {
+  clearDataFolder();
+  AnimationsOff off;
+  Capture still = capture(L"--demo 1 --page 1");
+  Capture switching = capture(L"--demo 1 --page 1 --phase 300");
+  REQUIRE(still.picture);
+  REQUIRE(switching.picture);
+  CHECK(differingPixels(*still.picture, *switching.picture) == 0);
+  clearDataFolder();
 }

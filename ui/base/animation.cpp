@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "draw/scale.h"
+#include "ui/base/reduced_motion.h"
 #include "ui/base/ui_state.h"
 #include "ui/base/window_requests.h"
 
@@ -17,7 +18,12 @@ constexpr UINT framePeriodMs = 16;
 void startAnimation(Picture snapshot, int x, int y, int w, int h, int durationMs, int slideLogicalPixels) {
   Transition& anim = uiState.anim;
   anim.snapshot = std::move(snapshot);
-  if (!anim.snapshot) return;
+  // Without motion the finished frame shows at once.
+  if (motionReduced()) anim.snapshot.reset();
+  if (!anim.snapshot) {
+    repaintMainWindow();
+    return;
+  }
   anim.active = true;
   anim.pageMode = false;
   anim.startTick = GetTickCount();
@@ -52,7 +58,7 @@ void beginPageTransition() {
   Transition& anim = uiState.anim;
   anim.active = false;
   anim.snapshot.reset();
-  anim.pending = true;
+  anim.pending = !motionReduced();
   if (uiState.mainWindow) KillTimer(uiState.mainWindow, animationTimer);
   contentChanged();
 }

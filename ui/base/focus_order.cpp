@@ -1,6 +1,7 @@
 #include "ui/base/focus_order.h"
 
 #include "draw/colors.h"
+#include "draw/contrast_mode.h"
 #include "draw/scale.h"
 #include "draw/shapes.h"
 #include "library/library_state.h"
@@ -12,5 +13,8 @@ bool inOneArrowRow(const FocusTarget& a, const FocusTarget& b) {
 
 void paintFocusRing(Gdiplus::Graphics& graphics, const FocusStop& stop) {
   float pen = float(dpiScale(2));
-  strokeRoundRect(graphics, stop.box.grown(pen), stop.radius + pen, mixWithWhite(libraryState.themeColor, 0.45f), pen);
+  // In system colours the ring is the system's highlight, which no outline of an element shares.
+  OwnColorsScope ring;
+  uint32_t color = systemColorsOn() ? systemColor(COLOR_HIGHLIGHT) : mixWithWhite(libraryState.themeColor, 0.45f);
+  strokeRoundRect(graphics, stop.box.grown(pen), stop.radius + pen, color, pen);
 }

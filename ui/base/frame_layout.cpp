@@ -4,6 +4,7 @@
 
 #include "draw/draw_state.h"
 #include "draw/scale.h"
+#include "draw/text_scale.h"
 #include "draw/text_engine.h"
 #include "draw/ui_text.h"
 
@@ -11,10 +12,10 @@ FrameLayout frameLayout(int width, int height) {
   FrameLayout frame;
   frame.width = width;
   frame.height = height;
-  frame.titleHeight = dpiScale(titleBarHeight);
-  frame.tabStripHeight = dpiScale(tabStripHeight);
+  frame.titleHeight = textScale(titleBarHeight);
+  frame.tabStripHeight = textScale(tabStripHeight);
   frame.contentTop = frame.titleHeight;
-  frame.contentHeight = std::max(0, height - dpiScale(titleBarHeight) - dpiScale(tabStripHeight));
+  frame.contentHeight = std::max(0, height - frame.titleHeight - frame.tabStripHeight);
   int titleButton = dpiScale(titleBarHeight);
   frame.helpButton = pixelBox(width - 3 * titleButton, 0, titleButton, frame.titleHeight);
   frame.minimizeButton = pixelBox(width - 2 * titleButton, 0, titleButton, frame.titleHeight);
@@ -47,7 +48,7 @@ void tabItems(const FrameLayout& frame, Box items[3]) {
 
 void toolbarItemsLayout(const FrameLayout& frame, const int labelWidths[3], Box buttons[3]) {
   const int leastWidths[3] = {88, 132, 88};
-  int gap = dpiScale(12), height = dpiScale(30), padding = dpiScale(toolbarLabelPadding);
+  int gap = dpiScale(12), height = textScale(30), padding = dpiScale(toolbarLabelPadding);
   int widths[3], total = 0;
   for (int i = 0; i < 3; ++i) total += widths[i] = std::max(dpiScale(leastWidths[i]), labelWidths[i] + 2 * padding);
   int x = (frame.width - 2 * gap - total) / 2;
@@ -86,7 +87,7 @@ int hitTab(int x, int y) {
   return -1;
 }
 
-bool inTabStrip(int y) { return y >= uiState.clientHeight - dpiScale(tabStripHeight); }
+bool inTabStrip(int y) { return y >= uiState.clientHeight - textScale(tabStripHeight); }
 
 void tabStripFocusOrder(const FrameLayout& frame, FocusOrder& order) {
   Box items[3];

@@ -6,6 +6,7 @@
 
 #include "draw/ui_text.h"
 #include "library/library_state.h"
+#include "ui/base/reduced_motion.h"
 #include "ui/base/stored_file_watch.h"
 #include "ui/base/ui_state.h"
 #include "ui/base/window_requests.h"
@@ -26,7 +27,8 @@ void raiseToast(const std::wstring& text, bool isError) {
   toast.startTick = GetTickCount() - (libraryState.quietMode ? quietHeadStartMs : 0);
   toast.visible = true;
   if (uiState.mainWindow) {
-    SetTimer(uiState.mainWindow, toastTimer, framePeriodMs, nullptr);
+    // A toast that does not move needs no frames: one tick at the end of its life hides it.
+    SetTimer(uiState.mainWindow, toastTimer, motionReduced() ? toastLifetimeMs : framePeriodMs, nullptr);
     repaintMainWindow();
   }
 }
@@ -41,6 +43,7 @@ void holdToast(const std::wstring& text) {
   toast.nameStart = toast.nameLength = 0;
   toast.isError = false;
   toast.startTick = GetTickCount() - toastSlideInMs;
+  if (motionReduced() && uiState.mainWindow) SetTimer(uiState.mainWindow, toastTimer, toastLifetimeMs, nullptr);
   repaintMainWindow();
 }
 
@@ -74,6 +77,8 @@ void hideToast() {
 }
 
 void toastTick() {
-  if (GetTickCount() - uiState.toast.startTick > toastLifetimeMs) hideToast();
+  DWORD age = GetTickCount() - uiState.toast.startTick;
+  if (age > toastLifetimeMs) hideToast();
+  else if (motionReduced()) SetTimer(uiState.mainWindow, toastTimer, toastLifetimeMs + 1 - age, nullptr);
   else repaintMainWindow();
 }

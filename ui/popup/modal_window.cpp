@@ -5,6 +5,7 @@
 #include "draw/scale.h"
 #include "library/library_state.h"
 #include "resources/window_classes.h"
+#include "ui/base/reduced_motion.h"
 #include "ui/base/ui_state.h"
 #include "ui/base/window_requests.h"
 #include "ui/popup/modal_layout.h"
@@ -53,8 +54,10 @@ bool openModal(int kind, int width, int height) {
   computeFinalPosition();
   // The popup's class is registered by the module that made the main window.
   auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(uiState.mainWindow, GWLP_HINSTANCE));
+  // Without motion the popup opens where it comes to rest.
+  int slideFrom = motionReduced() ? 0 : dpiScale(16);
   popup.window =
-      CreateWindowExW(WS_EX_TOOLWINDOW, popupWindowClass, L"", WS_POPUP, popup.left, popup.top + dpiScale(16),
+      CreateWindowExW(WS_EX_TOOLWINDOW, popupWindowClass, L"", WS_POPUP, popup.left, popup.top + slideFrom,
                       popup.width, popup.height, uiState.mainWindow, nullptr, instance, nullptr);
   if (!popup.window) {
     uiState.modal = false;
@@ -65,6 +68,10 @@ bool openModal(int kind, int width, int height) {
   ShowWindow(popup.window, SW_SHOWNA);
   UpdateWindow(popup.window);
   repaintUnderPopup();
+  if (motionReduced()) {
+    finishPopupSlide();
+    return true;
+  }
   popup.slideStart = GetTickCount();
   popup.sliding = true;
   SetTimer(popup.window, popupSlideTimer, 16, nullptr);

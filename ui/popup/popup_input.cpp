@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "draw/contrast_mode.h"
 #include "draw/scale.h"
 #include "resources/resource_ids.h"
 #include "ui/base/edit_placement.h"
@@ -168,6 +169,7 @@ LRESULT CALLBACK modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       return 0;
     case WM_CTLCOLOREDIT: {
       HDC dc = reinterpret_cast<HDC>(wParam);
+      if (systemColorsOn()) return reinterpret_cast<LRESULT>(paintSystemField(dc));
       SetBkColor(dc, RGB(0xFF, 0xFF, 0xFF));
       SetTextColor(dc, RGB(0x2B, 0x31, 0x38));
       return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));

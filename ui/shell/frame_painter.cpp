@@ -17,6 +17,7 @@
 #include "library/library_state.h"
 #include "ui/base/animation.h"
 #include "ui/base/frame_layout.h"
+#include "ui/base/reduced_motion.h"
 #include "ui/base/selection.h"
 #include "ui/base/toast.h"
 #include "ui/pages/credits/credits_page.h"
@@ -132,7 +133,7 @@ void paintToast(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   const Toast& toast = uiState.toast;
   if (!toast.visible || toast.text.empty()) return;
   DWORD age = GetTickCount() - toast.startTick;
-  double slide = dpiScale(28), shift = 0;
+  double slide = motionReduced() ? 0 : dpiScale(28), shift = 0;
   if (age < toastSlideInMs) {
     shift = slide * std::pow(1.0 - double(age) / toastSlideInMs, 3);
   } else if (age > toastSlideOutStartMs) {

@@ -38,6 +38,7 @@
 #include "ui/shell/keyboard_input.h"
 #include "ui/shell/minimum_size.h"
 #include "ui/shell/pointer_input.h"
+#include "ui/shell/system_look.h"
 #include "ui/shell/window_frame.h"
 #include "ui/shell/window_place.h"
 
@@ -50,6 +51,7 @@ constexpr UINT pictureCacheQuietMs = 10000;
 LRESULT onCreate(HWND window) {
   uiState.mainWindow = window;
   drawState.dpi = windowDpi(window);
+  readSystemLook();
   createUiFonts();
   loadSettings();
   applyStoredFontChoice();
@@ -271,7 +273,9 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DISPLAYCHANGE: refillWorkArea(window); break;
     case WM_SETTINGCHANGE:
       if (wParam == SPI_SETWORKAREA) refillWorkArea(window);
+      else followSystemLook(window);
       break;
+    case WM_SYSCOLORCHANGE: followSystemLook(window); break;
     case WM_ENTERSIZEMOVE:
       uiState.sizingOrMoving = true;
       return 0;

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "draw/scale.h"
+#include "draw/text_scale.h"
 #include "ui/pages/editor/detail_layout.h"
 #include "ui/pages/settings/settings_page.h"
 
-int minimumClientWidth() { return dpiScale(620); }
+// The rows of the pages widen with their text.
+int minimumClientWidth() { return textScale(620); }
 
 int minimumClientHeight() { return std::max(detailEditorMinimumHeight(), settingsPageMinimumHeight()); }

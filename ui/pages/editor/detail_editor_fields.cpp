@@ -152,6 +152,7 @@ void detailFieldChanged() {
 
 LRESULT detailFieldColors(HDC dc) {
   bool dimmed = uiState.modal;
+  if (systemColorsOn() && !dimmed) return reinterpret_cast<LRESULT>(paintSystemField(dc));
   SetTextColor(dc, dimmed ? RGB(0x18, 0x1B, 0x1E)
                           : RGB(fieldTextColor >> 16 & 0xFF, fieldTextColor >> 8 & 0xFF, fieldTextColor & 0xFF));
   SetBkColor(dc, dimmed ? RGB(0x80, 0x80, 0x80) : RGB(0xFF, 0xFF, 0xFF));

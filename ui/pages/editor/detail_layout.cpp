@@ -5,43 +5,44 @@
 
 #include "draw/draw_state.h"
 #include "draw/scale.h"
+#include "draw/text_scale.h"
 #include "draw/text_engine.h"
 #include "draw/ui_text.h"
 
 DetailLayout detailLayout(const FrameLayout& frame) {
   int right = frame.width - dpiScale(24);
   int top = frame.contentTop, height = frame.contentHeight;
-  int row = dpiScale(64), left = dpiScale(24), field = dpiScale(40), browse = dpiScale(76);
+  int row = textScale(64), left = dpiScale(24), field = textScale(40), browse = textScale(76);
   const wchar_t* const* labels = detailFieldLabels;
   int label = std::max(dpiScale(76),
                        measureWidest(drawState.fontLabel, {uiText(labels[0]), uiText(labels[1]), uiText(labels[2])}));
   int firstRow = std::max(top + dpiScale(118), top + (height - 2 * row - dpiScale(58) - field) / 2);
   int fieldX = left + label + dpiScale(12);
   int fieldWidth = right - label - dpiScale(12) - left;
-  int bottomRow = top + height - dpiScale(58);
-  int errorX = dpiScale(128) + dpiScale(20) + left;
+  int bottomRow = top + height - textScale(58);
+  int errorX = textScale(128) + dpiScale(20) + left;
 
   DetailLayout detail;
   Box* e = detail.elements;
   e[DetailBack] = pixelBox(left, top + dpiScale(14), dpiScale(40), dpiScale(40));
   e[DetailPicture] = pixelBox(right - dpiScale(88), top + dpiScale(14), dpiScale(88), dpiScale(88));
-  e[DetailNameLabel] = pixelBox(left, firstRow + dpiScale(12), label, dpiScale(16));
-  e[DetailFileLabel] = pixelBox(left, firstRow + row + dpiScale(12), label, dpiScale(16));
-  e[DetailArgsLabel] = pixelBox(left, firstRow + 2 * row + dpiScale(12), label, dpiScale(16));
+  e[DetailNameLabel] = pixelBox(left, firstRow + textScale(12), label, textScale(16));
+  e[DetailFileLabel] = pixelBox(left, firstRow + row + textScale(12), label, textScale(16));
+  e[DetailArgsLabel] = pixelBox(left, firstRow + 2 * row + textScale(12), label, textScale(16));
   e[DetailNameField] = pixelBox(fieldX, firstRow, fieldWidth, field);
   e[DetailFileField] = pixelBox(fieldX, firstRow + row, fieldWidth - browse - dpiScale(10), field);
   e[DetailBrowse] = pixelBox(right - browse, firstRow + row, browse, field);
   e[DetailArgsField] = pixelBox(fieldX, firstRow + 2 * row, fieldWidth, field);
-  e[DetailDelete] = pixelBox(left, bottomRow, dpiScale(128), dpiScale(38));
-  e[DetailSave] = pixelBox(right - dpiScale(104), bottomRow, dpiScale(104), dpiScale(38));
-  int errorWidth = std::max(0, right - dpiScale(104) - dpiScale(16) - errorX);
-  e[DetailError] = pixelBox(errorX, bottomRow, errorWidth, dpiScale(38));
+  e[DetailDelete] = pixelBox(left, bottomRow, textScale(128), textScale(38));
+  e[DetailSave] = pixelBox(right - textScale(104), bottomRow, textScale(104), textScale(38));
+  int errorWidth = std::max(0, right - textScale(104) - dpiScale(16) - errorX);
+  e[DetailError] = pixelBox(errorX, bottomRow, errorWidth, textScale(38));
   return detail;
 }
 
 Box detailHintBox(const DetailLayout& layout) {
   const Box& args = layout.elements[DetailArgsField];
-  return {args.x, args.bottom() + dpiScale(6), args.w, float(dpiScale(18))};
+  return {args.x, args.bottom() + dpiScale(6), args.w, float(textScale(18))};
 }
 
 Box detailSourceBox(const DetailLayout& layout) {

@@ -4,6 +4,7 @@
 
 #include "draw/draw_state.h"
 #include "draw/scale.h"
+#include "draw/text_scale.h"
 #include "draw/text_engine.h"
 #include "draw/ui_text.h"
 #include "library/library_state.h"
@@ -30,7 +31,7 @@ ManageHeader manageHeader(const FrameLayout& frame) {
 
   int select = std::max(selectLabel + dpiScale(28), dpiScale(104));
   int add = std::max(addLabel + dpiScale(28), dpiScale(104));
-  int y = frame.contentTop + dpiScale(pageMargin), height = dpiScale(headerHeight);
+  int y = frame.contentTop + dpiScale(pageMargin), height = textScale(headerHeight);
   ManageHeader header;
   header.selectButton = pixelBox(frame.width - dpiScale(pageMargin) - select, y, select, height);
   header.addButton = pixelBox(frame.width - dpiScale(pageMargin) - add - select - dpiScale(10), y, add, height);
@@ -61,10 +62,10 @@ ManageLayout manageLayout(const FrameLayout& frame) {
   ManageLayout list;
   int margin = dpiScale(pageMargin), checkRoom = uiState.selMode ? dpiScale(checkBoxRoom) : 0;
   list.listX = float(margin + checkRoom);
-  list.listY = float(frame.contentTop + dpiScale(pageMargin) + dpiScale(headerHeight) + dpiScale(headerGap));
+  list.listY = float(frame.contentTop + dpiScale(pageMargin) + textScale(headerHeight) + dpiScale(headerGap));
   list.listWidth = float(frame.width - margin - margin - checkRoom);
   list.viewportHeight = std::max(1, frame.contentTop + frame.contentHeight - dpiScale(16) - int(list.listY));
-  list.cardHeight = dpiScale(64);
+  list.cardHeight = textScale(64);
   list.cardPitch = list.cardHeight + dpiScale(cardGap);
   int n = shownGameCount();
   list.contentHeight = n > 0 ? n * list.cardHeight + (n - 1) * dpiScale(cardGap) : 0;
@@ -99,8 +100,8 @@ CardLayout cardLayout(const ManageLayout& list, int k) {
     textRight = parts.playButton.x - dpiScale(12);
   }
   float textWidth = textRight - textX;
-  parts.nameLine = {textX, top + dpiScale(10), textWidth, float(dpiScale(24))};
-  parts.pathLine = {textX, top + dpiScale(34), textWidth, float(dpiScale(20))};
+  parts.nameLine = {textX, top + textScale(10), textWidth, float(textScale(24))};
+  parts.pathLine = {textX, top + textScale(34), textWidth, float(textScale(20))};
   return parts;
 }
 

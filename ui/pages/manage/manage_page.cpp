@@ -104,7 +104,7 @@ void paintCheckBox(Gdiplus::Graphics& graphics, const Box& box, bool ticked) {
     fillRoundRect(graphics, box, float(dpiScale(7)), whiteColor);
     return;
   }
-  fillRoundRect(graphics, box, float(dpiScale(7)), libraryState.themeColor);
+  fillRoundRect(graphics, box, float(dpiScale(7)), chosenFill(libraryState.themeColor));
   float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
   const float tick[] = {cx - dpiScale(5), cy, cx - dpiScale(1), cy + dpiScale(4), cx + dpiScale(6), cy - dpiScale(4)};
   drawPolyline(graphics, tick, 3, labelColorOn(libraryState.themeColor), float(dpiScale(2)));
@@ -138,7 +138,7 @@ void paintDefaultBadge(Gdiplus::Graphics& graphics, float x, const Box& nameLine
 void paintPlayButton(Gdiplus::Graphics& graphics, const Box& button, int k, bool running) {
   uint32_t theme = libraryState.themeColor;
   bool hovered = uiState.hoverPlay == k, pressed = uiState.pressPlay == k;
-  uint32_t fill = pressed ? shadeColor(theme, -0.14f) : hovered ? theme : mixWithWhite(theme, 0.86f);
+  uint32_t fill = byState({mixWithWhite(theme, 0.86f), theme, shadeColor(theme, -0.14f)}, hovered, pressed);
   uint32_t sign = hovered || pressed ? whiteColor : theme;
   fillRoundRect(graphics, button, button.w / 2, fill);
   float cx = button.x + button.w / 2, cy = button.y + button.h / 2, r = float(dpiScale(6));

@@ -10,6 +10,7 @@
 #include "draw/colors.h"
 #include "draw/palette.h"
 #include "draw/scale.h"
+#include "draw/text_scale.h"
 #include "draw/shapes.h"
 #include "draw/surface.h"
 #include "draw/text_engine.h"
@@ -47,6 +48,8 @@ Box shownFontRow(const SettingsLayout& layout, int r) {
 }
 
 void paintSwatches(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
+  // A swatch shows its colour whatever colours the window paints in.
+  OwnColorsScope ownColors;
   uint32_t theme = libraryState.themeColor;
   for (int i = 0; i < 8; ++i) {
     const Box& swatch = layout.swatches[i];
@@ -68,11 +71,12 @@ void paintSwatches(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
 // One of a row's choices, filled with the theme colour while chosen.
 void paintChoiceButton(Gdiplus::Graphics& graphics, const Box& button, int code, bool chosen, const wchar_t* label) {
   if (chosen) {
-    fillRoundRect(graphics, button, buttonCorner(), libraryState.themeColor);
+    fillRoundRect(graphics, button, buttonCorner(), chosenFill(libraryState.themeColor));
     drawText(graphics, label, drawState.fontButton, button, labelColorOn(libraryState.themeColor), centredLine);
     return;
   }
-  fillRoundRect(graphics, button, buttonCorner(), uiState.hoverSettings == code ? 0xFFEAEEF4 : 0xFFF4F6F9);
+  uint32_t fill = byState({0xFFF4F6F9, 0xFFEAEEF4, 0xFFEAEEF4}, uiState.hoverSettings == code, false);
+  fillRoundRect(graphics, button, buttonCorner(), fill);
   strokeRoundRect(graphics, button, buttonCorner(), plainBorderColor, float(dpiScale(1)));
   drawText(graphics, label, drawState.fontButton, button, plainLabelColor, centredLine);
 }
@@ -127,10 +131,10 @@ void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
       bool current = isCurrentFont(k);
       uint32_t color = textColor;
       if (uiState.hoverFontRow == k) {
-        fillRoundRect(graphics, row, float(dpiScale(6)), 0xFFE8F0FA);
+        fillRoundRect(graphics, row, float(dpiScale(6)), byState({0, 0xFFE8F0FA, 0xFFE8F0FA}, true, false));
         if (current) color = theme;
       } else if (current) {
-        fillRoundRect(graphics, row, float(dpiScale(6)), mixWithWhite(theme, 0.82f));
+        fillRoundRect(graphics, row, float(dpiScale(6)), chosenFill(mixWithWhite(theme, 0.82f)));
         color = theme;
       }
       const wchar_t* name = k == 0 ? uiText(builtInFontLabel) : drawState.fonts[k - 1].c_str();
@@ -145,45 +149,45 @@ void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
 
 SettingsLayout settingsLayout(const FrameLayout& frame) {
   int left = dpiScale(32), top = frame.contentTop;
-  auto heading = [&](int y) { return pixelBox(left, top + dpiScale(y), dpiScale(200), dpiScale(20)); };
+  auto heading = [&](int y) { return pixelBox(left, top + textScale(y), textScale(200), textScale(20)); };
   SettingsLayout layout;
-  layout.title = pixelBox(left, top + dpiScale(20), frame.width - dpiScale(64), dpiScale(32));
+  layout.title = pixelBox(left, top + textScale(20), frame.width - dpiScale(64), textScale(32));
   layout.themeHeading = heading(68);
   layout.languageHeading = heading(162);
   layout.fontHeading = heading(250);
   layout.clearHeading = heading(346);
   int swatch = dpiScale(36);
   for (int i = 0; i < 8; ++i)
-    layout.swatches[i] = pixelBox(left + i * (swatch + dpiScale(14)), top + dpiScale(98), swatch, swatch);
-  int languageTop = top + dpiScale(192), languageHeight = dpiScale(34), choiceGap = dpiScale(10);
-  layout.chinese = pixelBox(left, languageTop, dpiScale(92), languageHeight);
-  layout.english = pixelBox(left + dpiScale(92) + choiceGap, languageTop, dpiScale(104), languageHeight);
+    layout.swatches[i] = pixelBox(left + i * (swatch + dpiScale(14)), top + textScale(98), swatch, swatch);
+  int languageTop = top + textScale(192), languageHeight = textScale(34), choiceGap = textScale(10);
+  layout.chinese = pixelBox(left, languageTop, textScale(92), languageHeight);
+  layout.english = pixelBox(left + textScale(92) + choiceGap, languageTop, textScale(104), languageHeight);
   // Beside the language choices, on the same row: the page keeps its height.
-  int whileGameLeft = int(layout.english.right()) + dpiScale(32);
+  int whileGameLeft = int(layout.english.right()) + textScale(32);
   layout.whileGameHeading = layout.languageHeading;
   layout.whileGameHeading.x = float(whileGameLeft);
   int keepWidth =
-      std::max(dpiScale(92), measureWidest(drawState.fontButton, {uiText(whileGameLabels[0])}) + dpiScale(24));
+      std::max(textScale(92), measureWidest(drawState.fontButton, {uiText(whileGameLabels[0])}) + textScale(24));
   int minimiseWidth =
-      std::max(dpiScale(92), measureWidest(drawState.fontButton, {uiText(whileGameLabels[1])}) + dpiScale(24));
+      std::max(textScale(92), measureWidest(drawState.fontButton, {uiText(whileGameLabels[1])}) + textScale(24));
   layout.keepWindow = pixelBox(whileGameLeft, languageTop, keepWidth, languageHeight);
   layout.minimiseWindow = pixelBox(whileGameLeft + keepWidth + choiceGap, languageTop, minimiseWidth, languageHeight);
-  layout.fontBox = pixelBox(left, top + dpiScale(280), dpiScale(320), dpiScale(36));
-  layout.rowHeight = dpiScale(28);
-  layout.fontList = pixelBox(left, top + dpiScale(320), dpiScale(320), dpiScale(168));
-  int clearWidth = dpiScale(120), clearHeight = dpiScale(36), clearTop = top + dpiScale(380);
+  layout.fontBox = pixelBox(left, top + textScale(280), textScale(320), textScale(36));
+  layout.rowHeight = textScale(28);
+  layout.fontList = pixelBox(left, top + textScale(320), textScale(320), textScale(168));
+  int clearWidth = textScale(120), clearHeight = textScale(36), clearTop = top + textScale(380);
   layout.clearData = pixelBox(left, clearTop, clearWidth, clearHeight);
-  int descriptionWidth = frame.width - clearWidth - left - dpiScale(16) - dpiScale(32);
-  layout.description = pixelBox(left + clearWidth + dpiScale(16), clearTop - dpiScale(6), descriptionWidth,
-                                clearHeight + dpiScale(12));
-  layout.credits = pixelBox(left, top + dpiScale(440), dpiScale(168), dpiScale(36));
+  int descriptionWidth = frame.width - clearWidth - left - textScale(16) - textScale(32);
+  layout.description = pixelBox(left + clearWidth + textScale(16), clearTop - textScale(6), descriptionWidth,
+                                clearHeight + textScale(12));
+  layout.credits = pixelBox(left, top + textScale(440), textScale(168), textScale(36));
   return layout;
 }
 
 int settingsPageMinimumHeight() {
   SettingsLayout layout = settingsLayout(frameLayout(0, 0));
   float lowest = std::max({layout.fontList.bottom(), layout.credits.bottom(), layout.description.bottom()});
-  return int(std::ceil(lowest)) + dpiScale(contentBottomMargin) + dpiScale(tabStripHeight);
+  return int(std::ceil(lowest)) + dpiScale(contentBottomMargin) + textScale(tabStripHeight);
 }
 
 int hitSettings(int x, int y) {
@@ -228,12 +232,13 @@ void paintSettingsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   drawText(graphics, uiText(L"字体"), drawState.fontLabel, layout.fontHeading, headingColor, leftLine);
   paintFontBox(graphics, layout);
   drawText(graphics, uiText(L"清除存档"), drawState.fontLabel, layout.clearHeading, headingColor, leftLine);
-  uint32_t clearFill = uiState.hoverSettings == clearDataCode ? 0xFFD64C51 : dangerColor;
+  uint32_t clearFill = byState({dangerColor, 0xFFD64C51, 0xFFD64C51}, uiState.hoverSettings == clearDataCode, false);
   fillRoundRect(graphics, layout.clearData, buttonCorner(), clearFill);
   drawText(graphics, uiText(L"清除存档"), drawState.fontButton, layout.clearData, whiteColor, centredLine);
   drawText(graphics, uiText(L"清除你在这个软件里保存的数据（游戏列表、默认游戏、这些设置）。"), drawState.fontLabel,
            layout.description, captionColor, leftLine | DT_END_ELLIPSIS);
-  uint32_t creditsFill = uiState.hoverSettings == creditsCode ? mixWithWhite(theme, 0.12f) : theme;
+  uint32_t lighter = mixWithWhite(theme, 0.12f);
+  uint32_t creditsFill = byState({theme, lighter, lighter}, uiState.hoverSettings == creditsCode, false);
   fillRoundRect(graphics, layout.credits, buttonCorner(), creditsFill);
   drawText(graphics, uiText(L"查看制作名单"), drawState.fontButton, layout.credits, labelColorOn(theme), centredLine);
   if (uiState.fontDrop) paintFontList(graphics, layout);
