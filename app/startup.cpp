@@ -141,10 +141,6 @@ void playOpeningAnimation() {
                  18);
 }
 
-// What the first paint did not wait for: the files of the games other than the default.
-void finishStartup() {
-  if (checkGameFiles()) repaintMainWindow();
-}
 
 }  // namespace
 
@@ -205,7 +201,8 @@ int runLauncher(HINSTANCE instance) {
   UpdateWindow(window);
   // Painted: now COM, before any input can reach a shell call or a file dialog.
   ensureComApartment();
-  finishStartup();
+  // What the first paint did not wait for: the files of the games other than the default.
+  recheckGameFiles();
   runMessageLoop();
   return shutDown();
 }

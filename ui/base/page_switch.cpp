@@ -1,6 +1,5 @@
 #include "ui/base/page_switch.h"
 
-#include "library/game_library.h"
 #include "library/games_file.h"
 #include "process/process_scan.h"
 #include "ui/base/animation.h"
@@ -14,7 +13,7 @@ void switchPage(int page) {
   // removed for it).
   if (page == Manage) {
     retryGameList();
-    checkGameFiles();
+    recheckGameFiles();
   }
   if (page == Launch) {
     scanProcesses();

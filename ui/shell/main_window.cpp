@@ -10,6 +10,7 @@
 #include "draw/shapes.h"
 #include "draw/surface.h"
 #include "draw/ui_fonts.h"
+#include "library/game_file_checks.h"
 #include "library/settings_file.h"
 #include "process/exit_watch.h"
 #include "process/play_tracking.h"
@@ -68,7 +69,8 @@ LRESULT onCreate(HWND window) {
   if (!uiState.editBrushDimmed) uiState.editBrushDimmed = CreateSolidBrush(RGB(0x80, 0x80, 0x80));
   resumeProcessWatch();
   watchStoredFiles();
-  DragAcceptFiles(window, TRUE);
+  // What DragAcceptFiles does, without loading the shell's library at every start for it.
+  SetWindowLongPtrW(window, GWL_EXSTYLE, GetWindowLongPtrW(window, GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
   return 0;
 }
 
@@ -94,6 +96,7 @@ void onDestroy(HWND window) {
   // Games still running count as played until now: the launcher will not see them end.
   stopTrackingGames();
   stopAnimation();
+  stopGameFileChecks();
   deleteUiFonts();
   forgetDetailFields();
   forgetSearchField();
@@ -261,6 +264,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       keepWindowPlace(window);
       break;
     case WM_TIMER: onTimer(wParam); return 0;
+    case gameFilesCheckedMessage: takeGameFileMarks(); return 0;
     case WM_COMMAND:
       if (onCommand(wParam)) return 0;
       break;

@@ -123,8 +123,10 @@ int hitCardPlay(int x, int y) {
 }
 
 int hitCard(int x, int y) {
+  // The page first: asking for the shown list builds it, and off the Manage page nothing needs it.
+  if (uiState.page != Manage || uiState.detailOpen) return -1;
   int n = shownGameCount();
-  if (uiState.page != Manage || uiState.detailOpen || n == 0) return -1;
+  if (n == 0) return -1;
   ManageLayout list = manageLayout(currentFrame());
   Box cards{list.listX, list.listY, list.cardWidth, float(list.viewportHeight)};
   if (!cards.contains(float(x), float(y))) return -1;
