@@ -137,8 +137,7 @@ int shutDown() {
 // window shows, so that its first frame is the animation's first: the finished frame never flashes before it.
 void playOpeningAnimation() {
   stopAnimation();
-  startAnimation(renderOffscreen(app.clientWidth, app.clientHeight), 0, 0, app.clientWidth, app.clientHeight, 340,
-                 18);
+  startAnimation(0, 0, app.clientWidth, app.clientHeight, 340, 18, false);
 }
 
 
@@ -194,7 +193,7 @@ int runLauncher(HINSTANCE instance) {
     return shutDown();
   }
 
-  // Maximised before the animation's snapshot is taken at the client size; nothing paints until UpdateWindow.
+  // Maximised before the animation takes the client size; nothing paints until UpdateWindow.
   if (app.windowPlace && app.windowPlace->maximised) maximiseWindow(window);
   playOpeningAnimation();
   ShowWindow(window, SW_SHOW);

@@ -14,12 +14,11 @@ constexpr UINT framePeriodMs = 16;
 
 }  // namespace
 
-void startAnimation(Picture snapshot, int x, int y, int w, int h, int durationMs, int slideLogicalPixels) {
+void startAnimation(int x, int y, int w, int h, int durationMs, int slideLogicalPixels, bool pageMode) {
   Transition& anim = uiState.anim;
-  anim.snapshot = std::move(snapshot);
-  if (!anim.snapshot) return;
+  if (w <= 0 || h <= 0) return;
   anim.active = true;
-  anim.pageMode = false;
+  anim.pageMode = pageMode;
   anim.startTick = GetTickCount();
   anim.durationMs = durationMs;
   anim.slidePx = dpiScale(slideLogicalPixels);
@@ -34,7 +33,6 @@ void startAnimation(Picture snapshot, int x, int y, int w, int h, int durationMs
 void stopAnimation() {
   uiState.anim.active = false;
   uiState.anim.pending = false;
-  uiState.anim.snapshot.reset();
   if (uiState.mainWindow) KillTimer(uiState.mainWindow, animationTimer);
   repaintMainWindow();
 }
@@ -47,11 +45,9 @@ double animationProgress() {
 }
 
 void beginPageTransition() {
-  // The snapshot must show the new state at rest, not a frame of the animation it replaces, and all of it: the
-  // next frame takes it, after whatever else the same message changes (a page switch and an editor opened).
+  // The next frame starts it, after whatever else the same message changes (a page switch and an editor opened).
   Transition& anim = uiState.anim;
   anim.active = false;
-  anim.snapshot.reset();
   anim.pending = true;
   if (uiState.mainWindow) KillTimer(uiState.mainWindow, animationTimer);
   repaintMainWindow();
