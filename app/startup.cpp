@@ -178,7 +178,8 @@ int runLauncher(HINSTANCE instance) {
   if (mode == RunMode::Capture || mode == RunMode::FlowTest) app.quietMode = true;
 
   WindowPlacement place = mainWindowPlacement(mode);
-  DWORD extendedStyle = mode == RunMode::Capture ? 0 : WS_EX_APPWINDOW;
+  // Dropped files are taken by the style (what DragAcceptFiles sets), without loading the shell's library for it.
+  DWORD extendedStyle = mode == RunMode::Capture ? 0 : WS_EX_APPWINDOW | WS_EX_ACCEPTFILES;
   HWND window = CreateWindowExW(extendedStyle, L"ZanfuGameLauncherW", L"Zanfu Game Launcher", mainWindowStyle, place.x,
                                 place.y, place.width, place.height, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;

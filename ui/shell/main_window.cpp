@@ -69,8 +69,6 @@ LRESULT onCreate(HWND window) {
   if (!uiState.editBrushDimmed) uiState.editBrushDimmed = CreateSolidBrush(RGB(0x80, 0x80, 0x80));
   resumeProcessWatch();
   watchStoredFiles();
-  // What DragAcceptFiles does, without loading the shell's library at every start for it.
-  SetWindowLongPtrW(window, GWL_EXSTYLE, GetWindowLongPtrW(window, GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
   return 0;
 }
 
