@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <algorithm>
 
@@ -120,13 +119,52 @@ StartupOptions parseArguments(const std::vector<std::wstring>& arguments) {
   return options;
 }
 
+std::vector<std::wstring> splitCommandLine(const wchar_t* commandLine) {
+  std::vector<std::wstring> arguments;
+  const wchar_t* at = commandLine;
+  auto isBlank = [](wchar_t c) { return c == L' ' || c == L'\t'; };
+  if (*at == L'"') {
+    for (++at; *at;)
+      if (*at++ == L'"') break;
+  } else {
+    while (*at && !isBlank(*at)) ++at;
+  }
+  for (;;) {
+    while (isBlank(*at)) ++at;
+    if (!*at) return arguments;
+    std::wstring argument;
+    bool quoted = false;
+    while (*at && (quoted || !isBlank(*at))) {
+      size_t backslashes = 0;
+      while (*at == L'\\') {
+        ++backslashes;
+        ++at;
+      }
+      if (*at != L'"') {
+        argument.append(backslashes, L'\\');
+        if (backslashes == 0) argument += *at++;
+        continue;
+      }
+      argument.append(backslashes / 2, L'\\');
+      ++at;
+      if (backslashes % 2) {
+        argument += L'"';
+      } else if (quoted && *at == L'"') {
+        argument += L'"';
+        ++at;
+        quoted = false;
+      } else {
+        quoted = !quoted;
+      }
+    }
+    arguments.push_back(std::move(argument));
+  }
+}
+
 StartupOptions parseCommandLine() {
-  int count = 0;
-  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (!argv) return {};
-  std::vector<std::wstring> arguments(argv + (count > 0 ? 1 : 0), argv + count);
-  LocalFree(argv);
-  StartupOptions options = parseArguments(arguments);
+  // Split here rather than by CommandLineToArgvW: the shell's library, and what it brings, would load at every
+  // start for it alone.
+  StartupOptions options = parseArguments(splitCommandLine(GetCommandLineW()));
   if (options.fakeProcessGiven) processState.fakeProcessCount = options.fakeProcessCount;
   return options;
 }

@@ -47,6 +47,12 @@ constexpr int maxFakeProcesses = 10000;
 
 enum class RunMode { Normal, Version, IoTest, Capture, FlowTest, FindGames };
 
+// The arguments of a Windows command line after the program name, split by the system's rules (those of
+// CommandLineToArgvW): spaces and tabs part arguments outside quotes; 2n backslashes and a quote give n backslashes
+// and open or close a quoted stretch, 2n + 1 backslashes and a quote give n backslashes and a literal quote, other
+// backslashes are themselves; inside a quoted stretch two quotes give a literal quote and close it. The program
+// name is taken as it is, up to its closing quote or the first space or tab.
+std::vector<std::wstring> splitCommandLine(const wchar_t* commandLine);
 // Reads the arguments that follow the program name.
 StartupOptions parseArguments(const std::vector<std::wstring>& arguments);
 // Parses the process's own command line and applies --fakeproc to the process scan.

@@ -141,14 +141,9 @@ int shutDown() {
 // window shows, so that its first frame is the animation's first: the finished frame never flashes before it.
 void playOpeningAnimation() {
   stopAnimation();
-  startAnimation(renderOffscreen(app.clientWidth, app.clientHeight), 0, 0, app.clientWidth, app.clientHeight, 340,
-                 18);
+  startAnimation(0, 0, app.clientWidth, app.clientHeight, 340, 18, false);
 }
 
-// What the first paint did not wait for: the files of the games other than the default.
-void finishStartup() {
-  if (checkGameFiles()) repaintMainWindow();
-}
 
 }  // namespace
 
@@ -196,7 +191,8 @@ int runLauncher(HINSTANCE instance) {
   if (options.highContrast) forceSystemColors();
   if (options.textScale > 0) forceTextScale(options.textScale);
   WindowPlacement place = mainWindowPlacement(mode);
-  DWORD extendedStyle = mode == RunMode::Capture ? 0 : WS_EX_APPWINDOW;
+  // Dropped files are taken by the style (what DragAcceptFiles sets), without loading the shell's library for it.
+  DWORD extendedStyle = mode == RunMode::Capture ? 0 : WS_EX_APPWINDOW | WS_EX_ACCEPTFILES;
   HWND window = CreateWindowExW(extendedStyle, mainWindowClass, L"Zanfu Game Launcher", mainWindowStyle, place.x,
                                 place.y, place.width, place.height, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
@@ -211,14 +207,15 @@ int runLauncher(HINSTANCE instance) {
     return shutDown();
   }
 
-  // Maximised before the animation's snapshot is taken at the client size; nothing paints until UpdateWindow.
+  // Maximised before the animation takes the client size; nothing paints until UpdateWindow.
   if (app.windowPlace && app.windowPlace->maximised) maximiseWindow(window);
   playOpeningAnimation();
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
   // Painted: now COM, before any input can reach a shell call or a file dialog.
   ensureComApartment();
-  finishStartup();
+  // What the first paint did not wait for: the files of the games other than the default.
+  recheckGameFiles();
   runMessageLoop();
   return shutDown();
 }

@@ -13,23 +13,7 @@ namespace {
 
 const COLORREF titleGreen = RGB(0x29, 0x8C, 0x4A);
 
-// Milliseconds from startedAtUs (nowMicroseconds) until the window of that class shows the colour 10 pixels
-// into its client area on the screen; -1 after 20 s.
-double msUntilPainted(const wchar_t* windowClass, COLORREF color, double startedAtUs) {
-  HDC screen = GetDC(nullptr);
-  double result = -1;
-  while (nowMicroseconds() - startedAtUs < 20e6) {
-    HWND window = FindWindowW(windowClass, nullptr);
-    RECT placed;
-    if (window && IsWindowVisible(window) && GetWindowRect(window, &placed) &&
-        GetPixel(screen, placed.left + 10, placed.top + 10) == color) {
-      result = (nowMicroseconds() - startedAtUs) / 1000;
-      break;
-    }
-  }
-  ReleaseDC(nullptr, screen);
-  return result;
-}
+constexpr POINT titlePoint{10, 10};
 
 }  // namespace
 
@@ -58,7 +42,33 @@ PROCESS_INFORMATION startProgram(const std::wstring& exe, const std::wstring& ar
 double startPainted(const Program& program, PROCESS_INFORMATION& started) {
   double start = nowMicroseconds();
   started = startProgram(program.exe, program.arguments);
-  return msUntilPainted(program.windowClass, titleGreen, start);
+  return msUntilShown(program.windowClass, titlePoint, titleGreen, start);
+}
+
+double msUntilShown(const wchar_t* windowClass, POINT at, COLORREF color, double startedAtUs) {
+  HDC screen = GetDC(nullptr);
+  double result = -1;
+  while (nowMicroseconds() - startedAtUs < 20e6) {
+    HWND window = FindWindowW(windowClass, nullptr);
+    RECT placed;
+    if (window && IsWindowVisible(window) && GetWindowRect(window, &placed) &&
+        GetPixel(screen, placed.left + at.x, placed.top + at.y) == color) {
+      result = (nowMicroseconds() - startedAtUs) / 1000;
+      break;
+    }
+  }
+  ReleaseDC(nullptr, screen);
+  return result;
+}
+
+COLORREF shownColor(const wchar_t* windowClass, POINT at) {
+  HWND window = FindWindowW(windowClass, nullptr);
+  RECT placed{};
+  if (!window || !GetWindowRect(window, &placed)) return CLR_INVALID;
+  HDC screen = GetDC(nullptr);
+  COLORREF color = GetPixel(screen, placed.left + at.x, placed.top + at.y);
+  ReleaseDC(nullptr, screen);
+  return color;
 }
 
 void endProgram(PROCESS_INFORMATION& program) {

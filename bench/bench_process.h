@@ -25,6 +25,11 @@ PROCESS_INFORMATION startProgram(const std::wstring& exe, const std::wstring& ar
 // Starts the program and waits for its window's first paint in the title-bar green; the milliseconds that took
 // (-1 after 20 s).
 double startPainted(const Program& program, PROCESS_INFORMATION& started);
+// Milliseconds from startedAtUs (nowMicroseconds) until the window of that class shows the colour at that client
+// point on the screen; -1 after 20 s.
+double msUntilShown(const wchar_t* windowClass, POINT at, COLORREF color, double startedAtUs);
+// The colour the window of that class shows on the screen at that client point.
+COLORREF shownColor(const wchar_t* windowClass, POINT at);
 // Ends the program and closes the handles. It is ended rather than asked to close: under Wine without a window
 // manager a closing window waits about 2 s, and nothing of what is measured happens at the close.
 void endProgram(PROCESS_INFORMATION& program);

@@ -274,6 +274,18 @@ void blendPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, int sou
   graphics.DrawImage(picture, Gdiplus::Rect(x, y, w, h), sourceX, sourceY, w, h, Gdiplus::UnitPixel, &attributes);
 }
 
+void riseIntoPlace(Gdiplus::Graphics& graphics, const Box& box, int offset, float opacity,
+                   const std::vector<uint32_t>* underRows) {
+  int top = int(std::lround(box.y));
+  PixelBox pixels{int(std::lround(box.x)), top, int(std::lround(box.right())), int(std::lround(box.bottom()))};
+  unsigned weight = unsigned(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255));
+  drawOnPixels(graphics, pixels, [&](const RasterTarget& target) {
+    const uint32_t* under = underRows ? underRows->data() + (target.clip.top - top) : nullptr;
+    riseInPlace(target, offset, weight, under);
+    return true;
+  });
+}
+
 bool savePicturePng(Gdiplus::Bitmap& picture, const std::wstring& path) {
   loadImagingDependencies();
   UINT count = 0, bytes = 0;

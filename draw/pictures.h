@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "draw/box.h"
 #include "library/picture.h"
@@ -42,6 +43,11 @@ Gdiplus::Bitmap* pictureAtSize(Gdiplus::Bitmap* picture, int width, int height);
 void forgetScaledPictures(const Gdiplus::Bitmap* picture);
 // Draws the picture stretched into the box, within the clip of the painter's scopes; nothing for no picture.
 void drawPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, const Box& box);
+// What is painted in the box, moved down by offset device pixels within it and faded in at an opacity of 0 to 1
+// over what lies under it: its own pixels, or when underRows is given one colour for each row of the box from its
+// top. Done in the pixels of the bitmap drawn on, with no copy of them; nothing changes on another surface.
+void riseIntoPlace(Gdiplus::Graphics& graphics, const Box& box, int offset, float opacity,
+                   const std::vector<uint32_t>* underRows = nullptr);
 // Draws the w x h part of the picture at (sourceX, sourceY) at (x, y), unscaled, at an opacity of 0 to 1.
 void blendPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* picture, int sourceX, int sourceY, int w, int h,
                   int x, int y, float opacity);

@@ -139,3 +139,25 @@ void blendImageByAlpha(const RasterTarget& target, const PixelImage& source) {
     }
   }
 }
+
+void riseInPlace(const RasterTarget& target, int offset, unsigned weight, const uint32_t* underRows) {
+  PixelBox area = drawable(target);
+  int width = area.right - area.left;
+  if (width <= 0 || offset < 0) return;
+  // From the bottom up: the row a row takes its pixels from lies above it and is still as painted.
+  for (int y = area.bottom - 1; y >= area.top; --y) {
+    uint32_t* row = pixelAt(target.image, area.left, y);
+    int from = y - offset;
+    if (!underRows) {
+      if (from >= area.top) blendRun(row, pixelAt(target.image, area.left, from), 1, width, weight);
+      continue;
+    }
+    uint32_t under = underRows[y - area.top] | 0xFF000000u;
+    if (from < area.top) {
+      std::fill(row, row + width, under);
+      continue;
+    }
+    if (from != y) std::copy(pixelAt(target.image, area.left, from), pixelAt(target.image, area.left, from) + width, row);
+    blendRun(row, &under, 0, width, 255 - weight);
+  }
+}

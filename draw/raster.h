@@ -37,3 +37,7 @@ void blendImage(const RasterTarget& target, const PixelImage& source, unsigned w
 // An unpremultiplied ARGB picture, its top-left pixel at (source.left, source.top), blended over the target's
 // pixels by its own alpha.
 void blendImageByAlpha(const RasterTarget& target, const PixelImage& source);
+// The clip's rows moved down by offset within it and laid at a weight (0 to 255) over what is under them, in place:
+// each row over its own pixels, or over a colour of its own (underRows[row - clip.top], unpremultiplied RGB) when
+// given. The rows the move uncovers at the top show what is under them alone.
+void riseInPlace(const RasterTarget& target, int offset, unsigned weight, const uint32_t* underRows);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include "library/default_game.h"
 #include "library/file_system.h"
@@ -9,40 +10,62 @@
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 
-static std::vector<std::wstring> splitFields(const std::wstring& line) {
-  std::vector<std::wstring> fields;
-  size_t start = 0;
-  for (;;) {
+namespace {
+
+// The fields a line of games.txt can have; further ones are ignored.
+constexpr size_t gameFieldCount = 6;
+
+// The next line of the text from `at` on, without its end (LF, CR LF or a lone CR); `at` moves past it.
+std::wstring_view nextLine(std::wstring_view text, size_t& at) {
+  size_t end = text.find_first_of(L"\r\n", at);
+  if (end == std::wstring_view::npos) end = text.size();
+  std::wstring_view line = text.substr(at, end - at);
+  at = end + (end < text.size() && text[end] == L'\r' && end + 1 < text.size() && text[end + 1] == L'\n' ? 2 : 1);
+  return line;
+}
+
+// The line's first fields, split at TABs; the number of them (at most gameFieldCount).
+size_t splitFields(std::wstring_view line, std::wstring_view (&fields)[gameFieldCount]) {
+  size_t count = 0, start = 0;
+  while (count < gameFieldCount) {
     size_t tab = line.find(L'\t', start);
-    fields.push_back(line.substr(start, tab == std::wstring::npos ? std::wstring::npos : tab - start));
-    if (tab == std::wstring::npos) return fields;
+    fields[count++] = line.substr(start, tab == std::wstring_view::npos ? std::wstring_view::npos : tab - start);
+    if (tab == std::wstring_view::npos) break;
     start = tab + 1;
   }
+  return count;
 }
+
+}  // namespace
 
 GamesFileContent parseGamesFile(const std::string& bytes) {
   GamesFileContent content;
-  for (std::wstring& line : splitLines(decodeStoredText(bytes))) {
+  // One pass over the decoded text: each game is made in its place in the list, from views of its fields.
+  const std::wstring text = decodeStoredText(bytes);
+  const std::wstring_view all(text);
+  content.games.reserve(size_t(std::count(all.begin(), all.end(), L'\n')) + 1);
+  for (size_t at = 0; at <= all.size();) {
+    std::wstring_view line = nextLine(all, at);
     if (line.empty()) continue;
-    std::vector<std::wstring> fields = splitFields(line);
-    if (fields.size() < 2 || fields[1].empty()) continue;
-    if (fields[1].find(L'\0') != std::wstring::npos) {
-      content.unreadableLines.push_back(std::move(line));
+    std::wstring_view fields[gameFieldCount];
+    size_t count = splitFields(line, fields);
+    if (count < 2 || fields[1].empty()) continue;
+    if (fields[1].find(L'\0') != std::wstring_view::npos) {
+      content.unreadableLines.emplace_back(line);
       continue;
     }
-    GameEntry game;
-    game.name = fields[0];
-    game.path = fields[1];
+    GameEntry& game = content.games.emplace_back();
+    game.name.assign(fields[0]);
+    game.path.assign(fields[1]);
     // Three fields is the older format without launch arguments: name, path, icon path.
-    if (fields.size() == 3) game.iconPath = fields[2];
-    if (fields.size() >= 4) {
-      game.args = fields[2];
-      game.iconPath = fields[3];
+    if (count == 3) game.iconPath.assign(fields[2]);
+    if (count >= 4) {
+      game.args.assign(fields[2]);
+      game.iconPath.assign(fields[3]);
     }
-    if (fields.size() >= 5) game.storeId = fields[4];
-    if (fields.size() >= 6) game.workingFolder = fields[5];
+    if (count >= 5) game.storeId.assign(fields[4]);
+    if (count >= 6) game.workingFolder.assign(fields[5]);
     if (game.name.empty()) game.name = gameNameFromPath(game.path);
-    content.games.push_back(std::move(game));
   }
   return content;
 }
@@ -85,7 +108,8 @@ void loadGameList(FileCheck check) {
   if (readStoredFile(gamesFileName, bytes) != ReadOutcome::Read) return;
   GamesFileContent content = parseGamesFile(bytes);
   std::vector<GameEntry> games = checkedGames(content, check);
-  for (GameEntry& game : games) libraryState.games.push_back(std::move(game));
+  libraryState.games.insert(libraryState.games.end(), std::make_move_iterator(games.begin()),
+                            std::make_move_iterator(games.end()));
   keepUnreadableLines(content);
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "library/file_system.h"
+#include "library/user_folders.h"
 
 namespace {
 
@@ -116,9 +117,9 @@ bool operator==(const CachedPictureKey& a, const CachedPictureKey& b) {
 }
 
 std::wstring pictureCachePath() {
-  wchar_t localAppData[MAX_PATH] = L"";
-  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, localAppData))) return {};
-  std::wstring folder = std::wstring(localAppData) + L"\\ZanfuGameLauncher";
+  std::wstring localAppData = userFolderPath(CSIDL_LOCAL_APPDATA);
+  if (localAppData.empty()) return {};
+  std::wstring folder = localAppData + L"\\ZanfuGameLauncher";
   CreateDirectoryW(folder.c_str(), nullptr);
   return folder + L"\\pictures.cache";
 }

@@ -7,11 +7,12 @@
 
 #include "library/library_state.h"
 #include "library/text_convert.h"
+#include "library/user_folders.h"
 
 std::wstring dataFolderPath() {
-  wchar_t appData[MAX_PATH] = L"";
-  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData))) return {};
-  std::wstring folder = std::wstring(appData) + L"\\ZanfuGameLauncher";
+  std::wstring appData = userFolderPath(CSIDL_APPDATA);
+  if (appData.empty()) return {};
+  std::wstring folder = appData + L"\\ZanfuGameLauncher";
   CreateDirectoryW(folder.c_str(), nullptr);
   return folder;
 }

@@ -1,13 +1,18 @@
 // The command-line parser as a table: each argument list with the options it must give.
 #include <doctest/doctest.h>
 
+#include <windows.h>
+#include <shellapi.h>
+
 #include <climits>
 #include <functional>
+#include <string>
 #include <tuple>
 
 #include "app/command_line.h"
 #include "app/demo_games.h"
 #include "library/library_state.h"
+#include "support/random.h"
 #include "support/wide_strings.h"
 
 namespace {
@@ -91,6 +96,52 @@ TEST_CASE("parsing the command line") {
     StartupOptions parsed = parseArguments(c.arguments);
     CHECK(fieldsOf(parsed) == fieldsOf(expected));
     CHECK(runModeOf(parsed) == c.mode);
+  }
+}
+
+namespace {
+
+// What the system's own splitter gives after the program name.
+std::vector<std::wstring> systemSplit(const std::wstring& commandLine) {
+  int count = 0;
+  LPWSTR* argv = CommandLineToArgvW(commandLine.c_str(), &count);
+  if (!argv) return {};
+  std::vector<std::wstring> arguments(argv + (count > 0 ? 1 : 0), argv + count);
+  LocalFree(argv);
+  return arguments;
+}
+
+}  // namespace
+
+TEST_CASE("the command line splits as the system splits it") {
+  const wchar_t* const lines[] = {
+      L"launcher.exe",
+      L"\"C:\\Program Files\\launcher.exe\" --page 1",
+      L"\"C:\\a b\\launcher.exe\"--page 1",
+      L"launcher.exe   --capture \t shot.png  ",
+      L"launcher.exe \"\" x \"\"",
+      L"launcher.exe --search \"two words\" --dbg \"C:\\dump folder\\\\\"",
+      L"launcher.exe a\\\\b \\\\\\\"c \"d\\\"e\" \\\\\"f g\"",
+      L"launcher.exe \"a\"\"b\" \"\"\"c\"\"\" d\"\"\"\"e",
+      L"launcher.exe \"unclosed quote \\\\",
+      L"launcher.exe 赞福 \"游戏 名\"",
+      L"  launcher.exe x",
+  };
+  for (const wchar_t* line : lines) {
+    std::wstring text = line;
+    CAPTURE(text);
+    CHECK(splitCommandLine(line) == systemSplit(line));
+  }
+  // Every mix of the characters the rules are about, in lines too many to list.
+  uint64_t seed = GetTickCount64();
+  CAPTURE(seed);
+  Random random{seed};
+  const wchar_t alphabet[] = L"ab \t\"\\";
+  for (int round = 0; round < 20000; ++round) {
+    std::wstring line = L"p.exe ";
+    for (size_t length = random.below(12); length > 0; --length) line += alphabet[random.below(6)];
+    CAPTURE(line);
+    REQUIRE(splitCommandLine(line.c_str()) == systemSplit(line));
   }
 }
 

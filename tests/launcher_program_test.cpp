@@ -3,6 +3,7 @@
 // the title, a second start handing over to the first, and the version it prints and carries.
 #include <doctest/doctest.h>
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <string>
@@ -166,6 +167,25 @@ TEST_CASE("the I/O self-check puts existing files back byte for byte") {
   }
 }
 
+namespace {
+
+bool processHasModule(DWORD pid, const wchar_t* name) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid);
+  REQUIRE(snapshot != INVALID_HANDLE_VALUE);
+  MODULEENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  bool found = false, listed = false;
+  for (BOOL more = Module32FirstW(snapshot, &entry); more; more = Module32NextW(snapshot, &entry)) {
+    listed = true;
+    found = found || lstrcmpiW(entry.szModule, name) == 0;
+  }
+  CloseHandle(snapshot);
+  REQUIRE(listed);
+  return found;
+}
+
+}  // namespace
+
 TEST_CASE("a first start on an empty profile") {
   clearDataFolder();
   ChildProcess launcher = startProgram(launcherPath(), L"");
@@ -190,6 +210,14 @@ TEST_CASE("a first start on an empty profile") {
     CHECK_FALSE(PtInRegion(region, 0, 0));
     CHECK(PtInRegion(region, 450, 300));
     DeleteObject(region);
+  }
+  SUBCASE("takes dropped files without the shell's library, which nothing of a start needs") {
+    // Answered once start-up has reached the message loop.
+    DWORD_PTR answer = 0;
+    REQUIRE(SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 20000, &answer));
+    CHECK((GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0);
+    CHECK(processHasModule(launcher.pid, L"user32.dll"));
+    CHECK_FALSE(processHasModule(launcher.pid, L"shell32.dll"));
   }
   PostMessageW(window, WM_CLOSE, 0, 0);
   CHECK(waitForExit(launcher, 10000) == 0);

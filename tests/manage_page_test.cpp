@@ -20,6 +20,7 @@
 #include "ui/base/frame_layout.h"
 #include "ui/base/page_switch.h"
 #include "ui/base/selection.h"
+#include "ui/base/window_requests.h"
 #include "ui/base/shown_games.h"
 #include "ui/pages/editor/detail_editor.h"
 #include "ui/pages/manage/manage_layout.h"
@@ -307,6 +308,73 @@ TEST_CASE("the cards as painted") {
       if (k == 1) CHECK(shot.pixel(box.x + 11, box.y + 13) == 0xFFFFFFFF);  // the check mark
       else CHECK(shot.pixel(box.x - 1, box.y + 11) == 0xFFC7D0DA);
     }
+  }
+  closeMainWindow();
+}
+
+namespace {
+
+// Handles the window's messages until every game's mark is as wanted, or for at most 30 s.
+void handleMessagesUntilMarked(const std::vector<bool>& missing) {
+  auto marked = [&] {
+    for (size_t i = 0; i < missing.size(); ++i)
+      if (app.games[i].fileMissing != missing[i]) return false;
+    return true;
+  };
+  for (DWORD start = GetTickCount(); !marked() && GetTickCount() - start < 30000;) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+  }
+}
+
+}  // namespace
+
+TEST_CASE("the games' files are checked beside the window; each mark shows on its own card, nothing moves") {
+  openManagePage(0);
+  // More games than one batch of results, every third one missing.
+  std::wstring present = scratchFile(L"zgl_game.exe");
+  writeBytes(present, "MZ");
+  std::vector<bool> missing;
+  for (int i = 0; i < 1500; ++i) {
+    missing.push_back(i % 3 == 1);
+    listGame(L"游戏" + std::to_wstring(i), missing.back() ? L"C:\\no\\such\\game" + std::to_wstring(i) + L".exe" : present);
+  }
+  ManageLayout list = manageLayout(currentFrame());
+  auto checkAside = [] {
+    app.quietMode = false;
+    recheckGameFiles();
+    app.quietMode = true;
+  };
+
+  SUBCASE("the marks come to the cards of the missing games, and only there") {
+    Shot before;
+    checkAside();
+    // Taken on the window's thread only: nothing is marked before its messages are handled.
+    CHECK_FALSE(app.games[1].fileMissing);
+    handleMessagesUntilMarked(missing);
+    for (size_t i = 0; i < missing.size(); ++i) REQUIRE(app.games[i].fileMissing == missing[i]);
+    Shot after;
+    int changed = 0, strays = 0;
+    for (int y = 0; y < app.clientHeight; ++y)
+      for (int x = 0; x < app.clientWidth; ++x) {
+        if (before.pixel(x, y) == after.pixel(x, y)) continue;
+        ++changed;
+        bool onMissingCard = false;
+        for (int k = 1; k < 8; k += 3) onMissingCard = onMissingCard || list.card(k, 0).contains(float(x), float(y));
+        strays += !onMissingCard;
+      }
+    CHECK(changed > 100);
+    CHECK(strays == 0);
+    CHECK(manageLayout(currentFrame()).card(4, app.manageScroll).y == list.card(4, 0).y);
+  }
+  SUBCASE("a game that moved in the list while its file was checked is checked again") {
+    checkAside();
+    app.games.erase(app.games.begin());
+    app.selFlags.erase(app.selFlags.begin());
+    missing.erase(missing.begin());
+    handleMessagesUntilMarked(missing);
+    for (size_t i = 0; i < missing.size(); ++i) REQUIRE(app.games[i].fileMissing == missing[i]);
   }
   closeMainWindow();
 }

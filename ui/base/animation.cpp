@@ -15,17 +15,16 @@ constexpr UINT framePeriodMs = 16;
 
 }  // namespace
 
-void startAnimation(Picture snapshot, int x, int y, int w, int h, int durationMs, int slideLogicalPixels) {
+void startAnimation(int x, int y, int w, int h, int durationMs, int slideLogicalPixels, bool pageMode) {
   Transition& anim = uiState.anim;
-  anim.snapshot = std::move(snapshot);
+  if (w <= 0 || h <= 0) return;
   // Without motion the finished frame shows at once.
-  if (motionReduced()) anim.snapshot.reset();
-  if (!anim.snapshot) {
+  if (motionReduced()) {
     repaintMainWindow();
     return;
   }
   anim.active = true;
-  anim.pageMode = false;
+  anim.pageMode = pageMode;
   anim.startTick = GetTickCount();
   anim.durationMs = durationMs;
   anim.slidePx = dpiScale(slideLogicalPixels);
@@ -40,7 +39,6 @@ void startAnimation(Picture snapshot, int x, int y, int w, int h, int durationMs
 void stopAnimation() {
   uiState.anim.active = false;
   uiState.anim.pending = false;
-  uiState.anim.snapshot.reset();
   if (uiState.mainWindow) KillTimer(uiState.mainWindow, animationTimer);
   contentChanged();
 }
@@ -53,11 +51,9 @@ double animationProgress() {
 }
 
 void beginPageTransition() {
-  // The snapshot must show the new state at rest, not a frame of the animation it replaces, and all of it: the
-  // next frame takes it, after whatever else the same message changes (a page switch and an editor opened).
+  // The next frame starts it, after whatever else the same message changes (a page switch and an editor opened).
   Transition& anim = uiState.anim;
   anim.active = false;
-  anim.snapshot.reset();
   anim.pending = !motionReduced();
   if (uiState.mainWindow) KillTimer(uiState.mainWindow, animationTimer);
   contentChanged();

@@ -1,14 +1,13 @@
 #pragma once
 // The fade-and-slide animation of the main window: the opening animation over the whole window, and the page
 // transition, a rising, fading-in copy of the new page over its content area.
-#include "library/picture.h"
 
 // How long the page transition runs, and how far its copy of the new page rises (logical pixels).
 constexpr int pageTransitionMs = 260;
 constexpr int pageTransitionRise = 12;
 
-// Starts animating the snapshot over (x, y, w, h) of the client area; without a snapshot nothing animates.
-void startAnimation(Picture snapshot, int x, int y, int w, int h, int durationMs, int slideLogicalPixels);
+// Starts animating (x, y, w, h) of the client area: a page transition (pageMode) or the opening.
+void startAnimation(int x, int y, int w, int h, int durationMs, int slideLogicalPixels, bool pageMode);
 void stopAnimation();
 // 1 when no animation runs; otherwise the part of its run that has passed, 0 to 1.
 double animationProgress();

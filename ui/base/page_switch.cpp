@@ -1,6 +1,5 @@
 #include "ui/base/page_switch.h"
 
-#include "library/game_library.h"
 #include "library/games_file.h"
 #include "process/process_scan.h"
 #include "ui/base/animation.h"
@@ -16,7 +15,7 @@ void switchPage(int page) {
   if (page == Manage) {
     letGamesReorder();
     retryGameList();
-    checkGameFiles();
+    recheckGameFiles();
   }
   if (page == Launch) {
     scanProcesses();

@@ -34,7 +34,8 @@ PointerScene pointerScene() {
   scene.language = libraryState.language;
   scene.fontIsAuto = libraryState.fontIsAuto;
   scene.fontName = libraryState.fontName;
-  scene.shownGames = shownGames();
+  // Only the Manage page shows cards; asking elsewhere would build the shown list for nothing.
+  if (scene.page == Manage && !scene.detailOpen) scene.shownGames = shownGames();
   for (const ProcessRow& row : processState.processRows) scene.processRows.push_back({row.pid, row.ending});
   scene.trackedProcesses = processState.trackedProcesses.size();
   return scene;

@@ -21,8 +21,7 @@ struct Transition {
   DWORD startTick = 0;
   int durationMs = 0;
   int slidePx = 0;  // device pixels
-  Picture snapshot;
-  int x = 0, y = 0, w = 0, h = 0;  // the part of the client the snapshot covers
+  int x = 0, y = 0, w = 0, h = 0;  // the part of the client that moves
 };
 
 struct Toast {

@@ -1,5 +1,7 @@
 #include "ui/base/window_requests.h"
 
+#include "library/game_file_checks.h"
+#include "library/game_library.h"
 #include "ui/base/ui_state.h"
 
 namespace {
@@ -29,4 +31,15 @@ void resumeProcessWatch() {
 
 void pauseProcessWatch() {
   if (uiState.mainWindow) KillTimer(uiState.mainWindow, processWatchTimer);
+}
+
+void recheckGameFiles() {
+  if (uiState.mainWindow && !libraryState.quietMode)
+    checkGameFilesAside(uiState.mainWindow, gameFilesCheckedMessage);
+  else if (checkGameFiles())
+    repaintMainWindow();
+}
+
+void takeGameFileMarks() {
+  if (takeCheckedGameFiles()) repaintMainWindow();
 }

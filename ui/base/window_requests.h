@@ -1,6 +1,6 @@
 #pragma once
-// What pages and popups ask of the main window: a repaint, a new look at what lies under the pointer, and the
-// process watch of the Launch page.
+// What pages and popups ask of the main window: a repaint, a new look at what lies under the pointer, the process
+// watch of the Launch page, and the check of the games' files.
 #include <windows.h>
 
 // The main window's timers, by the id each is set with.
@@ -12,6 +12,9 @@ enum WindowTimer {
   pictureCacheTimer = 6,  // once, when the window has painted no new game picture for 10 s
   dropTimer = 7,          // at once, again and again, while a large drop of files is examined
 };
+
+// Posted to the main window by the check of the games' files when results wait (game_file_checks.h).
+constexpr UINT gameFilesCheckedMessage = WM_APP + 1;
 
 // Asks for a repaint of the whole main window, without erasing, when it exists.
 void repaintMainWindow();
@@ -25,3 +28,9 @@ bool takeContentChange();
 void resumeProcessWatch();
 // Stops it while the Launch page is not shown: waking an idle window every 800 ms costs processor time.
 void pauseProcessWatch();
+// Checks every game's file again and marks the missing ones: beside the window, which shows each mark as it comes
+// (the marks change no place on the page); at once while a capture or self-check runs straight through, or
+// without a window.
+void recheckGameFiles();
+// Sets the marks that have come; the main window calls it on gameFilesCheckedMessage.
+void takeGameFileMarks();

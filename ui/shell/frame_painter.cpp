@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "draw/colors.h"
 #include "draw/palette.h"
@@ -179,23 +180,24 @@ void paintKeyboardFocus(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   if (stop && stop->box.w > 0) paintFocusRing(graphics, *stop);
 }
 
-void paintAnimationFrame(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
+// The animation is made from the frame at rest, in place in the back buffer: the window needs no second picture
+// of itself. The opening rises and fades in over the bare theme-coloured bars; a page transition's content area
+// rises over itself.
+void riseAnimatedPart(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   const Transition& anim = uiState.anim;
-  fillRoundRect(graphics, Box(0, 0, float(frame.width), float(frame.height)), 0, backgroundColor);
-  if (anim.pageMode) {
-    // The new page is painted live under the rising copy of itself.
-    paintPageContent(graphics, frame);
-    paintTitleBar(graphics, frame);
-    paintBottomStrip(graphics, frame);
-  } else {
-    fillRoundRect(graphics, Box(0, 0, float(frame.width), float(frame.titleHeight)), 0, theme());
-    fillRoundRect(graphics, Box(0, float(frame.tabStripTop()), float(frame.width), float(frame.tabStripHeight)), 0,
-                  theme());
-  }
   double eased = 1.0 - std::pow(1.0 - animationProgress(), 3);
   int offset = int(std::floor((1.0 - eased) * anim.slidePx + 0.5));
-  ClipScope clip(graphics, Box(float(anim.x), float(anim.y), float(anim.w), float(anim.h)));
-  blendPicture(graphics, anim.snapshot.get(), 0, anim.y, anim.w, anim.h, anim.x, anim.y + offset, float(eased));
+  Box part(float(anim.x), float(anim.y), float(anim.w), float(anim.h));
+  if (anim.pageMode) {
+    riseIntoPlace(graphics, part, offset, float(eased));
+    return;
+  }
+  std::vector<uint32_t> bareRows(std::max(anim.h, 0));
+  for (int row = 0; row < int(bareRows.size()); ++row) {
+    int y = anim.y + row;
+    bareRows[row] = y < frame.titleHeight || y >= frame.tabStripTop() ? theme() : backgroundColor;
+  }
+  riseIntoPlace(graphics, part, offset, float(eased), &bareRows);
 }
 
 }  // namespace
@@ -206,15 +208,16 @@ void paintFrame(Gdiplus::Graphics& graphics, int width, int height) {
   graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
   graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
   FrameLayout frame = frameLayout(width, height);
-  if (uiState.anim.active && uiState.anim.snapshot) {
-    paintAnimationFrame(graphics, frame);
-    return;
-  }
   fillRoundRect(graphics, Box(0, 0, float(width), float(height)), 0, backgroundColor);
   paintPageContent(graphics, frame);
   paintTitleBar(graphics, frame);
   paintBottomStrip(graphics, frame);
   paintKeyboardFocus(graphics, frame);
+  // The toast and the dimming are not part of what rises: they show once the animation is over.
+  if (uiState.anim.active && animationProgress() < 1.0) {
+    riseAnimatedPart(graphics, frame);
+    return;
+  }
   paintToast(graphics, frame);
   if (uiState.modal) fillRoundRect(graphics, Box(0, 0, float(width), float(height)), 0, 0x80000000);
 }
@@ -234,7 +237,5 @@ void startPendingTransition(int width, int height) {
   if (!anim.pending) return;
   anim.pending = false;
   FrameLayout frame = frameLayout(width, height);
-  startAnimation(renderOffscreen(width, height), 0, frame.contentTop, width, frame.contentHeight, pageTransitionMs,
-                 pageTransitionRise);
-  anim.pageMode = true;
+  startAnimation(0, frame.contentTop, width, frame.contentHeight, pageTransitionMs, pageTransitionRise, true);
 }

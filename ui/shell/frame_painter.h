@@ -11,6 +11,6 @@ class Graphics;
 void paintFrame(Gdiplus::Graphics& graphics, int width, int height);
 // The whole client area, painted in its current state into a new 32-bit RGB bitmap; null for an empty size.
 Picture renderOffscreen(int width, int height);
-// A page transition asked for since the last frame (beginPageTransition) starts now, from a snapshot of the new
-// state at rest: the frame about to be painted is its first.
+// A page transition asked for since the last frame (beginPageTransition) starts now: the frame about to be painted
+// is its first.
 void startPendingTransition(int width, int height);

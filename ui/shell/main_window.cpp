@@ -10,6 +10,7 @@
 #include "draw/shapes.h"
 #include "draw/surface.h"
 #include "draw/ui_fonts.h"
+#include "library/game_file_checks.h"
 #include "library/settings_file.h"
 #include "process/exit_watch.h"
 #include "process/play_tracking.h"
@@ -71,7 +72,6 @@ LRESULT onCreate(HWND window) {
   if (!uiState.editBrushDimmed) uiState.editBrushDimmed = CreateSolidBrush(RGB(0x80, 0x80, 0x80));
   resumeProcessWatch();
   watchStoredFiles();
-  DragAcceptFiles(window, TRUE);
   return 0;
 }
 
@@ -97,6 +97,7 @@ void onDestroy(HWND window) {
   // Games still running count as played until now: the launcher will not see them end.
   stopTrackingGames();
   stopAnimation();
+  stopGameFileChecks();
   deleteUiFonts();
   forgetDetailFields();
   forgetSearchField();
@@ -286,6 +287,7 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       keepWindowPlace(window);
       break;
     case WM_TIMER: onTimer(wParam); return 0;
+    case gameFilesCheckedMessage: takeGameFileMarks(); return 0;
     case WM_COMMAND:
       if (onCommand(wParam)) return 0;
       break;

@@ -137,6 +137,8 @@ bool cursorOnCardList() {
 }
 
 int hitCard(int x, int y) {
+  // The page first: asking for the shown list builds it, and off the Manage page nothing needs it.
+  if (uiState.page != Manage || uiState.detailOpen) return -1;
   int n = shownGameCount();
   if (n == 0 || !onCardList(x, y)) return -1;
   ManageLayout list = manageLayout(currentFrame());
