@@ -12,6 +12,7 @@
 #include "ui/popup/confirmations.h"
 #include "ui/popup/modal_layout.h"
 #include "ui/popup/modal_window.h"
+#include "ui/popup/popup_elements.h"
 #include "ui/popup/popup_painter.h"
 
 namespace {
@@ -195,6 +196,12 @@ LRESULT CALLBACK modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_KEYDOWN:
       if (popupKeyDown(wParam)) return 0;
       break;
+    case WM_GETOBJECT:
+      if (LRESULT answer = answerGetObject(window, wParam, lParam, popupAccessible)) return answer;
+      break;
+    case elementActionMessage:
+      runElementAction(wParam, lParam, popupAccessible);
+      return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -21,8 +21,6 @@ namespace {
 
 constexpr uint32_t headingColour = 0xFF6D7783;
 constexpr wchar_t builtInFontLabel[] = L"软件内置 Comic";
-// In WhileGameRuns order.
-constexpr const wchar_t* whileGameLabels[2] = {L"保持窗口", L"最小化"};
 
 // The corner radius of the page's buttons, boxes and swatches.
 float buttonCorner() {
@@ -95,11 +93,6 @@ void paintFontBox(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
   fillTriangle(graphics, arrow, 0xFF828C98);
 }
 
-bool isCurrentFont(int row) {
-  if (row == 0) return libraryState.fontIsAuto;
-  return !libraryState.fontIsAuto && drawState.fonts[row - 1] == libraryState.fontName;
-}
-
 void paintFontScrollIndicator(Gdiplus::Graphics& graphics, const Box& list) {
   int rows = fontRowCount();
   float track = list.h - dpiScale(12);
@@ -133,7 +126,7 @@ void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
         fillRoundRect(graphics, row, float(dpiScale(6)), mixWithWhite(theme, 0.82f));
         colour = theme;
       }
-      const wchar_t* name = k == 0 ? uiText(builtInFontLabel) : drawState.fonts[k - 1].c_str();
+      const wchar_t* name = fontRowName(k);
       Box text{row.x + dpiScale(12), row.y, row.w - dpiScale(24), row.h};
       drawText(graphics, name, drawState.fontBody, text, colour, leftLine | DT_END_ELLIPSIS);
     }
@@ -142,6 +135,15 @@ void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
 }
 
 }  // namespace
+
+bool isCurrentFont(int row) {
+  if (row == 0) return libraryState.fontIsAuto;
+  return !libraryState.fontIsAuto && drawState.fonts[row - 1] == libraryState.fontName;
+}
+
+bool swatchChosen(int swatch) { return sameColour(themePresets[swatch], libraryState.themeColor); }
+
+const wchar_t* fontRowName(int row) { return row == 0 ? uiText(builtInFontLabel) : drawState.fonts[row - 1].c_str(); }
 
 SettingsLayout settingsLayout(const FrameLayout& frame) {
   int left = dpiScale(32), top = frame.contentTop;
