@@ -227,6 +227,16 @@ TEST_CASE("a screen reader reads every page and a popup, acts on them and hears 
     CHECK(windowName(dialog) == L"Add Game");
     CHECK(find(parts, ROLE_SYSTEM_TEXT, L"Add Game"));
     CHECK(find(parts, ROLE_SYSTEM_PUSHBUTTON, L"Browse"));
+    // The system's own text box, named by the step it asks for.
+    HWND edit = FindWindowExW(popup, nullptr, L"Edit", nullptr);
+    REQUIRE(edit);
+    IAccessible* field = treeOf(edit);
+    REQUIRE(field);
+    CHECK(windowName(field) == L"Add Game");
+    VARIANT role{};
+    CHECK(field->get_accRole(childId(CHILDID_SELF), &role) == S_OK);
+    CHECK(role.lVal == ROLE_SYSTEM_TEXT);
+    field->Release();
     pumpFor(300);
     const Heard* start = heardOf(EVENT_SYSTEM_DIALOGSTART);
     REQUIRE(start);
