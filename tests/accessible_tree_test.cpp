@@ -137,7 +137,7 @@ struct Expected {
 
 TEST_CASE("a screen reader reads every page and a popup, acts on them and hears the focus, a popup and a failure") {
   clearDataFolder();
-  writeBytes(dataFile(gamesFileName), bom + utf8(L"Alpha\tC:\\nowhere\\alpha.exe\t\t\n"
+  writeBytes(dataFile(gamesFileName), bom + utf8(L"Zeta\tC:\\nowhere\\zeta.exe\t\t\n"
                                                  L"Notepad\tC:\\windows\\system32\\notepad.exe\t\t\n"));
   writeBytes(dataFile(settingsFileName), bom + "theme 41 140 74\nlang en\nfont \n");
   ChildProcess launcher = startProgram(launcherPath(), L"");
@@ -162,8 +162,8 @@ TEST_CASE("a screen reader reads every page and a popup, acts on them and hears 
         {ROLE_SYSTEM_STATICTEXT, L"Notepad"}, {ROLE_SYSTEM_PUSHBUTTON, L"Minimise"}, {ROLE_SYSTEM_PUSHBUTTON, L"Close"}}},
       {L"Manage",
        {{ROLE_SYSTEM_TEXT, L"Find a game"}, {ROLE_SYSTEM_PUSHBUTTON, L"Add Game"},
-        {ROLE_SYSTEM_PUSHBUTTON, L"Select Games"}, {ROLE_SYSTEM_LISTITEM, L"Alpha"},
-        {ROLE_SYSTEM_PUSHBUTTON, L"Play Alpha"}, {ROLE_SYSTEM_LISTITEM, L"Notepad"}}},
+        {ROLE_SYSTEM_PUSHBUTTON, L"Select Games"}, {ROLE_SYSTEM_LISTITEM, L"Zeta"},
+        {ROLE_SYSTEM_PUSHBUTTON, L"Play Zeta"}, {ROLE_SYSTEM_LISTITEM, L"Notepad"}}},
       {L"Settings",
        {{ROLE_SYSTEM_RADIOBUTTON, L"Green"}, {ROLE_SYSTEM_RADIOBUTTON, L"English"}, {ROLE_SYSTEM_COMBOBOX, L"Font"},
         {ROLE_SYSTEM_PUSHBUTTON, L"Clear data"}, {ROLE_SYSTEM_PUSHBUTTON, L"View Credits"}}},
@@ -249,15 +249,29 @@ TEST_CASE("a screen reader reads every page and a popup, acts on them and hears 
     dialog->Release();
   }
 
+  SUBCASE("the cards in another order are told as a new order of the page") {
+    CHECK(tree->accDoDefaultAction(childId(find(readChildren(tree), ROLE_SYSTEM_PAGETAB, L"Manage"))) == S_OK);
+    std::vector<Element> elements = waitForElement(tree, ROLE_SYSTEM_PUSHBUTTON, L"As added");
+    pumpFor(300);
+    heard.clear();
+    CHECK(tree->accDoDefaultAction(childId(find(elements, ROLE_SYSTEM_PUSHBUTTON, L"As added"))) == S_OK);
+    elements = waitForElement(tree, ROLE_SYSTEM_PUSHBUTTON, L"By name");
+    pumpFor(300);
+    CHECK(find(elements, ROLE_SYSTEM_LISTITEM, L"Notepad") < find(elements, ROLE_SYSTEM_LISTITEM, L"Zeta"));
+    const Heard* reorder = heardOf(EVENT_OBJECT_REORDER);
+    REQUIRE(reorder);
+    CHECK(reorder->window == window);
+  }
+
   SUBCASE("a start that fails is announced with its reason") {
     CHECK(tree->accDoDefaultAction(childId(find(readChildren(tree), ROLE_SYSTEM_PAGETAB, L"Manage"))) == S_OK);
-    std::vector<Element> elements = waitForElement(tree, ROLE_SYSTEM_PUSHBUTTON, L"Play Alpha");
+    std::vector<Element> elements = waitForElement(tree, ROLE_SYSTEM_PUSHBUTTON, L"Play Zeta");
     heard.clear();
-    CHECK(tree->accDoDefaultAction(childId(find(elements, ROLE_SYSTEM_PUSHBUTTON, L"Play Alpha"))) == S_OK);
+    CHECK(tree->accDoDefaultAction(childId(find(elements, ROLE_SYSTEM_PUSHBUTTON, L"Play Zeta"))) == S_OK);
     pumpFor(600);
     const Heard* alert = heardOf(EVENT_SYSTEM_ALERT);
     REQUIRE(alert);
-    CHECK(nameFromEvent(*alert) == L"Alpha failed to start: the game file is missing");
+    CHECK(nameFromEvent(*alert) == L"Zeta failed to start: the game file is missing");
   }
 
   UnhookWinEvent(hook);

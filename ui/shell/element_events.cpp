@@ -23,10 +23,14 @@ DWORD seenToastTick = 0;
 constexpr long toldStates = STATE_SYSTEM_CHECKED | STATE_SYSTEM_SELECTED | STATE_SYSTEM_UNAVAILABLE |
                             STATE_SYSTEM_EXPANDED | STATE_SYSTEM_COLLAPSED;
 
-bool sameTargets(const std::vector<AccessibleElement>& a, const std::vector<AccessibleElement>& b) {
+// The same elements in the same places. A card is named by its place in the list, so another game at a place
+// (the list sorted, a game added before it) is a new order, not a renamed card.
+bool sameList(const std::vector<AccessibleElement>& a, const std::vector<AccessibleElement>& b) {
   if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
+  for (size_t i = 0; i < a.size(); ++i) {
     if (!(a[i].target == b[i].target)) return false;
+    if (a[i].target.group == FocusCard && a[i].name != b[i].name) return false;
+  }
   return true;
 }
 
@@ -42,7 +46,7 @@ void tell(HWND window, DWORD event, long child) { NotifyWinEvent(event, window, 
 void announceWindow(SeenWindow& seen, HWND window, const std::wstring& name, std::vector<AccessibleElement> now) {
   bool same = seen.window == window;
   if (same && seen.name != name) tell(window, EVENT_OBJECT_NAMECHANGE, CHILDID_SELF);
-  if (same && !sameTargets(seen.elements, now)) {
+  if (same && !sameList(seen.elements, now)) {
     tell(window, EVENT_OBJECT_REORDER, CHILDID_SELF);
   } else if (same) {
     for (size_t i = 0; i < now.size(); ++i) {
