@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "ui/base/window_requests.h"
+#include "ui/shell/element_events.h"
 #include "ui/shell/main_window.h"
 
 namespace {
@@ -30,6 +32,7 @@ bool handleNextEvents(DWORD timeoutMs) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  announceElementChanges();
   std::vector<HANDLE> games = gamesToWaitFor();
   DWORD count = DWORD(std::min<size_t>(games.size(), MAXIMUM_WAIT_OBJECTS - 1));
   bool overflow = games.size() > count;

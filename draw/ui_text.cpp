@@ -186,6 +186,19 @@ const UiTextPair uiTextPairs[] = {
     {L"程序和快捷方式", L"Programs and shortcuts"},
     {L"图片文件", L"Picture files"},
     {L"所有文件", L"All files"},
+    // What a screen reader hears: the buttons that show only a sign, the swatches' colours, the editor's page
+    // and the word for every default action.
+    {L"启动 %s", L"Play %s"},
+    {L"结束 %s", L"Stop %s"},
+    {L"按下", L"Press"},
+    {L"绿色", L"Green"},
+    {L"蓝色", L"Blue"},
+    {L"紫色", L"Purple"},
+    {L"红色", L"Red"},
+    {L"橙色", L"Orange"},
+    {L"青色", L"Teal"},
+    {L"粉色", L"Pink"},
+    {L"石墨灰", L"Graphite"},
     // A game's play time, put together with its numbers: "已玩 12 小时 · 上次 3 天前".
     {L"从未玩过", L"Never played"},
     {L"已玩", L"Played"},

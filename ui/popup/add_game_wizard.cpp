@@ -15,6 +15,7 @@
 #include "library/game_library.h"
 #include "library/library_state.h"
 #include "resources/resource_ids.h"
+#include "ui/base/accessible_object.h"
 #include "ui/base/edit_placement.h"
 #include "ui/base/toast.h"
 #include "ui/popup/choose_file.h"
@@ -30,7 +31,11 @@ WNDPROC editProcedure = nullptr;  // the EDIT class's own, under the subclass
 constexpr int wizardPictureSide = 96;
 constexpr int editInset = 12;
 
+const wchar_t* wizardFieldName(HWND) { return uiText(wizardTitle()); }
+
 LRESULT CALLBACK wizardEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETOBJECT)
+    if (LRESULT named = answerNamedEditObject(edit, wParam, lParam, wizardFieldName)) return named;
   // The popup's own keys, answered by the popup; they may destroy this very control: nothing touches it afterwards.
   if (message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_ESCAPE || wParam == VK_TAB)) {
     SendMessageW(popup.window, WM_KEYDOWN, wParam, lParam);
@@ -198,11 +203,15 @@ void fitWizardToDensity() {
   placeEditInFrame(popup.edit, currentModalLayout().input, dpiScale(editInset));
 }
 
-void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
+const wchar_t* wizardTitle() {
   static const wchar_t* const titles[3] = {L"添加游戏", L"输入游戏名字", L"导入游戏图标"};
+  return titles[popup.wizardStep < 0 || popup.wizardStep > 2 ? 0 : popup.wizardStep];
+}
+
+void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout) {
   int step = popup.wizardStep < 0 || popup.wizardStep > 2 ? 0 : popup.wizardStep;
   const Box& title = layout.title;
-  drawText(graphics, uiText(titles[step]), drawState.fontPopupTitle, title, titleColor, leftLine);
+  drawText(graphics, uiText(wizardTitle()), drawState.fontPopupTitle, title, titleColor, leftLine);
   if (step == 2) {
     paintPicturePicker(graphics, layout);
     return;

@@ -28,6 +28,8 @@ void paintWizardContent(Gdiplus::Graphics& graphics, const ModalLayout& layout);
 void wizardButtonAction(int code);
 // A click on the wizard's picture box: the user picks a picture file.
 void wizardChoosePicture();
+// The title of the wizard's step, in Chinese (looked up when shown).
+const wchar_t* wizardTitle();
 // The wizard's text box changed: its missing-file mark goes.
 void wizardTextChanged();
 // Puts the wizard's text box into the input box of the current step, showing it there (hidden at step 2).

@@ -15,6 +15,7 @@
 #include "ui/popup/keys_popup.h"
 #include "ui/popup/modal_layout.h"
 #include "ui/popup/modal_window.h"
+#include "ui/popup/popup_elements.h"
 #include "ui/popup/popup_painter.h"
 
 namespace {
@@ -199,6 +200,12 @@ LRESULT CALLBACK modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_KEYDOWN:
       if (popupKeyDown(wParam)) return 0;
       break;
+    case WM_GETOBJECT:
+      if (LRESULT answer = answerGetObject(window, wParam, lParam, popupAccessible)) return answer;
+      break;
+    case elementActionMessage:
+      runElementAction(wParam, lParam, popupAccessible);
+      return 0;
     case WM_MOUSEWHEEL:
       // A notch moves the keys list by what the main window's lists move; a smooth wheel's part of one, by its part.
       if (uiState.modalKind == KeysPopup) scrollKeysList(-GET_WHEEL_DELTA_WPARAM(wParam) * dpiScale(48) / WHEEL_DELTA);

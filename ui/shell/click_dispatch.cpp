@@ -1,5 +1,7 @@
 // Presses and releases of the left button. A click acts on the release over the element on which the press
 // went down; each element group keeps its own press field.
+#include "ui/shell/click_dispatch.h"
+
 #include "library/library_state.h"
 #include "process/process_state.h"
 #include "ui/base/frame_layout.h"
@@ -102,12 +104,7 @@ void releaseAt(int x, int y) {
   }
   if (uiState.pressTitle >= 0) {
     int button = uiState.pressTitle;
-    if (!release(uiState.pressTitle, hitTitleButtons(x, y))) return;
-    if (button == CloseButton)
-      PostMessageW(uiState.mainWindow, WM_CLOSE, 0, 0);
-    else if (button == HelpButton)
-      openKeysPopup();
-    else ShowWindow(uiState.mainWindow, SW_MINIMIZE);
+    if (release(uiState.pressTitle, hitTitleButtons(x, y))) titleButtonAction(button);
     return;
   }
   if (uiState.pressLaunch >= 0) {
@@ -158,6 +155,15 @@ void releaseAt(int x, int y) {
 }
 
 }  // namespace
+
+void titleButtonAction(int button) {
+  if (button == CloseButton)
+    PostMessageW(uiState.mainWindow, WM_CLOSE, 0, 0);
+  else if (button == HelpButton)
+    openKeysPopup();
+  else
+    ShowWindow(uiState.mainWindow, SW_MINIMIZE);
+}
 
 void onButtonDown(HWND window, int x, int y) {
   if (uiState.modal) return;

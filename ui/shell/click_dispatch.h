@@ -6,3 +6,5 @@
 
 void onButtonDown(HWND window, int x, int y);
 void onButtonUp(int x, int y);
+// A title-bar button, a TitleButton: minimises or closes the window.
+void titleButtonAction(int button);

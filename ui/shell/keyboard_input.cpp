@@ -35,7 +35,9 @@ void followFieldFocus() {
     if (uiState.*detailFieldHandles[i] == focused) uiState.focus = {FocusDetailField, i};
 }
 
-void setFocus(const FocusTarget& target) {
+}  // namespace
+
+void focusElement(const FocusTarget& target) {
   uiState.focus = target;
   // Lists scroll to show the focused element whole.
   if (target.group == FocusCard || target.group == FocusCardPlay)
@@ -52,6 +54,8 @@ void setFocus(const FocusTarget& target) {
   contentChanged();
 }
 
+namespace {
+
 int indexOfFocus(const FocusOrder& order) {
   for (size_t i = 0; i < order.size(); ++i)
     if (order[i].target == uiState.focus) return int(i);
@@ -65,7 +69,7 @@ void moveFocus(int step) {
   for (int tries = 0; tries < n; ++tries) {
     at = at < 0 ? (step > 0 ? 0 : n - 1) : (at + step + n) % n;
     const FocusTarget& target = order[at].target;
-    if (target.group != FocusSearch) return setFocus(target);
+    if (target.group != FocusSearch) return focusElement(target);
     if (focusSearchField()) {
       uiState.focus = target;
       return repaintMainWindow();
@@ -76,24 +80,26 @@ void moveFocus(int step) {
 // The font list is longer than it shows, so its rows step by number rather than through the shown stops.
 void arrowFocus(int step) {
   if (uiState.focus.group == FocusFontRow)
-    return setFocus({FocusFontRow, std::clamp(uiState.focus.index + step, 0, fontListRows() - 1)});
+    return focusElement({FocusFontRow, std::clamp(uiState.focus.index + step, 0, fontListRows() - 1)});
   FocusOrder order = windowFocusOrder(currentFrame());
   int at = indexOfFocus(order);
   if (at < 0) return;
   for (int i = at + step; i >= 0 && i < int(order.size()); i += step)
-    if (inOneArrowRow(order[i].target, uiState.focus)) return setFocus(order[i].target);
+    if (inOneArrowRow(order[i].target, uiState.focus)) return focusElement(order[i].target);
 }
 
 void closeFontListToBox() {
   settingsPressAction(elsewhereCode);
-  setFocus({FocusSettings, fontBoxCode});
+  focusElement({FocusSettings, fontBoxCode});
 }
 
 void settingsKeyAction(int code) {
   settingsPressAction(code);
   // The open list takes the arrows at its first row.
-  if (code == fontBoxCode && uiState.fontDrop) setFocus({FocusFontRow, 0});
+  if (code == fontBoxCode && uiState.fontDrop) focusElement({FocusFontRow, 0});
 }
+
+}  // namespace
 
 void actOnFocus(const FocusTarget& target) {
   int i = target.index;
@@ -126,14 +132,14 @@ void actOnFocus(const FocusTarget& target) {
       detailAction(i);
       break;
     case FocusDetailField:
-      setFocus(target);
+      focusElement(target);
       break;
     case FocusSettings:
       settingsKeyAction(i);
       break;
     case FocusFontRow:
       settingsPressAction(fontRowCode + i);
-      setFocus({FocusSettings, fontBoxCode});
+      focusElement({FocusSettings, fontBoxCode});
       break;
     case FocusCredits:
       creditsAction(i);
@@ -143,6 +149,8 @@ void actOnFocus(const FocusTarget& target) {
       break;
   }
 }
+
+namespace {
 
 void enterOrSpace(WPARAM key) {
   FocusOrder order = windowFocusOrder(currentFrame());

@@ -16,5 +16,10 @@ FocusOrder windowFocusOrder(const FrameLayout& frame);
 // The stop of the focused element, or null when the focus is on nothing the window shows.
 const FocusStop* focusedStop(const FocusOrder& order);
 
+// Moves the keyboard focus to the element, scrolling it into view (a text field takes the system's focus).
+void focusElement(const FocusTarget& target);
+// What Space or Enter does on the element: the same as a click on it.
+void actOnFocus(const FocusTarget& target);
+
 // False for a key the window leaves to the default procedure.
 bool onKeyDown(WPARAM key);

@@ -35,6 +35,7 @@
 #include "ui/popup/dropped_files.h"
 #include "ui/shell/click_dispatch.h"
 #include "ui/shell/density_change.h"
+#include "ui/shell/element_description.h"
 #include "ui/shell/frame_painter.h"
 #include "ui/shell/keyboard_input.h"
 #include "ui/shell/minimum_size.h"
@@ -306,6 +307,12 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED: onCaptureLost(window); return 0;
     case WM_DROPFILES:
       addDroppedFiles(droppedPaths(reinterpret_cast<HDROP>(wParam)));
+      return 0;
+    case WM_GETOBJECT:
+      if (LRESULT answer = answerGetObject(window, wParam, lParam, mainWindowAccessible)) return answer;
+      break;
+    case elementActionMessage:
+      runElementAction(wParam, lParam, mainWindowAccessible);
       return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);

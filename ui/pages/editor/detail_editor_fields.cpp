@@ -5,7 +5,9 @@
 #include "draw/draw_state.h"
 #include "draw/palette.h"
 #include "draw/scale.h"
+#include "draw/ui_text.h"
 #include "resources/resource_ids.h"
+#include "ui/base/accessible_object.h"
 #include "ui/base/edit_placement.h"
 #include "ui/base/frame_layout.h"
 #include "ui/base/framed_fields.h"
@@ -33,7 +35,16 @@ bool isUserInput(UINT message) {
   return keyboard || pointer;
 }
 
+// A field is named by the label the editor paints above it.
+const wchar_t* detailFieldName(HWND field) {
+  return uiText(field == uiState.nameEdit ? detailFieldLabels[0]
+                : field == uiState.pathEdit ? detailFieldLabels[1]
+                                            : detailFieldLabels[2]);
+}
+
 LRESULT CALLBACK detailEditProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETOBJECT)
+    if (LRESULT named = answerNamedEditObject(field, wParam, lParam, detailFieldName)) return named;
   if (uiState.modal && isUserInput(message)) return message == WM_MOUSEACTIVATE ? MA_NOACTIVATEANDEAT : 0;
   if (message == WM_KEYDOWN && wParam == VK_RETURN) {
     saveDetailEdit();

@@ -38,11 +38,6 @@ void forEachVisibleRow(const ProcessPanelLayout& panel, Visit visit) {
   }
 }
 
-std::wstring usageText(const ProcessRow& row) {
-  return std::wstring(uiText(L"内存")) + L" " + std::to_wstring(row.memoryKiB >> 10) + L" MB      CPU " +
-         formatText(L"%.1f", row.processor) + L"%";
-}
-
 void paintPowerSymbol(Gdiplus::Graphics& graphics, const Box& button, uint32_t color) {
   float cx = button.x + button.w / 2, cy = button.y + button.h / 2;
   float r = 0.3f * float(dpiScale(34));
@@ -68,8 +63,8 @@ void paintRow(Gdiplus::Graphics& graphics, int k, const ProcessRowLayout& row, c
   // A row being ended keeps its place, its figures greyed and its button at rest.
   bool ending = process.ending;
   const Box& usage = row.usageLine;
-  drawText(graphics, usageText(process).c_str(), drawState.fontPanelText, usage, ending ? 0xFFC9D0D8 : quietTextColor,
-           leftLine);
+  drawText(graphics, processUsageText(process).c_str(), drawState.fontPanelText, usage,
+           ending ? 0xFFC9D0D8 : quietTextColor, leftLine);
 
   bool pressed = !ending && uiState.pressProcess == k, hovered = !ending && uiState.hoverProcess == k;
   const Box& stop = row.stopButton;
@@ -78,6 +73,12 @@ void paintRow(Gdiplus::Graphics& graphics, int k, const ProcessRowLayout& row, c
 }
 
 }  // namespace
+
+std::wstring processUsageText(const ProcessRow& row) {
+  return std::wstring(uiText(L"内存")) + L" " + std::to_wstring(row.memoryKiB >> 10) + L" MB      CPU " +
+         formatText(L"%.1f", row.processor) + L"%";
+}
+
 
 ProcessPanelLayout processPanelLayout(const FrameLayout& frame) {
   ProcessPanelLayout layout;
@@ -146,7 +147,7 @@ void paintProcessPanel(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
 bool panelLooksTheSame(const std::vector<ProcessRow>& before, const std::vector<ProcessRow>& after) {
   auto shownAlike = [](const ProcessRow& a, const ProcessRow& b) {
     return a.gameIndex == b.gameIndex && a.gameName == b.gameName && a.imagePath == b.imagePath &&
-           a.ending == b.ending && usageText(a) == usageText(b);
+           a.ending == b.ending && processUsageText(a) == processUsageText(b);
   };
   return std::equal(before.begin(), before.end(), after.begin(), after.end(), shownAlike);
 }

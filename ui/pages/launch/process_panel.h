@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "process/process_state.h"
@@ -42,6 +43,9 @@ bool panelLooksTheSame(const std::vector<ProcessRow>& before, const std::vector<
 int hitProcessButton(int x, int y);
 
 // The focus stops of the panel: each row's stop button, top to bottom.
+// A row's memory and processor use, as its third line reads.
+std::wstring processUsageText(const ProcessRow& row);
+
 void processPanelFocusOrder(const FrameLayout& frame, FocusOrder& order);
 // Scrolls the panel as little as it takes to show the whole row.
 void showProcessRow(int row);

@@ -7,6 +7,7 @@
 #include "draw/scale.h"
 #include "draw/ui_text.h"
 #include "resources/resource_ids.h"
+#include "ui/base/accessible_object.h"
 #include "ui/base/edit_placement.h"
 #include "ui/base/frame_layout.h"
 #include "ui/base/framed_fields.h"
@@ -18,7 +19,11 @@ namespace {
 
 constexpr int magnifierRoom = 30;  // logical pixels at the box's left
 
+const wchar_t* searchFieldName(HWND) { return uiText(L"搜索游戏"); }
+
 LRESULT CALLBACK searchProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETOBJECT)
+    if (LRESULT named = answerNamedEditObject(field, wParam, lParam, searchFieldName)) return named;
   if (uiState.modal && (message == WM_KEYDOWN || message == WM_CHAR || message == WM_LBUTTONDOWN)) return 0;
   if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
     SetWindowTextW(field, L"");

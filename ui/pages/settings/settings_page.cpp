@@ -22,8 +22,6 @@ namespace {
 
 constexpr uint32_t headingColor = 0xFF6D7783;
 constexpr wchar_t builtInFontLabel[] = L"软件内置 Comic";
-// In WhileGameRuns order.
-constexpr const wchar_t* whileGameLabels[2] = {L"保持窗口", L"最小化"};
 
 // The corner radius of the page's buttons, boxes and swatches.
 float buttonCorner() {
@@ -99,11 +97,6 @@ void paintFontBox(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
   fillTriangle(graphics, arrow, 0xFF828C98);
 }
 
-bool isCurrentFont(int row) {
-  if (row == 0) return libraryState.fontIsAuto;
-  return !libraryState.fontIsAuto && drawState.fonts[row - 1] == libraryState.fontName;
-}
-
 void paintFontScrollIndicator(Gdiplus::Graphics& graphics, const Box& list) {
   int rows = fontRowCount();
   float track = list.h - dpiScale(12);
@@ -137,7 +130,7 @@ void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
         fillRoundRect(graphics, row, float(dpiScale(6)), chosenFill(mixWithWhite(theme, 0.82f)));
         color = theme;
       }
-      const wchar_t* name = k == 0 ? uiText(builtInFontLabel) : drawState.fonts[k - 1].c_str();
+      const wchar_t* name = fontRowName(k);
       Box text{row.x + dpiScale(12), row.y, row.w - dpiScale(24), row.h};
       drawText(graphics, name, drawState.fontBody, text, color, leftLine | DT_END_ELLIPSIS);
     }
@@ -146,6 +139,15 @@ void paintFontList(Gdiplus::Graphics& graphics, const SettingsLayout& layout) {
 }
 
 }  // namespace
+
+bool isCurrentFont(int row) {
+  if (row == 0) return libraryState.fontIsAuto;
+  return !libraryState.fontIsAuto && drawState.fonts[row - 1] == libraryState.fontName;
+}
+
+bool swatchChosen(int swatch) { return sameColor(themePresets[swatch], libraryState.themeColor); }
+
+const wchar_t* fontRowName(int row) { return row == 0 ? uiText(builtInFontLabel) : drawState.fonts[row - 1].c_str(); }
 
 SettingsLayout settingsLayout(const FrameLayout& frame) {
   int left = dpiScale(32), top = frame.contentTop;

@@ -47,4 +47,12 @@ int hitSettings(int x, int y);
 // credits; while the font list is open its shown rows take the place of the two that it covers.
 void settingsFocusOrder(const FrameLayout& frame, FocusOrder& order);
 
+// The choices of what the window does while a game runs, in WhileGameRuns order (Chinese, looked up when shown).
+inline constexpr const wchar_t* whileGameLabels[2] = {L"保持窗口", L"最小化"};
+// A row of the font list as it reads (row 0 the built-in face), and whether it is the face in use.
+const wchar_t* fontRowName(int row);
+bool isCurrentFont(int row);
+// The swatch (0 to 7) of the theme colour in use.
+bool swatchChosen(int swatch);
+
 void paintSettingsPage(Gdiplus::Graphics& graphics, const FrameLayout& frame);
