@@ -741,11 +741,12 @@ TEST_CASE("the focus ring of the capture's keys: the theme colour mixed toward w
       for (int x = 0; x < int(shot.picture->GetWidth()); ++x) count += shot.pixel(x, y) == ring;
     return count;
   };
-  Capture plain = capture(L"");
+  // With games listed, so that the empty library's Find Games does not come first.
+  Capture plain = capture(L"--demo 1");
   REQUIRE(plain.picture);
   CHECK(plain.dumped(L"focusShown") == L"0");
   // Launch Game, the first element in reading order.
-  Capture focused = capture(L"--tabs 1");
+  Capture focused = capture(L"--demo 1 --tabs 1");
   REQUIRE(focused.picture);
   CHECK(focused.dumped(L"focus") == L"3,0");
   CHECK(focused.dumped(L"focusShown") == L"1");

@@ -48,8 +48,8 @@ TEST_CASE("the table's pairs") {
   // file or a launch is refused (a store that is not installed among them), the toasts after or around a game's
   // name, the counts of games deleted, the missing-file mark, the dialogs' filters, the running game's button, the
   // default game's badge, the toasts after a drop and its parts, the words of the play time, the
-  // while-a-game-runs row and the word before the version.
-  CHECK(uiTextPairCount == 130);
+  // while-a-game-runs row, the word before the version and the Find Games checklist's texts.
+  CHECK(uiTextPairCount == 141);
   std::set<std::wstring> keys;
   for (size_t i = 0; i < uiTextPairCount; ++i) keys.insert(uiTextPairs[i].chinese);
   CHECK(keys.size() == uiTextPairCount);

@@ -1,6 +1,7 @@
 #include "ui/popup/modal_layout.h"
 
 #include "draw/scale.h"
+#include "ui/popup/find_games_popup.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ ModalLayout modalLayout(int kind, int wizardStep, int w, int h) {
       addButton(layout, L"那算了", ThemeButtonStyle, PopupCancel, w / 2 + s(12) / 2, top, s(96), s(36));
       break;
     }
+    case FindGamesPopup:
+      layoutChecklist(layout, w, h);
+      break;
     default:  // the add-game wizard
       if (wizardStep < 2) layout.input = pixelBox(s(32), s(100), w - s(64), s(44));
       if (wizardStep == 0) {

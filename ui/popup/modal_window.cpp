@@ -5,6 +5,7 @@
 #include "draw/scale.h"
 #include "library/library_state.h"
 #include "ui/base/ui_state.h"
+#include "ui/popup/find_games_popup.h"
 #include "ui/popup/modal_layout.h"
 
 namespace {
@@ -82,6 +83,7 @@ void finishPopupSlide() {
 
 void closeModal() {
   if (!uiState.modal) return;
+  if (uiState.modalKind == FindGamesPopup) endChecklist();
   uiState.modal = false;
   popup.sliding = false;
   uiState.modalKind = 0;
