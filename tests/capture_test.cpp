@@ -17,6 +17,7 @@
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 #include "support/child_process.h"
+#include "support/fake_game.h"
 #include "support/test_files.h"
 #include "support/test_density.h"
 #include "support/test_fonts.h"
@@ -857,4 +858,34 @@ TEST_CASE("a window told it moved from 96 to 144 dpi is the window started at 14
     if (!c.showsGamePictures) CHECK(differingPixels(*moved.picture, *started.picture) == 0);
   }
   CHECK(dataFolderListing().empty());
+}
+
+TEST_CASE("the Find Games checklist captured in both languages at the screen's density") {
+  clearDataFolder();
+  std::wstring folder = tempFolder() + L"zgl_checklist_capture";
+  placeFakeGame(folder + L"\\Star Harbor\\StarHarbor.exe");
+  placeFakeGame(folder + L"\\Moon Run\\bin\\MoonRun.exe");
+  placeFakeGame(folder + L"\\Tools\\unins000.exe");
+  for (int language : {0, 1}) {
+    CAPTURE(language);
+    Capture shot = capture(L"--page 1 --lang " + std::to_wstring(language) + L" --findgames --findfolder \"" + folder +
+                           L"\"");
+    REQUIRE(shot.picture);
+    CHECK(shot.dumped(L"modalKind") == L"4");
+    std::vector<std::wstring> rows;
+    for (const std::wstring& line : shot.dump)
+      if (line.rfind(L"checklist=", 0) == 0) rows.push_back(line.substr(10));
+    // The folder's games after whatever the stores of the prefix hold, each new and ticked; no uninstaller.
+    REQUIRE(rows.size() >= 2);
+    CHECK(rows[rows.size() - 2] == L"Moon Run\tfolder\t0\t1");
+    CHECK(rows[rows.size() - 1] == L"Star Harbor\tfolder\t0\t1");
+    // The first row's check box, ticked in the theme colour, at its place in the popup centred over the window.
+    int popupLeft = (scaled(900) - scaled(600)) / 2, popupTop = (scaled(600) - scaled(440)) / 2;
+    int listTop = popupTop + scaled(60) + scaled(30) + scaled(12);
+    int boxX = popupLeft + scaled(24) + scaled(14), boxY = listTop + (scaled(52) - scaled(20)) / 2;
+    CHECK(shot.pixel(boxX + scaled(5), boxY + scaled(5)) == 0xFF298C4A);
+    // The popup's own white beside its title, over the dimmed page.
+    CHECK(shot.pixel(popupLeft + scaled(580), popupTop + scaled(30)) == 0xFFFFFFFF);
+    CHECK(shot.pixel(popupLeft - scaled(10), popupTop + scaled(30)) != 0xFFFFFFFF);
+  }
 }

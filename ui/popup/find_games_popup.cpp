@@ -237,6 +237,8 @@ void takeChecklistNews() {
     row.game = std::move(game);
     checklist.rows.push_back(std::move(row));
   }
+  // The keys start from the first row once there is one.
+  if (checklist.current < 0 && !checklist.rows.empty()) checklist.current = 0;
   checklist.readingFolder = news.folder;
   checklist.readingSince = news.folderSince;
   checklist.readingEntries = news.entriesSeen;
