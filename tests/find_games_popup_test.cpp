@@ -370,3 +370,40 @@ TEST_CASE("a long checklist: pictures made as rows show, the wheel, the keys and
   CHECK_FALSE(app.modal);
   closeMainWindow();
 }
+
+TEST_CASE("a long folder scan shows where it reads, and Stop ends it keeping what was found") {
+  ChecklistFixture fixture;
+  // Enough subfolders that the scan is still reading when its first news comes; the game sorts after them all.
+  // Made once and kept in the prefix's temporary folder: removing them costs more than the rest of the test.
+  std::wstring slow = tempFolder() + L"zgl_checklist_slow";
+  if (!fileExists(slow + L"\\zz Last\\Last.exe")) {
+    for (int i = 0; i < 3000; ++i) makeFolders(slow + L"\\part" + std::to_wstring(10000 + i));
+    placeFakeGame(slow + L"\\zz Last\\Last.exe");
+  }
+  openWindow();
+  openFindGamesPopup();
+  waitForSearch();
+  chosenFolder = slow;
+  FolderChooser chooser = chooseFolder;
+  chooseFolder = answerFolderDialog;
+  clickPopupButton(PopupAddFolder);
+  chooseFolder = chooser;
+  DWORD start = GetTickCount();
+  MSG message;
+  while (checklistSearching() && !checklist.readingSince && GetTickCount() - start < 30000)
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  REQUIRE(checklistSearching());
+  CHECK(checklist.readingFolder.rfind(slow + L"\\part", 0) == 0);
+  // The popup's timer, once the scan has taken a while (unless the news came late enough to show it already).
+  SendMessageW(app.popup.window, WM_TIMER, checklistProgressTimer, 0);
+  CHECK(checklist.progressShown);
+  ModalLayout layout = currentModalLayout();
+  CHECK(popupButton(PopupStop).box.y == layout.caption.y);
+  CHECK(popupButton(PopupAddFolder).box.y > layout.caption.y);
+  clickPopupButton(PopupStop);
+  CHECK_FALSE(checklistSearching());
+  CHECK_FALSE(checklist.progressShown);
+  CHECK(checklist.rows.size() == 2);
+  pressKey(VK_ESCAPE);
+  closeMainWindow();
+}

@@ -81,13 +81,15 @@ void paintRow(Gdiplus::Graphics& graphics, const ChecklistLayout& list, int k) {
   source += L"  \u00B7  ";
   int sourceWidth = measureWidest(drawState.fontSmall, {source.c_str()});
   const Box& detail = parts.detailLine;
-  ClipScope clip(graphics, detail);
-  drawText(graphics, source.c_str(), drawState.fontSmall, detail, listed ? hintTextColor : quietTextColor, leftLine);
-  // The path loses its beginning when too long, so that the program's own name stays readable.
-  Box pathLine(detail.x + float(sourceWidth), detail.y, detail.w - float(sourceWidth), detail.h);
-  std::wstring path = ellipsizeFront(graphics, drawState.fontSmall, row.game.programPath, int(pathLine.w));
-  drawText(graphics, path.c_str(), drawState.fontSmall, pathLine, listed ? hintTextColor : pathTextColor,
-           leftLine | DT_NOPREFIX);
+  {
+    ClipScope clip(graphics, detail);
+    drawText(graphics, source.c_str(), drawState.fontSmall, detail, listed ? hintTextColor : quietTextColor, leftLine);
+    // The path loses its beginning when too long, so that the program's own name stays readable.
+    Box pathLine(detail.x + float(sourceWidth), detail.y, detail.w - float(sourceWidth), detail.h);
+    std::wstring path = ellipsizeFront(graphics, drawState.fontSmall, row.game.programPath, int(pathLine.w));
+    drawText(graphics, path.c_str(), drawState.fontSmall, pathLine, listed ? hintTextColor : pathTextColor,
+             leftLine | DT_NOPREFIX);
+  }
   if (listed) {
     fillRoundRect(graphics, parts.listedTag, parts.listedTag.h / 2, pictureWellColor);
     drawText(graphics, uiText(L"已在列表中"), drawState.fontSmall, parts.listedTag, quietTextColor, centredLine);
@@ -130,15 +132,18 @@ void layoutChecklist(ModalLayout& layout, int w, int h) {
   addButton(layout, L"全不选", PlainButtonStyle, PopupSelectNone, w - side - none, selectTop, none, selectHeight);
   layout.message = pixelBox(s(32), selectTop, std::max(allX - s(12) - s(32), 0), selectHeight);
   int listTop = selectTop + selectHeight + s(12);
-  layout.caption = pixelBox(s(32), buttonTop - s(32), w - s(64), s(22));
-  layout.list = pixelBox(side, listTop, w - 2 * side, std::max(buttonTop - s(38) - listTop, s(rowHeight)));
-
-  if (checklist.progressShown)
-    addButton(layout, L"停止", DangerButtonStyle, PopupStop, side, buttonTop, buttonWidth(uiText(L"停止"), 100),
-              buttonHeight);
-  else
-    addButton(layout, L"添加文件夹…", PlainButtonStyle, PopupAddFolder, side, buttonTop,
-              buttonWidth(uiText(L"添加文件夹…"), 120), buttonHeight);
+  int captionTop = buttonTop - s(34), captionHeight = s(26);
+  layout.caption = pixelBox(s(32), captionTop, w - s(64), captionHeight);
+  layout.list = pixelBox(side, listTop, w - 2 * side, std::max(captionTop - s(6) - listTop, s(rowHeight)));
+  // Stop sits at the end of the progress line rather than in another button's place, so that a second click
+  // meant for it never lands on what would take its place.
+  if (checklist.progressShown) {
+    int stop = buttonWidth(uiText(L"停止"), 72);
+    addButton(layout, L"停止", DangerButtonStyle, PopupStop, w - side - stop, captionTop, stop, captionHeight);
+    layout.caption.w = float(std::max(w - side - stop - s(12) - s(32), 0));
+  }
+  addButton(layout, L"添加文件夹…", PlainButtonStyle, PopupAddFolder, side, buttonTop,
+            buttonWidth(uiText(L"添加文件夹…"), 120), buttonHeight);
   int checked = checklistCheckedCount();
   std::wstring addText = formatText(uiCountText(L"添加 %d 个游戏", checked), checked);
   int add = buttonWidth(addText.c_str(), 120);

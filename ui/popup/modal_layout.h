@@ -38,7 +38,7 @@ inline constexpr int wizardStepHeights[3] = {256, 256, 292};
 // line under its question, naming what goes; list the checklist's games.
 struct ModalLayout {
   Box title, message, subject, input, errorLine, picture, caption, list;
-  PopupButton buttons[5];
+  PopupButton buttons[6];
   int buttonCount = 0;
 };
 
