@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "draw/game_pictures.h"
 #include "draw/pictures.h"
 #include "library/file_system.h"
 #include "library/game_library.h"
@@ -88,9 +89,10 @@ struct ChecklistFixture {
     placeFakeGame(starHarbor);
     placeFakeGame(moonRun);
     placeFakeGame(folder + L"\\Tools\\unins000.exe");
+    // Programs in name only: a folder's game needs no more, and its picture falls back to the sticker.
     for (int i = 0; i < manyGames; ++i) {
-      std::wstring name = L"Game " + std::to_wstring(100 + i);
-      placeFakeGame(manyFolder + L"\\" + name + L"\\" + name + L".exe");
+      std::wstring name = L"Game " + std::to_wstring(1000 + i);
+      writeFile(manyFolder + L"\\" + name + L"\\" + name + L".exe", "MZ");
     }
   }
   ~ChecklistFixture() {
@@ -330,22 +332,27 @@ TEST_CASE("Cancel and Escape add nothing, however much is ticked") {
 }
 
 TEST_CASE("a long checklist: pictures made as rows show, the wheel, the keys and a click on a scrolled row") {
-  ChecklistFixture fixture(24);
+  ChecklistFixture fixture(keptGamePictures + 40);
   openWindow();
   openFindGamesPopup();
   waitForSearch();
   addFolderThroughDialog(fixture.manyFolder);
-  REQUIRE(checklist.rows.size() == 26);
+  REQUIRE(checklist.rows.size() == size_t(keptGamePictures + 42));
   ChecklistLayout list = checklistLayout(currentModalLayout());
   REQUIRE(list.scrollable);
   int last = int(checklist.rows.size()) - 1;
   CHECK(checklist.rows[0].pictureMade);
   CHECK_FALSE(checklist.rows[last].pictureMade);
 
-  SendMessageW(app.popup.window, WM_MOUSEWHEEL, WPARAM(WORD(short(-WHEEL_DELTA * 40))) << 16, 0);
+  // Row by row to the end: each row's picture is made as it shows, and those far behind go again.
+  for (int step = 0; checklist.scroll < list.maxScroll && step < 1000; ++step) {
+    SendMessageW(app.popup.window, WM_MOUSEWHEEL, WPARAM(WORD(short(-WHEEL_DELTA))) << 16, 0);
+    UpdateWindow(app.popup.window);
+  }
   CHECK(checklist.scroll == list.maxScroll);
-  UpdateWindow(app.popup.window);
   CHECK(checklist.rows[last].pictureMade);
+  CHECK_FALSE(checklist.rows[0].pictureMade);
+  CHECK(checklist.picturesMade <= keptGamePictures);
   CHECK(hitChecklistRow(int(list.list.x) + 10, int(list.list.bottom()) - 2) == last);
   clickRow(last);
   CHECK_FALSE(checklist.rows[last].checked);

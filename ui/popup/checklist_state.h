@@ -18,7 +18,7 @@ struct GameSearch;
 struct ChecklistRow {
   FoundGame game;
   bool checked = false;  // never for a game the library has already
-  Picture picture;       // made when the row is first shown
+  Picture picture;       // made when the row shows, and dropped again once far out of view
   bool pictureMade = false;
 };
 
@@ -26,6 +26,7 @@ struct ChecklistState {
   std::vector<ChecklistRow> rows;
   std::set<std::wstring, PathOrder> rowPaths;  // a game found again by a later search keeps its one row
   std::vector<std::wstring> folders;           // picked with Add Folder..., searched with the stores each time
+  int picturesMade = 0;                        // rows holding a made picture
   int scroll = 0;                              // pixels
   int current = -1;      // the row the arrow keys and Space act on while the list has the focus
   int hoverRow = -1, pressRow = -1;

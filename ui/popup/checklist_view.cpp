@@ -57,6 +57,7 @@ Gdiplus::Bitmap* rowPicture(ChecklistRow& row) {
   if (!row.pictureMade) {
     row.picture = gameIconPicture(row.game.picturePath, row.game.programPath);
     row.pictureMade = true;
+    ++checklist.picturesMade;
   }
   return row.picture ? row.picture.get() : embeddedPicture(&DrawingState::sticker);
 }
@@ -96,14 +97,32 @@ void paintRow(Gdiplus::Graphics& graphics, const ChecklistLayout& list, int k) {
   }
 }
 
+// A long list keeps the pictures of no more rows than a library keeps of its games: past that, those farthest
+// from the rows shown go, to be made again if they show again.
+void dropFarPictures(int firstShown, int lastShown) {
+  if (checklist.picturesMade <= keptGamePictures) return;
+  int reach = keptGamePictures / 2;
+  for (int k = 0; k < int(checklist.rows.size()); ++k) {
+    ChecklistRow& row = checklist.rows[k];
+    if (!row.pictureMade || (k >= firstShown - reach && k <= lastShown + reach)) continue;
+    row.picture.reset();
+    row.pictureMade = false;
+    --checklist.picturesMade;
+  }
+}
+
 void paintRows(Gdiplus::Graphics& graphics, const ChecklistLayout& list) {
   ClipScope clip(graphics, list.list);
+  int first = -1, last = -1;
   for (int k = 0; k < int(checklist.rows.size()); ++k) {
     Box row = list.row(k);
     if (row.bottom() < list.list.y) continue;
     if (row.y > list.list.bottom()) break;
+    if (first < 0) first = k;
+    last = k;
     paintRow(graphics, list, k);
   }
+  if (first >= 0) dropFarPictures(first, last);
 }
 
 // Where the search stands, on the line above the buttons: the folder it reads once that has taken a while,
