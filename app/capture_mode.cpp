@@ -24,6 +24,7 @@
 #include "ui/pages/editor/detail_editor_fields.h"
 #include "ui/pages/manage/manage_page.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/popup/find_games_popup.h"
 #include "ui/popup/modal_window.h"
 
 namespace {
@@ -99,6 +100,10 @@ void writeDump(const std::wstring& path, const StartupOptions& options, bool sav
   dump.line(formatText(L"focus=%d,%d focusShown=%d\n", app.focus.group, app.focus.index, int(app.focusShown)));
   dump.line(formatText(L"keysList=%d\n", app.modalKind == KeysPopup ? app.popup.keysPage : -1));
   for (const std::wstring& line : geometryLines()) dump.line(line + L"\n");
+  // The checklist's rows, one a line: name, source, listed, ticked.
+  for (const ChecklistRow& row : checklist.rows)
+    dump.line(formatText(L"checklist=%ls\t%ls\t%d\t%d\n", row.game.name.c_str(), sourceWord(row.game.source),
+                         int(row.game.listed), int(row.checked)));
 }
 
 void writeMetadata(const std::wstring& path, const RegionProbe& probe, bool saved) {
@@ -208,6 +213,7 @@ void runCapture(const StartupOptions& options) {
     raiseGameToast(firstGameName(), L" 修改成功！", false);
     repaintNow(window);
   }
+  if (options.findGames) presetChecklist(options.findFolder);
   if (options.clickX >= 0 && options.clickY >= 0) {
     sendClick(window, options.clickX, options.clickY);
     repaintNow(window);

@@ -13,7 +13,9 @@
 #include "ui/pages/settings/settings_actions.h"
 #include "ui/pages/settings/settings_page.h"
 #include "ui/popup/add_game_wizard.h"
+#include "ui/popup/choose_folder.h"
 #include "ui/popup/confirmations.h"
+#include "ui/popup/find_games_popup.h"
 #include "ui/popup/modal_window.h"
 
 namespace {
@@ -98,6 +100,44 @@ void presetCrashNotice(int crash) {
       InvalidateRect(child, nullptr, TRUE);
     repaintNow(app.popup.window);
   }
+  repaintNow(app.mainWindow);
+}
+
+namespace {
+
+std::wstring presetFolder;
+bool answerWithPresetFolder(HWND, const wchar_t*, std::wstring& folder) {
+  folder = presetFolder;
+  return !folder.empty();
+}
+
+// Takes the search's news as they come, for at most maxMs.
+void waitForSearch(DWORD maxMs) {
+  DWORD start = GetTickCount();
+  while (checklistSearching() && GetTickCount() - start < maxMs) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    Sleep(5);
+  }
+}
+
+}  // namespace
+
+void presetChecklist(const std::wstring& folder) {
+  openFindGamesPopup();
+  if (!app.popup.window) return;
+  waitForSearch(10000);
+  if (!folder.empty()) {
+    // The folder comes through the Add Folder button, as the user's would.
+    presetFolder = folder;
+    FolderChooser chooser = chooseFolder;
+    chooseFolder = answerWithPresetFolder;
+    checklistButtonAction(PopupAddFolder);
+    chooseFolder = chooser;
+    waitForSearch(10000);
+  }
+  finishPopupSlide();
+  repaintNow(app.popup.window);
   repaintNow(app.mainWindow);
 }
 

@@ -51,6 +51,8 @@ const CommandOption optionTable[] = {
     flagOption(L"--played", &StartupOptions::played),
     {L"--fakeproc", OptionKind::FakeProcessCount, nullptr, nullptr, nullptr},
     integerOption(L"--crash", &StartupOptions::crash),
+    flagOption(L"--findgames", &StartupOptions::findGames),
+    pathOption(L"--findfolder", &StartupOptions::findFolder),
     pathOption(L"--dbg", &StartupOptions::dumpPath),
     integerOption(L"--cx", &StartupOptions::clickX),
     integerOption(L"--cy", &StartupOptions::clickY),

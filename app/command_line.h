@@ -26,6 +26,8 @@ struct StartupOptions {
   bool fakeProcessGiven = false;  // --fakeproc was given (its count is fakeProcessCount)
   int fakeProcessCount = 0;
   int crash = 0;                // --crash
+  bool findGames = false;       // --findgames: the Find Games checklist, filled by its search
+  std::wstring findFolder;      // --findfolder: a folder it also searches, as if the user had added it
   std::wstring dumpPath;        // --dbg
   int clickX = -1, clickY = -1;      // --cx, --cy
   int click2X = -1, click2Y = -1;    // --cx2, --cy2

@@ -4,6 +4,9 @@
 // icons), and one notch of the mouse wheel over 1,000 games, from the WM_MOUSEWHEEL to the end of the paint it
 // causes. Both beside the same page drawn the plainest way with GDI (plain_manage_page.h).
 //
+// And the Find Games checklist's first paint with 500 rows, each row's picture made as it shows, beside the
+// first paint of the Manage page of the same 500 games, each card's picture made as it shows.
+//
 // The wheel is measured in the process: SendMessage hands the notch to the window procedure and UpdateWindow
 // returns when the paint it asked for is done, so the figure holds exactly the launcher's work, without another
 // process's clock or polling the screen for a change; the window is moved onto the screen for it, so that each
@@ -20,9 +23,13 @@
 #include "bench/bench_timing.h"
 #include "bench/paint_target.h"
 #include "bench/plain_manage_page.h"
+#include "draw/game_pictures.h"
 #include "draw/scale.h"
 #include "library/games_file.h"
 #include "support/launcher_window.h"
+#include "ui/popup/find_games_popup.h"
+#include "ui/popup/modal_window.h"
+#include "ui/popup/popup_painter.h"
 #include "ui/shell/main_window.h"
 
 namespace {
@@ -96,12 +103,58 @@ void benchWheel() {
   closeManagePage();
 }
 
+void benchChecklist() {
+  if (!benchWanted("frame-checklist-500")) return;
+  constexpr int games = 500;
+  openManagePage(games);
+  PaintTarget target(app.clientWidth, app.clientHeight);
+  paintWindowInto(target.dc);
+  openFindGamesPopup();
+  // The rows the search would find for the library's own games, none of them listed yet.
+  while (checklistSearching()) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    Sleep(1);
+  }
+  finishPopupSlide();
+  checklist.rows.clear();
+  for (const GameEntry& game : app.games) {
+    ChecklistRow row;
+    row.game.name = game.name;
+    row.game.programPath = game.path;
+    row.game.picturePath = game.iconPath;
+    row.checked = true;
+    checklist.rows.push_back(std::move(row));
+  }
+  PaintTarget popupTarget(app.popup.width, app.popup.height);
+  benchAgainstFloor(
+      "frame-checklist-500", 21,
+      [&] {
+        for (ChecklistRow& row : checklist.rows) {
+          row.picture.reset();
+          row.pictureMade = false;
+        }
+        checklist.picturesMade = 0;
+        paintPopupInto(popupTarget.dc);
+      },
+      [&] {
+        // The page as it shows without the popup over it: undimmed.
+        remakePicturesAtDensity();
+        app.modal = false;
+        paintWindowInto(target.dc);
+        app.modal = true;
+      });
+  closeModal();
+  closeManagePage();
+}
+
 }  // namespace
 
 int main() {
   startBenchSession();
   benchFrame();
   benchWheel();
+  benchChecklist();
   app.quietMode = false;
   storeBenchProfile(0);
   endBenchSession();

@@ -69,6 +69,8 @@ void paintTitleBar(HDC dc, const PlainManagePage& page) {
 
 void paintHeader(HDC dc, const PlainManagePage& page) {
   int radius = dpiScale(8);
+  roundRect(dc, page.header.findButton, radius, page.findButton, nullptr);
+  text(dc, L"查找游戏", page.chineseButtonFont, page.header.findButton, whiteColor, DT_CENTER);
   roundRect(dc, page.header.addButton, radius, page.addButton, nullptr);
   text(dc, L"添加游戏", page.chineseButtonFont, page.header.addButton, whiteColor, DT_CENTER);
   roundRect(dc, page.header.selectButton, radius, page.selectButton, nullptr);
@@ -137,6 +139,7 @@ PlainManagePage::PlainManagePage(int width, int height, int pictureCount)
   barEdge = brushOf(shadeColor(theme, -0.22f));
   addButton = brushOf(shadeColor(theme, 0.10f));
   selectButton = brushOf(dangerColor);
+  findButton = brushOf(accentColor);
   cardFace = brushOf(cardFaceColor);
   scrollTrack = brushOf(scrollTrackColor);
   scrollThumb = brushOf(scrollThumbColor);
@@ -154,7 +157,7 @@ PlainManagePage::~PlainManagePage() {
   DeleteDC(pictureDc);
   for (HBITMAP bitmap : pictures) DeleteObject(bitmap);
   for (HGDIOBJ object :
-       std::initializer_list<HGDIOBJ>{background, bar, barEdge, addButton, selectButton, cardFace, scrollTrack,
+       std::initializer_list<HGDIOBJ>{background, bar, barEdge, findButton, addButton, selectButton, cardFace, scrollTrack,
                                       scrollThumb, white, cardBorder, glyph, chineseButtonFont, chineseTabFont})
     DeleteObject(object);
 }

@@ -27,7 +27,7 @@ struct PlainManagePage {
   std::vector<HBITMAP> pictures;
   HDC pictureDc;
   HFONT chineseButtonFont, chineseTabFont;
-  HBRUSH background, bar, barEdge, addButton, selectButton, cardFace, scrollTrack, scrollThumb, white;
+  HBRUSH background, bar, barEdge, findButton, addButton, selectButton, cardFace, scrollTrack, scrollThumb, white;
   HPEN cardBorder, glyph;
 };
 

@@ -33,6 +33,19 @@ const UiTextPair uiTextPairs[] = {
     {L"删除", L"Delete"},
     {L"全选", L"Select All"},
     {L"全不选", L"Deselect All"},
+    // The Find Games checklist: the games already on this PC, found in the stores' files and in folders the user
+    // picks, and added in one step.
+    {L"查找游戏", L"Find Games"},
+    {L"找到 %d 个，%d 个是新的", L"%d found, %d new"},
+    {L"已在列表中", L"Already listed"},
+    {L"文件夹", L"Folder"},
+    {L"添加文件夹…", L"Add Folder..."},
+    {L"选择要查找游戏的文件夹", L"Choose a folder to look for games in"},
+    {L"添加 %d 个游戏", L"Add %d Games"},
+    {L"停止", L"Stop"},
+    {L"正在查找已安装的游戏…", L"Looking for installed games\u2026"},
+    {L"正在读取 %ls（%d 个文件）", L"Reading %ls (%d files)"},
+    {L"没有找到游戏", L"No games found"},
     {L"已设为默认游戏", L"Set as default"},
     {L"【滚木】", L"[ Nothing here ]"},
     {L"输入游戏名字", L"Enter a name"},
@@ -217,6 +230,8 @@ const UiTextPair uiTextSingulars[] = {
     {L"已添加 %d 个游戏", L"%d game added"},
     {L"%d 个文件不是程序", L"%d file is not a program"},
     {L"%d 个文件已在列表中", L"%d file is already listed"},
+    {L"添加 %d 个游戏", L"Add %d Game"},
+    {L"正在读取 %ls（%d 个文件）", L"Reading %ls (%d file)"},
 };
 const size_t uiTextSingularCount = std::size(uiTextSingulars);
 

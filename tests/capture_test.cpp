@@ -18,6 +18,7 @@
 #include "library/stored_files.h"
 #include "library/text_convert.h"
 #include "support/child_process.h"
+#include "support/fake_game.h"
 #include "support/test_files.h"
 #include "support/test_density.h"
 #include "support/test_fonts.h"
@@ -810,11 +811,12 @@ TEST_CASE("the focus ring of the capture's keys: the theme colour mixed toward w
       for (int x = 0; x < int(shot.picture->GetWidth()); ++x) count += shot.pixel(x, y) == ring;
     return count;
   };
-  Capture plain = capture(L"");
+  // With games listed, so that the empty library's Find Games does not come first.
+  Capture plain = capture(L"--demo 1");
   REQUIRE(plain.picture);
   CHECK(plain.dumped(L"focusShown") == L"0");
   // Launch Game, the first element in reading order.
-  Capture focused = capture(L"--tabs 1");
+  Capture focused = capture(L"--demo 1 --tabs 1");
   REQUIRE(focused.picture);
   CHECK(focused.dumped(L"focus") == L"3,0");
   CHECK(focused.dumped(L"focusShown") == L"1");
@@ -1026,4 +1028,34 @@ TEST_CASE("with animations off a page switch shows its final frame at once") {
   REQUIRE(switching.picture);
   CHECK(differingPixels(*still.picture, *switching.picture) == 0);
   clearDataFolder();
+}
+
+TEST_CASE("the Find Games checklist captured in both languages at the screen's density") {
+  clearDataFolder();
+  std::wstring folder = tempFolder() + L"zgl_checklist_capture";
+  placeFakeGame(folder + L"\\Star Harbor\\StarHarbor.exe");
+  placeFakeGame(folder + L"\\Moon Run\\bin\\MoonRun.exe");
+  placeFakeGame(folder + L"\\Tools\\unins000.exe");
+  for (int language : {0, 1}) {
+    CAPTURE(language);
+    Capture shot = capture(L"--page 1 --lang " + std::to_wstring(language) + L" --findgames --findfolder \"" + folder +
+                           L"\"");
+    REQUIRE(shot.picture);
+    CHECK(shot.dumped(L"modalKind") == L"5");
+    std::vector<std::wstring> rows;
+    for (const std::wstring& line : shot.dump)
+      if (line.rfind(L"checklist=", 0) == 0) rows.push_back(line.substr(10));
+    // The folder's games after whatever the stores of the prefix hold, each new and ticked; no uninstaller.
+    REQUIRE(rows.size() >= 2);
+    CHECK(rows[rows.size() - 2] == L"Moon Run\tfolder\t0\t1");
+    CHECK(rows[rows.size() - 1] == L"Star Harbor\tfolder\t0\t1");
+    // The first row's check box, ticked in the theme colour, at its place in the popup centred over the window.
+    int popupLeft = (scaled(900) - scaled(600)) / 2, popupTop = (scaled(600) - scaled(440)) / 2;
+    int listTop = popupTop + scaled(60) + scaled(30) + scaled(12);
+    int boxX = popupLeft + scaled(24) + scaled(14), boxY = listTop + (scaled(52) - scaled(20)) / 2;
+    CHECK(shot.pixel(boxX + scaled(5), boxY + scaled(5)) == 0xFF298C4A);
+    // The popup's own white beside its title, over the dimmed page.
+    CHECK(shot.pixel(popupLeft + scaled(580), popupTop + scaled(30)) == 0xFFFFFFFF);
+    CHECK(shot.pixel(popupLeft - scaled(10), popupTop + scaled(30)) != 0xFFFFFFFF);
+  }
 }

@@ -134,28 +134,28 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
       {"C-Tab*3", Launch, {}},
       {"C-S-Tab", Settings, {}},
       {"C-F", Manage, {FocusSearch, 0}},
-      // Manage: the header from left to right (the search field, the sort button, Add Game, Select Games), each
-      // card and its play button, then the tabs.
+      // Manage: the header from left to right (the search field, the sort button, Find Games, Add Game, Select
+      // Games), each card and its play button, then the tabs.
       {"C-Tab Tab", Manage, {FocusSearch, 0}},
       {"C-Tab Tab*2", Manage, {FocusHeader, 2}},
-      {"C-Tab Tab*4", Manage, {FocusHeader, 1}},
-      {"C-Tab Tab*5", Manage, {FocusCard, 0}},
-      {"C-Tab Tab*6", Manage, {FocusCardPlay, 0}},
-      {"C-Tab Tab*5 Down", Manage, {FocusCard, 1}},
-      {"C-Tab Tab*5 Down Down Up", Manage, {FocusCard, 0}},
+      {"C-Tab Tab*5", Manage, {FocusHeader, 1}},
+      {"C-Tab Tab*6", Manage, {FocusCard, 0}},
+      {"C-Tab Tab*7", Manage, {FocusCardPlay, 0}},
+      {"C-Tab Tab*6 Down", Manage, {FocusCard, 1}},
+      {"C-Tab Tab*6 Down Down Up", Manage, {FocusCard, 0}},
       {"C-Tab S-Tab*5", Manage, {FocusCardPlay, 1}},
-      {"C-Tab Tab*5 Down Enter", Manage, {}, -1, PopupTextFocus, true},
-      {"C-Tab Tab*5 Down Enter Esc", Manage, {FocusCard, 1}},
+      {"C-Tab Tab*6 Down Enter", Manage, {}, -1, PopupTextFocus, true},
+      {"C-Tab Tab*6 Down Enter Esc", Manage, {FocusCard, 1}},
       // The editor: back, picture, the name field, the file field, browse, the arguments field, delete, save.
-      {"C-Tab Tab*5 Enter Tab*3", Manage, {FocusDetailField, 0}, -1, PopupTextFocus, true},
-      {"C-Tab Tab*5 Enter Tab*4", Manage, {FocusDetailField, 1}, -1, PopupTextFocus, true},
-      {"C-Tab Tab*5 Enter Tab*5", Manage, {FocusDetail, 2}, -1, PopupTextFocus, true},
-      {"C-Tab Tab*5 Enter S-Tab S-Tab", Manage, {FocusDetail, 4}, -1, PopupTextFocus, true},
-      {"C-Tab Tab*5 Enter Tab*3 Esc", Manage, {}},
-      {"C-Tab Tab*5 Enter Tab Enter", Manage, {}},  // back
+      {"C-Tab Tab*6 Enter Tab*3", Manage, {FocusDetailField, 0}, -1, PopupTextFocus, true},
+      {"C-Tab Tab*6 Enter Tab*4", Manage, {FocusDetailField, 1}, -1, PopupTextFocus, true},
+      {"C-Tab Tab*6 Enter Tab*5", Manage, {FocusDetail, 2}, -1, PopupTextFocus, true},
+      {"C-Tab Tab*6 Enter S-Tab S-Tab", Manage, {FocusDetail, 4}, -1, PopupTextFocus, true},
+      {"C-Tab Tab*6 Enter Tab*3 Esc", Manage, {}},
+      {"C-Tab Tab*6 Enter Tab Enter", Manage, {}},  // back
       // Selection mode: the toolbar takes the tabs' place, and the cards have no play buttons.
-      {"C-Tab Tab*4 Space", Manage, {FocusHeader, 1}},
-      {"C-Tab Tab*4 Space Tab Space Down Space",
+      {"C-Tab Tab*5 Space", Manage, {FocusHeader, 1}},
+      {"C-Tab Tab*5 Space Tab Space Down Space",
        Manage,
        {FocusCard, 1},
        -1,
@@ -165,7 +165,7 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        false,
        2,
        2},
-      {"C-Tab Tab*4 Space Tab Space Del",
+      {"C-Tab Tab*5 Space Tab Space Del",
        Manage,
        {FocusCard, 0},
        DeleteConfirm,
@@ -175,8 +175,8 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        false,
        2,
        1},
-      {"C-Tab Tab*4 Space Tab Space Del Esc", Manage, {FocusCard, 0}, -1, PopupTextFocus, false, false, false, 2, 1},
-      {"C-Tab Tab*4 Space Tab Space Del Enter",
+      {"C-Tab Tab*5 Space Tab Space Del Esc", Manage, {FocusCard, 0}, -1, PopupTextFocus, false, false, false, 2, 1},
+      {"C-Tab Tab*5 Space Tab Space Del Enter",
        Manage,
        {FocusCard, 0},
        -1,
@@ -187,7 +187,7 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        1,
        0,
        true},
-      {"C-Tab Tab*4 Space Tab Space Del Tab Tab Space",
+      {"C-Tab Tab*5 Space Tab Space Del Tab Tab Space",
        Manage,
        {FocusCard, 0},
        -1,
@@ -198,7 +198,7 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        1,
        0,
        true},
-      {"C-Tab Tab*4 Space Tab Space Del Tab Space",
+      {"C-Tab Tab*5 Space Tab Space Del Tab Space",
        Manage,
        {FocusCard, 0},
        -1,
@@ -208,14 +208,21 @@ TEST_CASE("keys reach every element in reading order and act as clicks do") {
        false,
        2,
        1},
-      {"C-Tab Tab*4 Space Tab*3 Enter", Manage, {FocusToolbar, 0}, -1, PopupTextFocus, false, false, false, 2, 2},
+      {"C-Tab Tab*5 Space Tab*3 Enter", Manage, {FocusToolbar, 0}, -1, PopupTextFocus, false, false, false, 2, 2},
       // The wizard: Enter is its OK, Escape its cancel, Tab goes round the text box and the buttons.
-      {"C-Tab Tab*3 Enter", Manage, {FocusHeader, 0}, AddGameWizard},
-      {"C-Tab Tab*3 Enter Tab Tab", Manage, {FocusHeader, 0}, AddGameWizard, PopupBrowse},
-      {"C-Tab Tab*3 Enter S-Tab", Manage, {FocusHeader, 0}, AddGameWizard, PopupConfirm},
-      {"C-Tab Tab*3 Enter Tab*4", Manage, {FocusHeader, 0}, AddGameWizard, PopupTextFocus},
-      {"C-Tab Tab*3 Enter Esc", Manage, {FocusHeader, 0}},
-      {"C-Tab Tab*3 Enter Tab Space", Manage, {FocusHeader, 0}},
+      {"C-Tab Tab*4 Enter", Manage, {FocusHeader, 0}, AddGameWizard},
+      {"C-Tab Tab*4 Enter Tab Tab", Manage, {FocusHeader, 0}, AddGameWizard, PopupBrowse},
+      {"C-Tab Tab*4 Enter S-Tab", Manage, {FocusHeader, 0}, AddGameWizard, PopupConfirm},
+      {"C-Tab Tab*4 Enter Tab*4", Manage, {FocusHeader, 0}, AddGameWizard, PopupTextFocus},
+      {"C-Tab Tab*4 Enter Esc", Manage, {FocusHeader, 0}},
+      {"C-Tab Tab*4 Enter Tab Space", Manage, {FocusHeader, 0}},
+      // The checklist: its select buttons, its list, then the buttons under it, in reading order.
+      {"C-Tab Tab*3 Enter", Manage, {FocusHeader, 3}, FindGamesPopup},
+      {"C-Tab Tab*3 Enter Tab", Manage, {FocusHeader, 3}, FindGamesPopup, PopupSelectAll},
+      {"C-Tab Tab*3 Enter Tab*3", Manage, {FocusHeader, 3}, FindGamesPopup, PopupListFocus},
+      {"C-Tab Tab*3 Enter Tab*4", Manage, {FocusHeader, 3}, FindGamesPopup, PopupAddFolder},
+      {"C-Tab Tab*3 Enter S-Tab", Manage, {FocusHeader, 3}, FindGamesPopup, PopupConfirm},
+      {"C-Tab Tab*3 Enter Esc", Manage, {FocusHeader, 3}},
       // Settings: the swatches and the languages in rows, the font box and its list, clear data, credits.
       {"C-S-Tab Tab Right Right", Settings, {FocusSettings, swatchCode + 2}},
       {"C-S-Tab Tab*8 Right", Settings, {FocusSettings, swatchCode + 7}},  // the end of the row
@@ -265,10 +272,10 @@ TEST_CASE("Delete on a focused card asks to delete that card's game, as selectio
     bool asks;
     const wchar_t* subject;  // the game the confirmation names
   } cases[] = {
-      {"C-Tab Tab*5 Del", true, L"游戏一"},
-      {"C-Tab Tab*5 Down Del", true, L"游戏二"},
-      {"C-Tab Tab*8 Del", true, L"游戏二"},  // its play button
-      {"C-Tab Tab*3 Del", false, nullptr},    // Add Game
+      {"C-Tab Tab*6 Del", true, L"游戏一"},
+      {"C-Tab Tab*6 Down Del", true, L"游戏二"},
+      {"C-Tab Tab*9 Del", true, L"游戏二"},  // its play button
+      {"C-Tab Tab*4 Del", false, nullptr},    // Add Game
       {"C-Tab Del", false, nullptr},          // nothing focused
   };
   for (const Case& c : cases) {

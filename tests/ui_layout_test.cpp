@@ -250,6 +250,8 @@ TEST_CASE("the Manage header's buttons end 20 pixels from the right, 10 apart") 
     ManageHeader header = manageHeader(frameLayout(900, 600));
     CHECK(header.selectButton.right() == 880);
     CHECK(header.addButton.right() == header.selectButton.x - 10);
+    CHECK(header.findButton.right() == header.addButton.x - 10);
+    CHECK(header.sortButton.right() == header.findButton.x - 10);
     CHECK(header.selectButton.w >= 104);
     CHECK(header.addButton.w >= 104);
     CHECK(header.selectButton.y == 66);
@@ -259,6 +261,7 @@ TEST_CASE("the Manage header's buttons end 20 pixels from the right, 10 apart") 
   app.page = Manage;
   ManageHeader header = manageHeader(frameLayout(900, 600));
   CHECK(hitManageHeader(int(header.addButton.x) + 1, 70) == 0);
+  CHECK(hitManageHeader(int(header.findButton.x) + 1, 70) == FindGamesButton);
   CHECK(hitManageHeader(879, 70) == 1);
   CHECK(hitManageHeader(881, 70) == -1);
   app.page = Launch;
@@ -424,6 +427,7 @@ TEST_CASE("every measured label fits its box with its padding, at both densities
           {tabLabels[1], app.fontTab, tabs[1], 12},
           {tabLabels[2], app.fontTab, tabs[2], 12},
           {L"添加游戏", app.fontPageButton, header.addButton, 12},
+          {L"查找游戏", app.fontPageButton, header.findButton, 12},
           {L"保持窗口", app.fontButton, settings.keepWindow, 12},
           {L"最小化", app.fontButton, settings.minimiseWindow, 12},
           {L"选择游戏", app.fontPageButton, header.selectButton, 12},

@@ -49,9 +49,10 @@ TEST_CASE("the table's pairs") {
   // name, the counts of games deleted, the missing-file mark, the dialogs' filters, the running game's button, the
   // default game's badge, the toasts after a drop and its parts, the words of the play time, the
   // while-a-game-runs row, the word before the version, the editor's line of a found game's store, the keys
-  // popup's title, close button, headings, keys and what they do, and what a screen reader hears: the sign-only
-  // buttons, the close button, the swatches' colours, the editor's page and the word for a default action.
-  CHECK(uiTextPairCount == 181);
+  // popup's title, close button, headings, keys and what they do, what a screen reader hears (the sign-only
+  // buttons, the close button, the swatches' colours, the editor's page and the word for a default action) and the
+  // Find Games checklist's texts.
+  CHECK(uiTextPairCount == 192);
   std::set<std::wstring> keys;
   for (size_t i = 0; i < uiTextPairCount; ++i) keys.insert(uiTextPairs[i].chinese);
   CHECK(keys.size() == uiTextPairCount);

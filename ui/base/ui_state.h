@@ -78,7 +78,14 @@ struct FocusTarget {
   bool operator==(const FocusTarget& other) const { return group == other.group && index == other.index; }
 };
 
-enum ModalKind { AddGameWizard = 0, DeleteConfirm = 1, CrashNotice = 2, ClearDataConfirm = 3, KeysPopup = 4 };
+enum ModalKind {
+  AddGameWizard = 0,
+  DeleteConfirm = 1,
+  CrashNotice = 2,
+  ClearDataConfirm = 3,
+  KeysPopup = 4,
+  FindGamesPopup = 5
+};
 
 // The one popup, while it is open, and the add-game wizard's choices so far.
 struct PopupState {

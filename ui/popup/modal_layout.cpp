@@ -2,6 +2,7 @@
 
 #include "draw/scale.h"
 #include "ui/popup/keys_popup.h"
+#include "ui/popup/find_games_popup.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ ModalLayout modalLayout(int kind, int wizardStep, int w, int h) {
     case KeysPopup:
       layout.message = pixelBox(s(32), s(keysListTop), w - s(64), buttonTop - s(keysListBottomGap) - s(keysListTop));
       addButton(layout, L"关闭", PrimaryButtonStyle, PopupCancel, (w - s(112)) / 2, buttonTop, s(112), s(36));
+      break;
+    case FindGamesPopup:
+      layoutChecklist(layout, w, h);
       break;
     default:  // the add-game wizard
       if (wizardStep < 2) layout.input = pixelBox(s(32), s(100), w - s(64), s(44));

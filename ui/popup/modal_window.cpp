@@ -8,6 +8,7 @@
 #include "ui/base/reduced_motion.h"
 #include "ui/base/ui_state.h"
 #include "ui/base/window_requests.h"
+#include "ui/popup/find_games_popup.h"
 #include "ui/popup/modal_layout.h"
 
 namespace {
@@ -91,6 +92,7 @@ void finishPopupSlide() {
 
 void closeModal() {
   if (!uiState.modal) return;
+  if (uiState.modalKind == FindGamesPopup) endChecklist();
   uiState.modal = false;
   popup.sliding = false;
   uiState.modalKind = 0;

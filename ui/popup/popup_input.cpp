@@ -13,6 +13,8 @@
 #include "ui/popup/add_game_wizard.h"
 #include "ui/popup/confirmations.h"
 #include "ui/popup/keys_popup.h"
+#include "ui/popup/find_games_popup.h"
+#include "ui/popup/game_search.h"
 #include "ui/popup/modal_layout.h"
 #include "ui/popup/modal_window.h"
 #include "ui/popup/popup_elements.h"
@@ -36,7 +38,8 @@ void onPopupMouseMove(HWND window, int x, int y) {
   }
   int hover = hitModalButton(x, y);
   bool picker = hitPicturePicker(x, y);
-  if (hover != popup.hover || picker != popup.pickerHover) {
+  bool listChanged = uiState.modalKind == FindGamesPopup && checklistPointerMove(x, y);
+  if (hover != popup.hover || picker != popup.pickerHover || listChanged) {
     popup.hover = hover;
     popup.pickerHover = picker;
     repaintPopup();
@@ -52,7 +55,8 @@ void onPopupPress(HWND window, int x, int y) {
     popup.pressed = code;
     repaintPopup();
   }
-  if (code >= 0 || popup.pickerPressed) SetCapture(window);
+  bool listPressed = code < 0 && uiState.modalKind == FindGamesPopup && checklistPress(x, y);
+  if (code >= 0 || popup.pickerPressed || listPressed) SetCapture(window);
   else if (popup.edit && currentModalLayout().input.contains(float(x), float(y)))
     focusEditFromFrame(popup.edit);
 }
@@ -60,6 +64,7 @@ void onPopupPress(HWND window, int x, int y) {
 void onPopupRelease(HWND window, int x, int y) {
   bool pickerPressed = popup.pickerPressed;
   int pressed = popup.pressed;
+  int listPressed = uiState.modalKind == FindGamesPopup ? takeChecklistPress() : -1;
   popup.pickerPressed = false;
   popup.pressed = -1;
   if (GetCapture() == popup.window) ReleaseCapture();
@@ -72,6 +77,8 @@ void onPopupRelease(HWND window, int x, int y) {
     if (hitModalButton(x, y) == pressed) modalButtonAction(pressed);
   } else if (pickerPressed && hitPicturePicker(x, y)) {
     wizardChoosePicture();
+  } else if (listPressed >= 0) {
+    checklistRelease(listPressed, x, y);
   }
   guardPressesAfter(before, screen);
 }
@@ -86,7 +93,16 @@ std::vector<int> popupFocusOrder(const ModalLayout& layout) {
   std::vector<int> order;
   if (popup.edit && layout.input.w > 0) order.push_back(PopupTextFocus);
   if (layout.picture.w > 0) order.push_back(PopupPictureFocus);
-  for (int i = 0; i < layout.buttonCount; ++i) order.push_back(layout.buttons[i].code);
+  // A list comes in reading order: after the buttons above it, before those below it.
+  bool listAdded = layout.list.w <= 0;
+  for (int i = 0; i < layout.buttonCount; ++i) {
+    if (!listAdded && layout.buttons[i].box.y > layout.list.y) {
+      order.push_back(PopupListFocus);
+      listAdded = true;
+    }
+    order.push_back(layout.buttons[i].code);
+  }
+  if (!listAdded) order.push_back(PopupListFocus);
   return order;
 }
 
@@ -163,6 +179,7 @@ LRESULT CALLBACK modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       break;
     case WM_TIMER:
       if (wParam == popupSlideTimer) advancePopupSlide();
+      else if (wParam == checklistProgressTimer) showChecklistProgress();
       return 0;
     // The popup keeps the main window's density and its place over it, whichever monitor it was moved onto.
     case WM_DPICHANGED:
@@ -190,6 +207,15 @@ LRESULT CALLBACK modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         repaintPopup();
       }
       popup.pickerPressed = false;
+      if (uiState.modalKind == FindGamesPopup) checklistCaptureLost();
+      return 0;
+    case WM_MOUSEWHEEL:
+      if (uiState.modalKind == FindGamesPopup) checklistWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+      // A notch moves the keys list by what the main window's lists move; a smooth wheel's part of one, by its part.
+      if (uiState.modalKind == KeysPopup) scrollKeysList(-GET_WHEEL_DELTA_WPARAM(wParam) * dpiScale(48) / WHEEL_DELTA);
+      return 0;
+    case gameSearchMessage:
+      if (uiState.modalKind == FindGamesPopup) takeChecklistNews();
       return 0;
     case WM_MOUSELEAVE:
       onPopupLeave();
@@ -205,10 +231,6 @@ LRESULT CALLBACK modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       break;
     case elementActionMessage:
       runElementAction(wParam, lParam, popupAccessible);
-      return 0;
-    case WM_MOUSEWHEEL:
-      // A notch moves the keys list by what the main window's lists move; a smooth wheel's part of one, by its part.
-      if (uiState.modalKind == KeysPopup) scrollKeysList(-GET_WHEEL_DELTA_WPARAM(wParam) * dpiScale(48) / WHEEL_DELTA);
       return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
@@ -230,6 +252,7 @@ bool hitPicturePicker(int x, int y) {
 bool popupKeyDown(WPARAM key) {
   if (!uiState.modal) return false;
   uiState.focusShown = true;
+  if (uiState.modalKind == FindGamesPopup && checklistKeyDown(key)) return true;
   ModalLayout layout = currentModalLayout();
   if (uiState.modalKind == KeysPopup && keysPopupScrollKey(key)) return true;
   // The actions may close the popup: nothing touches it after them.
@@ -252,6 +275,8 @@ void modalButtonAction(int code) {
   if (!uiState.modal) return;
   if (uiState.modalKind == AddGameWizard)
     wizardButtonAction(code);
+  else if (uiState.modalKind == FindGamesPopup)
+    checklistButtonAction(code);
   else
     confirmationButtonAction(code);
 }

@@ -14,6 +14,7 @@
 #include "ui/popup/add_game_wizard.h"
 #include "ui/popup/confirmations.h"
 #include "ui/popup/keys_popup.h"
+#include "ui/popup/find_games_popup.h"
 #include "ui/popup/modal_layout.h"
 
 namespace {
@@ -55,7 +56,8 @@ void paintPopupButton(Gdiplus::Graphics& graphics, const PopupButton& button, bo
   float radius = float(dpiScale(8));
   fillRoundRect(graphics, box, radius, look.fill);
   if (look.outline) strokeRoundRect(graphics, box, radius, look.outline, float(dpiScale(look.pen)));
-  drawText(graphics, uiText(fine ? L"你只是怕了" : button.label), drawState.fontButton, box, look.label, centredLine);
+  const wchar_t* label = fine ? uiText(L"你只是怕了") : button.text.empty() ? uiText(button.label) : button.text.c_str();
+  drawText(graphics, label, drawState.fontButton, box, look.label, centredLine);
 }
 
 void paintPopup(Gdiplus::Graphics& graphics, int width, int height) {
@@ -68,6 +70,7 @@ void paintPopup(Gdiplus::Graphics& graphics, int width, int height) {
   bool wizard = uiState.modalKind == AddGameWizard;
   if (wizard) paintWizardContent(graphics, layout);
   else if (uiState.modalKind == KeysPopup) paintKeysContent(graphics, layout);
+  else if (uiState.modalKind == FindGamesPopup) paintChecklistContent(graphics, layout);
   else paintConfirmationContent(graphics, layout);
   bool fine = wizard && uiState.popup.wizardStep == 0 && uiState.popup.fileProblem != FileProblem::None;
   for (int i = 0; i < layout.buttonCount; ++i) {
@@ -79,6 +82,8 @@ void paintPopup(Gdiplus::Graphics& graphics, int width, int height) {
   }
   if (uiState.focusShown && uiState.popup.focus == PopupPictureFocus && layout.picture.w > 0)
     paintFocusRing(graphics, {{}, layout.picture, float(dpiScale(12))});
+  if (uiState.focusShown && uiState.popup.focus == PopupListFocus && layout.list.w > 0)
+    paintFocusRing(graphics, {{}, layout.list, float(dpiScale(8))});
 }
 
 void paintPopupInto(HDC target) {

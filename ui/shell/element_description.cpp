@@ -130,9 +130,10 @@ void describeStop(const FrameLayout& frame, AccessibleElement& element) {
       break;
     }
     case FocusHeader:
-      element.name = i == SortButton      ? orderLabel(libraryState.gameOrder)
-                     : i == AddGameButton ? uiText(L"添加游戏")
-                                          : uiText(uiState.selMode ? L"退出选择" : L"选择游戏");
+      element.name = i == SortButton        ? orderLabel(libraryState.gameOrder)
+                     : i == AddGameButton   ? uiText(L"添加游戏")
+                     : i == FindGamesButton ? uiText(L"查找游戏")
+                                            : uiText(uiState.selMode ? L"退出选择" : L"选择游戏");
       break;
     case FocusSearch:
       element.role = ROLE_SYSTEM_TEXT;

@@ -12,10 +12,13 @@
 #include "ui/pages/manage/manage_layout.h"
 #include "ui/pages/manage/manage_page.h"
 #include "ui/popup/add_game_wizard.h"
+#include "ui/popup/find_games_popup.h"
 
 void manageHeaderAction(int button) {
   if (button == AddGameButton)
     openAddGameWizard();
+  else if (button == FindGamesButton)
+    openFindGamesPopup();
   else if (button == SortButton)
     turnGameOrder();
   else if (uiState.selMode) leaveSelectionMode();

@@ -23,6 +23,7 @@
 #include "ui/base/play_time_text.h"
 #include "ui/base/toast.h"
 #include "ui/pages/editor/detail_editor.h"
+#include "ui/popup/find_games_popup.h"
 
 namespace {
 
@@ -47,6 +48,12 @@ LaunchColumnLayout launchColumnLayout(const FrameLayout& frame) {
   layout.playTimeLine = pixelBox(dpiScale(18), int(layout.nameLine.bottom()), lineWidth, dpiScale(20));
   layout.missingLine = pixelBox(dpiScale(18), int(layout.playTimeLine.bottom()), lineWidth, dpiScale(20));
   layout.caption = pixelBox(dpiScale(18), pictureTop + pictureSize + dpiScale(14), lineWidth, dpiScale(70));
+  if (defaultGameIndex() < 0 && !storedFileUnread(gamesFileName)) {
+    int label = measureWidest(drawState.fontPageButton, {uiText(L"查找游戏")});
+    int findWidth = std::min(lineWidth, std::max(label + dpiScale(36), dpiScale(160)));
+    layout.findButton = pixelBox((column - findWidth) / 2, int(layout.nameLine.bottom()) + dpiScale(12), findWidth,
+                                 dpiScale(36));
+  }
 
   // The two buttons sit in the lower half of the content area, centred in what is left below its middle.
   int buttonWidth = std::min(lineWidth, dpiScale(260));
@@ -64,6 +71,7 @@ int hitLaunchButtons(int x, int y) {
   LaunchColumnLayout layout = launchColumnLayout(currentFrame());
   if (layout.launchButton.contains(float(x), float(y))) return LaunchGameButton;
   if (layout.manageButton.contains(float(x), float(y))) return ManageGameButton;
+  if (layout.findButton.contains(float(x), float(y))) return FindGamesLaunchButton;
   return -1;
 }
 
@@ -101,12 +109,18 @@ void paintLaunchColumn(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   }
 
   graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
+  if (layout.findButton.w > 0)
+    paintButton(graphics, layout.findButton, FindGamesLaunchButton, L"查找游戏", manageButtonColors, whiteColor);
   const wchar_t* launchLabel = gameRunning(index) ? L"运行中" : L"启动游戏";
   paintButton(graphics, layout.launchButton, LaunchGameButton, launchLabel, launchButtonColors, textColor);
   paintButton(graphics, layout.manageButton, ManageGameButton, L"管理游戏", manageButtonColors, whiteColor);
 }
 
 void launchPageButtonAction(int button) {
+  if (button == FindGamesLaunchButton) {
+    openFindGamesPopup();
+    return;
+  }
   int index = defaultGameIndex();
   if (index < 0) {
     // The Manage page reads an unread games.txt again; until it can, the list is not empty, only unread.
@@ -126,6 +140,8 @@ void launchPageButtonAction(int button) {
 
 void launchColumnFocusOrder(const FrameLayout& frame, FocusOrder& order) {
   LaunchColumnLayout column = launchColumnLayout(frame);
+  if (column.findButton.w > 0)
+    addFocusStop(order, FocusLaunchButton, FindGamesLaunchButton, column.findButton, float(dpiScale(9)));
   addFocusStop(order, FocusLaunchButton, LaunchGameButton, column.launchButton, float(dpiScale(9)));
   addFocusStop(order, FocusLaunchButton, ManageGameButton, column.manageButton, float(dpiScale(9)));
 }

@@ -28,17 +28,20 @@ constexpr int playButtonInset = 14;  // from the card's right edge
 ManageHeader manageHeader(const FrameLayout& frame) {
   int selectLabel = measureWidest(drawState.fontPageButton, {uiText(uiState.selMode ? L"退出选择" : L"选择游戏")});
   int addLabel = measureWidest(drawState.fontPageButton, {uiText(L"添加游戏")});
+  int findLabel = measureWidest(drawState.fontPageButton, {uiText(L"查找游戏")});
 
   int select = std::max(selectLabel + dpiScale(28), dpiScale(104));
   int add = std::max(addLabel + dpiScale(28), dpiScale(104));
+  int find = std::max(findLabel + dpiScale(28), dpiScale(104));
   int y = frame.contentTop + dpiScale(pageMargin), height = textScale(headerHeight);
   ManageHeader header;
   header.selectButton = pixelBox(frame.width - dpiScale(pageMargin) - select, y, select, height);
   header.addButton = pixelBox(frame.width - dpiScale(pageMargin) - add - select - dpiScale(10), y, add, height);
+  header.findButton = pixelBox(int(header.addButton.x) - dpiScale(10) - find, y, find, height);
   int sortLabel = measureWidest(
       drawState.fontButton, {orderLabel(GameOrder::Added), orderLabel(GameOrder::Name), orderLabel(GameOrder::Played)});
   int sort = sortLabel + dpiScale(sortSignRoom) + 2 * dpiScale(12);
-  int sortX = int(header.addButton.x) - dpiScale(10) - sort;
+  int sortX = int(header.findButton.x) - dpiScale(10) - sort;
   header.sortButton = pixelBox(sortX, y, sort, height);
   int searchX = dpiScale(pageMargin);
   int search = std::min(sortX - dpiScale(10) - searchX, dpiScale(320));
@@ -108,6 +111,7 @@ CardLayout cardLayout(const ManageLayout& list, int k) {
 int hitManageHeader(int x, int y) {
   if (uiState.page != Manage || uiState.detailOpen) return -1;
   ManageHeader header = manageHeader(currentFrame());
+  if (header.findButton.contains(float(x), float(y))) return FindGamesButton;
   if (header.addButton.contains(float(x), float(y))) return AddGameButton;
   if (header.selectButton.contains(float(x), float(y))) return SelectGamesButton;
   if (header.sortButton.contains(float(x), float(y))) return SortButton;
@@ -157,6 +161,7 @@ void manageFocusOrder(const FrameLayout& frame, FocusOrder& order) {
   // Left to right as the header reads. The field paints its own focus: its stop has no ring.
   addFocusStop(order, FocusSearch, 0, Box(), 0);
   addFocusStop(order, FocusHeader, SortButton, header.sortButton, float(dpiScale(8)));
+  addFocusStop(order, FocusHeader, FindGamesButton, header.findButton, float(dpiScale(8)));
   addFocusStop(order, FocusHeader, AddGameButton, header.addButton, float(dpiScale(8)));
   addFocusStop(order, FocusHeader, SelectGamesButton, header.selectButton, float(dpiScale(8)));
   ManageLayout list = manageLayout(frame);

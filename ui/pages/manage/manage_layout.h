@@ -8,12 +8,12 @@
 constexpr int checkBoxRoom = 46;
 
 struct ManageHeader {
-  Box addButton, selectButton;
+  Box findButton, addButton, selectButton;
   Box searchBox;   // the frame of the search field, which fills the room left of the sort button
   Box sortButton;  // as wide as its widest label, so that it keeps its place as the order turns
 };
 
-enum ManageHeaderButton { AddGameButton = 0, SelectGamesButton = 1, SortButton = 2 };
+enum ManageHeaderButton { AddGameButton = 0, SelectGamesButton = 1, SortButton = 2, FindGamesButton = 3 };
 
 // The sort button's label for each order, in the interface's language.
 const wchar_t* orderLabel(GameOrder order);
@@ -46,7 +46,7 @@ ManageHeader manageHeader(const FrameLayout& frame);
 ManageLayout manageLayout(const FrameLayout& frame);
 CardLayout cardLayout(const ManageLayout& list, int k);
 
-// The focus stops of the page: the search field, the sort button, Add Game and Select Games, then each card
+// The focus stops of the page: the search field, the sort button, Find Games, Add Game and Select Games, then each card
 // position with its play button. A card's index is its position in the shown list, as the card actions take it.
 void manageFocusOrder(const FrameLayout& frame, FocusOrder& order);
 // Scrolls the list as little as it takes to show the whole card.

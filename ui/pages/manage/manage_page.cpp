@@ -23,6 +23,7 @@
 #include "library/library_state.h"
 #include "library/stored_files.h"
 #include "library/text_format.h"
+#include "ui/base/check_box.h"
 #include "ui/base/play_game.h"
 #include "ui/base/play_time_text.h"
 #include "ui/base/selection.h"
@@ -85,6 +86,7 @@ void paintHeader(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
   uint32_t theme = libraryState.themeColor;
   ButtonColors add = {shadeColor(theme, 0.10f), shadeColor(theme, 0.24f), shadeColor(theme, -0.14f)};
   ButtonColors select = {dangerColor, 0xFFDC5459, 0xFFB22E33};
+  paintHeaderButton(graphics, header.findButton, FindGamesButton, L"查找游戏", manageButtonColors);
   paintHeaderButton(graphics, header.addButton, 0, L"添加游戏", add);
   paintHeaderButton(graphics, header.selectButton, 1, uiState.selMode ? L"退出选择" : L"选择游戏", select);
   paintSortButton(graphics, header.sortButton);
@@ -93,21 +95,6 @@ void paintHeader(Gdiplus::Graphics& graphics, const FrameLayout& frame) {
 
 bool selected(int k) {
   return k < int(libraryState.selFlags.size()) && libraryState.selFlags[k] != 0;
-}
-
-void paintCheckBox(Gdiplus::Graphics& graphics, const Box& box, bool ticked) {
-  if (!ticked) {
-    // A grey box one pixel larger under the white one leaves a thin border.
-    float grow = float(dpiScale(1));
-    fillRoundRect(graphics, Box(box.x - grow, box.y - grow, box.w + 2 * grow, box.h + 2 * grow), float(dpiScale(8)),
-                  fieldBorderColor);
-    fillRoundRect(graphics, box, float(dpiScale(7)), whiteColor);
-    return;
-  }
-  fillRoundRect(graphics, box, float(dpiScale(7)), chosenFill(libraryState.themeColor));
-  float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
-  const float tick[] = {cx - dpiScale(5), cy, cx - dpiScale(1), cy + dpiScale(4), cx + dpiScale(6), cy - dpiScale(4)};
-  drawPolyline(graphics, tick, 3, labelColorOn(libraryState.themeColor), float(dpiScale(2)));
 }
 
 // Measured on a memory device context of its own: asking the graphics for its device context would copy the
