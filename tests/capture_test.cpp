@@ -989,8 +989,8 @@ TEST_CASE("in high contrast the pages paint in the system's colours, outlined, w
       CHECK(shot.pixel(scaled(10), int(shot.picture->GetHeight()) - scaled(4)) == window);
       CHECK(shot.pixel(scaled(450), scaled(45)) == text);
     }
-  Capture plain = capture(L"--high-contrast");
-  Capture focused = capture(L"--high-contrast --tabs 1");
+  Capture plain = capture(L"--demo 1 --high-contrast");
+  Capture focused = capture(L"--demo 1 --high-contrast --tabs 1");
   REQUIRE(focused.picture);
   uint32_t highlight = systemColorNow(COLOR_HIGHLIGHT);
   // Two pixels wide along Launch Game's 260 x 40 outline, less the rounded corners.
