@@ -29,26 +29,6 @@ namespace {
 
 const std::wstring root = L"C:\\zgl_checklist_tests";
 
-void makeFolders(const std::wstring& path) {
-  for (size_t at = path.find(L'\\', 3); at != std::wstring::npos; at = path.find(L'\\', at + 1))
-    CreateDirectoryW(path.substr(0, at).c_str(), nullptr);
-  CreateDirectoryW(path.c_str(), nullptr);
-}
-
-void writeFile(const std::wstring& path, const std::string& bytes) {
-  makeFolders(path.substr(0, path.find_last_of(L'\\')));
-  writeBytes(path, bytes);
-}
-
-void removeTree(const std::wstring& path) {
-  std::wstring list = path + L'\0';  // the shell wants the list ended by two NULs
-  SHFILEOPSTRUCTW operation{};
-  operation.wFunc = FO_DELETE;
-  operation.pFrom = list.c_str();
-  operation.fFlags = FOF_NO_UI;
-  SHFileOperationW(&operation);
-}
-
 std::string acf(const std::string& appId, const std::string& name) {
   return "\"AppState\"\n{\n\t\"appid\"\t\t\"" + appId + "\"\n\t\"name\"\t\t\"" + name +
          "\"\n\t\"StateFlags\"\t\t\"4\"\n\t\"installdir\"\t\t\"" + name + "\"\n}\n";

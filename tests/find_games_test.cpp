@@ -112,26 +112,6 @@ std::wstring programData() {
   return folder;
 }
 
-void makeFolders(const std::wstring& path) {
-  for (size_t at = path.find(L'\\', 3); at != std::wstring::npos; at = path.find(L'\\', at + 1))
-    CreateDirectoryW(path.substr(0, at).c_str(), nullptr);
-  CreateDirectoryW(path.c_str(), nullptr);
-}
-
-void writeFile(const std::wstring& path, const std::string& bytes) {
-  makeFolders(path.substr(0, path.find_last_of(L'\\')));
-  writeBytes(path, bytes);
-}
-
-void removeTree(const std::wstring& path) {
-  std::wstring list = path + L'\0';  // the shell wants the list ended by two NULs
-  SHFILEOPSTRUCTW operation{};
-  operation.wFunc = FO_DELETE;
-  operation.pFrom = list.c_str();
-  operation.fFlags = FOF_NO_UI;
-  SHFileOperationW(&operation);
-}
-
 void setText(HKEY rootKey, const std::wstring& key, const wchar_t* name, const std::wstring& value, REGSAM view = 0) {
   HKEY opened;
   REQUIRE(RegCreateKeyExW(rootKey, key.c_str(), 0, nullptr, 0, KEY_WRITE | view, nullptr, &opened, nullptr) ==

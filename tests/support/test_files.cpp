@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <shellapi.h>
 
 #include <algorithm>
 
@@ -111,4 +112,24 @@ HeldFile::HeldFile(const std::wstring& path) {
 void HeldFile::release() {
   if (handle_) CloseHandle(static_cast<HANDLE>(handle_));
   handle_ = nullptr;
+}
+
+void makeFolders(const std::wstring& path) {
+  for (size_t at = path.find(L'\\', 3); at != std::wstring::npos; at = path.find(L'\\', at + 1))
+    CreateDirectoryW(path.substr(0, at).c_str(), nullptr);
+  CreateDirectoryW(path.c_str(), nullptr);
+}
+
+void writeFile(const std::wstring& path, const std::string& bytes) {
+  makeFolders(path.substr(0, path.find_last_of(L'\\')));
+  writeBytes(path, bytes);
+}
+
+void removeTree(const std::wstring& path) {
+  std::wstring list = path + L'\0';  // the shell wants the list ended by two NULs
+  SHFILEOPSTRUCTW operation{};
+  operation.wFunc = FO_DELETE;
+  operation.pFrom = list.c_str();
+  operation.fFlags = FOF_NO_UI;
+  SHFileOperationW(&operation);
 }

@@ -21,6 +21,12 @@ bool fileExists(const std::wstring& path);
 std::wstring tempFolder();
 // A file of one byte in a scratch folder under the temporary folder, made on first use.
 std::wstring scratchFile(const std::wstring& name);
+// The folder and every folder above it that is missing.
+void makeFolders(const std::wstring& path);
+// The bytes as the file at path, its folders made first.
+void writeFile(const std::wstring& path, const std::string& bytes);
+// The folder and everything in it, gone.
+void removeTree(const std::wstring& path);
 
 // Empties the library and settings in memory, as at program start (no stored file found unreadable yet).
 void resetState();
