@@ -175,6 +175,19 @@ class WindowAccessible : public AccessibleBase {
 
 }  // namespace
 
+AccessibleElement staticTextElement(const FocusTarget& target, const std::wstring& name,
+                                    const std::wstring& description, const Box& box) {
+  AccessibleElement element;
+  element.target = target;
+  element.role = ROLE_SYSTEM_STATICTEXT;
+  element.name = name;
+  element.description = description;
+  element.box = box;
+  element.state = STATE_SYSTEM_READONLY;
+  element.acts = false;
+  return element;
+}
+
 LRESULT answerGetObject(HWND window, WPARAM wParam, LPARAM lParam, const AccessibleSource& source) {
   if (LONG(lParam) != OBJID_CLIENT) return 0;
   asked = true;

@@ -19,6 +19,10 @@ struct AccessibleElement {
   bool acts = true;    // it has a default action
 };
 
+// A text that is read and not acted on: a popup's title or message, the toast, the Launch page's game line.
+AccessibleElement staticTextElement(const FocusTarget& target, const std::wstring& name,
+                                    const std::wstring& description, const Box& box);
+
 // One window's answers: its own name and role, its elements in reading order (child ids 1 to n), and what
 // carries out an element's default action and moves the keyboard focus onto one. The default action reaches
 // the window as elementActionMessage and runs after the reader's call has returned, since an action may open a

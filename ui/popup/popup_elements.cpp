@@ -16,15 +16,7 @@ namespace {
 PopupState& popup = uiState.popup;
 
 void addText(std::vector<AccessibleElement>& elements, int line, const std::wstring& text, const Box& box) {
-  if (text.empty()) return;
-  AccessibleElement element;
-  element.target = {PopupTextElement, line};
-  element.role = ROLE_SYSTEM_STATICTEXT;
-  element.name = text;
-  element.box = box;
-  element.state = STATE_SYSTEM_READONLY;
-  element.acts = false;
-  elements.push_back(element);
+  if (!text.empty()) elements.push_back(staticTextElement({PopupTextElement, line}, text, L"", box));
 }
 
 // The texts as the popup paints them: title, message and the line under it; the crash notice's reason is its

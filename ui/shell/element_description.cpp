@@ -203,15 +203,7 @@ bool outOfView(const FrameLayout& frame, const Box& box) {
 
 void addStatic(std::vector<AccessibleElement>& elements, int group, const std::wstring& name,
                const std::wstring& description, const Box& box) {
-  AccessibleElement element;
-  element.target = {group, 0};
-  element.role = ROLE_SYSTEM_STATICTEXT;
-  element.name = name;
-  element.description = description;
-  element.box = box;
-  element.state = STATE_SYSTEM_READONLY;
-  element.acts = false;
-  elements.push_back(element);
+  elements.push_back(staticTextElement({group, 0}, name, description, box));
 }
 
 // The default game under its picture, or the note of an empty or unread list.
