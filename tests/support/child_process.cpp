@@ -33,7 +33,10 @@ long waitForExit(ChildProcess& child, DWORD timeoutMs) {
     GetExitCodeProcess(child.process, &code);
     result = long(code);
   } else {
+    // Ended for good before the next start: a program still dying holds its single-instance claim, and a
+    // launcher started then hands over to it and leaves.
     TerminateProcess(child.process, 99);
+    WaitForSingleObject(child.process, 10000);
   }
   CloseHandle(child.process);
   child.process = nullptr;
